@@ -1,0 +1,48 @@
+# Shared build rules: one static library per area folder, one test program per area.
+
+set(KESTRUNE_WARNINGS -Wall -Wextra -Werror)
+# Rules must compute the same numbers on every machine: no fused multiply-add, no fast-math.
+set(KESTRUNE_FP_FLAGS -ffp-contract=off -fno-fast-math)
+
+function(kestrune_flags target)
+  target_compile_options(${target} PRIVATE ${KESTRUNE_WARNINGS} ${KESTRUNE_FP_FLAGS})
+  target_compile_definitions(${target} PRIVATE KESTRUNE_ASSETS_DIR="${KESTRUNE_ASSETS_DIR}")
+  if(KESTRUNE_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# kestrune_library(<area> [DEPS lib...]): every .cpp below src/<area>/ becomes kestrune_<area>.
+function(kestrune_library area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${area}/*.cpp)
+  add_library(kestrune_${area} STATIC ${sources})
+  target_include_directories(kestrune_${area} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(kestrune_${area} PUBLIC ${ARG_DEPS})
+  kestrune_flags(kestrune_${area})
+  if(KESTRUNE_SANITIZE)
+    target_link_options(kestrune_${area} INTERFACE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# kestrune_tests(<area> [DEPS lib...]): every *Test.cpp below tests/<area>/ goes into test_<area>.
+function(kestrune_tests area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp)
+  add_executable(test_${area} ${sources})
+  target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(test_${area} PRIVATE KESTRUNE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  kestrune_flags(test_${area})
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KESTRUNE_ASSETS=${KESTRUNE_ASSETS_DIR}")
+endfunction()
+
+# kestrune_tool(<name> SOURCES ... DEPS ...): a command-line program in bin/.
+function(kestrune_tool name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  kestrune_flags(${name})
+endfunction()
