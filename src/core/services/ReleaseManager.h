@@ -1,0 +1,41 @@
+// What makes this edition what it is: the release number and the build-time switches the rules and screens
+// decide by. Only the two switches the rules read can be changed, for tests and developer builds.
+#pragma once
+
+#include <string_view>
+
+namespace Tremvoll::Kestrune {
+
+class ReleaseManager {
+  public:
+    static constexpr int CurrentRelease = 199;
+    static constexpr std::string_view VersionName = "b0.9.43c";
+
+    static constexpr bool EnableUnfinishedLanguages = false;
+    static constexpr std::string_view LockedInLanguage = "CN";
+    static constexpr bool EnableHelpLink = false;
+    static constexpr bool EnableWelcomeMessage = false;
+    static constexpr bool EnableUpdateNotifications = false;
+    static constexpr bool EnableOnline = false;
+    static constexpr bool AllowActiveGameCopy = false;
+    static constexpr bool ShowDeveloperDistances = false;
+
+    // Blessing offers and the portal's chapter-dependent price; true in this edition.
+    static bool EnableBlessings() { return enableBlessings_; }
+    static void SetEnableBlessings(bool value) { enableBlessings_ = value; }
+    // The six developer actions on the current player's own tiles; false in this edition.
+    static bool EnableDeveloperActions() { return enableDeveloperActions_; }
+    static void SetEnableDeveloperActions(bool value) { enableDeveloperActions_ = value; }
+
+    // Puts both switches back to this edition's values.
+    static void Reset() {
+        enableBlessings_ = true;
+        enableDeveloperActions_ = false;
+    }
+
+  private:
+    static inline bool enableBlessings_ = true;
+    static inline bool enableDeveloperActions_ = false;
+};
+
+}  // namespace Tremvoll::Kestrune

@@ -1,0 +1,32 @@
+// The key/value settings store of the device as headless code sees it. The host layer installs the real
+// store; the default keeps nothing, so every key reads as absent.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/services/ServiceSlot.h"
+
+namespace Tremvoll::Kestrune {
+
+class SettingsService {
+  public:
+    virtual ~SettingsService() = default;
+    virtual std::optional<std::string> GetString(const std::string& /*key*/) const { return std::nullopt; }
+    // Written at once: a setting survives the application as soon as it is set.
+    virtual void SetString(const std::string& /*key*/, const std::string& /*value*/) {}
+
+    // The store in use; none installed gives the one that keeps nothing.
+    static void Install(SettingsService* service);
+    static SettingsService& Current();
+};
+
+inline void SettingsService::Install(SettingsService* service) {
+    ServiceSlot<SettingsService>::Install(service);
+}
+
+inline SettingsService& SettingsService::Current() {
+    return ServiceSlot<SettingsService>::Get();
+}
+
+}  // namespace Tremvoll::Kestrune
