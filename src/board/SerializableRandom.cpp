@@ -4,10 +4,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
-#include <stdexcept>
 #include <vector>
 
 #include "board/ArgumentOutOfRangeError.h"
+#include "core/DataFormatError.h"
 #include "core/Log.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -35,8 +35,8 @@ std::int32_t ParseStatePiece(std::string_view piece) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || error != std::errc{} || end != piece.data() + piece.size())
-        throw std::invalid_argument("Random state holds a piece that is not an integer: \"" +
-                                    std::string(piece) + "\"");
+        throw DataFormatError("Random state holds a piece that is not an integer: \"" + std::string(piece) +
+                              "\"");
     return value;
 }
 
@@ -143,8 +143,8 @@ SerializableRandom SerializableRandom::Deserialize(std::string_view text) {
         start = end + 1;
     }
     if (pieces.size() < pieceCount)
-        throw std::invalid_argument("Random state holds " + std::to_string(pieces.size()) + " numbers, not " +
-                                    std::to_string(pieceCount));
+        throw DataFormatError("Random state holds " + std::to_string(pieces.size()) + " numbers, not " +
+                              std::to_string(pieceCount));
 
     SerializableRandom restored{Unseeded{}};
     restored.inext_ = ParseStatePiece(pieces[0]);
@@ -154,7 +154,7 @@ SerializableRandom SerializableRandom::Deserialize(std::string_view text) {
         return position >= 0 && position < static_cast<std::int32_t>(SeedArraySize);
     };
     if (!withinArray(restored.inext_) || !withinArray(restored.inextp_))
-        throw std::invalid_argument("Random state positions lie outside the seed array");
+        throw DataFormatError("Random state positions lie outside the seed array");
     for (std::size_t i = 0; i < SeedArraySize; ++i) restored.seedArray_[i] = ParseStatePiece(pieces[2 + i]);
     return restored;
 }

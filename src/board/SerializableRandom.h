@@ -33,7 +33,7 @@ class SerializableRandom {
 
     // 58 integers joined by ";": the two positions, then the 56 entries of the seed array.
     std::string Serialize() const;
-    // Throws std::invalid_argument for text that is not a readable state; text without ";" gives a
+    // Throws DataFormatError for text that is not a readable state; text without ";" gives a
     // clock-seeded generator.
     static SerializableRandom Deserialize(std::string_view text);
 

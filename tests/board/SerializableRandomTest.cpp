@@ -10,6 +10,7 @@
 
 #include "board/ArgumentOutOfRangeError.h"
 #include "board/RandomHelper.h"
+#include "core/DataFormatError.h"
 #include "core/Log.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -157,7 +158,7 @@ TEST(SerializableRandom, UnreadableStatesAreRefused) {
         {StateWithPositions("1.5", "21"), "a fraction"},
     };
     for (const auto& c : cases)
-        EXPECT_THROW(SerializableRandom::Deserialize(c.text), std::invalid_argument) << c.why;
+        EXPECT_THROW(SerializableRandom::Deserialize(c.text), DataFormatError) << c.why;
 
     EXPECT_NO_THROW(
         SerializableRandom::Deserialize(StateWithPositions("55", "0")));  // both ends of the array
