@@ -1,0 +1,99 @@
+// The base of everything that lives on a scene object and is called by the frame loop.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+
+#include "engine/FrameTime.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+
+namespace Tremvoll::Kestrune::Engine {
+
+class SceneObject;
+class World;
+
+// Hooks run only while the object is effectively active (its own flag and all its parents'):
+// created once, when first effectively active (also when the component itself is disabled);
+// enabled and disabled each time the component becomes live or stops being live;
+// started once, before its first frame call; every frame; after the frame (after all frame calls);
+// destroyed once, for a component that was created.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    SceneObject& Object() const { return *object_; }
+    World& OwnerWorld() const;
+    const FrameTime& Time() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return live_; }
+    bool IsCreated() const { return created_; }
+    bool IsStarted() const { return started_; }
+
+    // Removed at the end of the frame; handles read as absent from then on.
+    void Destroy();
+    bool IsMarkedForDestruction() const { return markedForDestruction_; }
+
+    const Lifetime& GetLifetime() const { return lifetime_; }
+    Handle<Component> GetHandle() { return Handle<Component>(this, lifetime_); }
+
+    // Runs the routine's first step at once, then on later frames; ends when this component stops being live.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+  protected:
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStarted() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnApplicationQuit() {}
+    // The object or one of its parents was moved under another parent.
+    virtual void OnParentChanged() {}
+    // A child of the object was added, removed, moved away or reordered.
+    virtual void OnChildrenChanged() {}
+
+  private:
+    friend class SceneObject;
+    friend class World;
+
+    void Wake();
+    void Enter();
+    void Leave();
+    void RunStarted();
+    void RunFrame();
+    void RunAfterFrame();
+    void RunDestroyed();
+    void RunApplicationQuit();
+    void RunParentChanged();
+    void RunChildrenChanged();
+    template <class F>
+    void Guarded(const char* hook, F&& call);
+
+    static constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyedHookRun_ = false;
+    bool markedForDestruction_ = false;
+    std::size_t frameSlot_ = NoSlot;
+    Lifetime lifetime_;
+};
+
+// A typed handle to a component (or any type with GetLifetime).
+template <class T>
+Handle<T> HandleOf(T& target) {
+    return Handle<T>(&target, target.GetLifetime());
+}
+
+}  // namespace Tremvoll::Kestrune::Engine

@@ -1,0 +1,114 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Tremvoll::Kestrune::Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SettingsStoreTest : ::testing::Test {
+    fs::path folder;
+    fs::path file;
+
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("kestrune-settings-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        file = folder / SettingsStore::FileName;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::size_t FilesInFolder() const {
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+};
+
+TEST_F(SettingsStoreTest, EveryWriteIsStoredAtOnce) {
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.HasKey("EffectsVolume"));
+        store.SetInt("EffectsVolume", 7);
+        store.SetFloat("Zoom", 0.1f);
+        store.SetString("Language", "中文");
+        store.SetInt("Negative", -2147483647 - 1);
+    }
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("EffectsVolume"), 7);
+    EXPECT_EQ(reopened.GetFloat("Zoom"), 0.1f);  // the float comes back bit for bit
+    EXPECT_EQ(reopened.GetString("Language"), "中文");
+    EXPECT_EQ(reopened.GetInt("Negative"), -2147483647 - 1);
+    EXPECT_EQ(reopened.Count(), 4u);
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysAndOtherKindsReadAsTheFallback) {
+    SettingsStore store(file);
+    store.SetString("ShowAttackInfo", "yes");
+    store.SetInt("UseCompatibleRendering", 2);
+    EXPECT_EQ(store.GetInt("ShowAttackInfo", 5), 5);
+    EXPECT_EQ(store.GetFloat("UseCompatibleRendering", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("UseCompatibleRendering", "none"), "none");
+    EXPECT_EQ(store.GetInt("Missing", 10), 10);
+    EXPECT_EQ(store.GetString("Missing"), "");
+}
+
+TEST_F(SettingsStoreTest, DeleteRemovesAndTheRemovalIsStored) {
+    SettingsStore store(file);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.DeleteKey("a");
+    store.DeleteKey("never there");
+    EXPECT_FALSE(SettingsStore(file).HasKey("a"));
+    EXPECT_TRUE(SettingsStore(file).HasKey("b"));
+    store.DeleteAll();
+    EXPECT_EQ(SettingsStore(file).Count(), 0u);
+}
+
+TEST_F(SettingsStoreTest, KeysAreDataInsideTheFileNeverFileNames) {
+    SettingsStore store(file);
+    for (const char* key : {"../../escape", "/etc/passwd", "slot/1", "", "a\nb", "CON"})
+        store.SetString(key, key);
+    EXPECT_EQ(FilesInFolder(), 1u);
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetString("../../escape"), "../../escape");
+    EXPECT_EQ(reopened.GetString("a\nb"), "a\nb");
+    EXPECT_TRUE(reopened.HasKey(""));
+}
+
+TEST_F(SettingsStoreTest, AWriteInterruptedBeforeTheRenameLeavesTheOldStoreReadable) {
+    {
+        SettingsStore store(file);
+        store.SetString("ActiveGame", "slot 1");
+        store.SetBeforeReplaceHook([] { throw std::runtime_error("power lost"); });
+        EXPECT_THROW(store.SetString("ActiveGame", "slot 2"), std::runtime_error);
+    }
+    EXPECT_TRUE(fs::exists(folder / "settings.json.tmp"));  // the half-finished write is left behind
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetString("ActiveGame"), "slot 1");
+    reopened.SetString("ActiveGame", "slot 3");  // and the next write goes through over it
+    EXPECT_EQ(SettingsStore(file).GetString("ActiveGame"), "slot 3");
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    fs::create_directories(folder);
+    std::ofstream(file) << "{\"Format\":1,\"Entries\":{\"a\":";
+    SettingsStore store(file);
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_TRUE(fs::exists(folder / "settings.json.unreadable"));
+    store.SetInt("a", 1);
+    EXPECT_EQ(SettingsStore(file).GetInt("a"), 1);
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
+    fs::create_directories(file);  // a folder where the file should be: the rename cannot succeed
+    SettingsStore store(file);
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.LastWriteSucceeded());
+    EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Engine
