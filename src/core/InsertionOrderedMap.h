@@ -48,22 +48,31 @@ class InsertionOrderedMap {
     // The entry at a position of the enumeration order.
     const value_type& EntryAt(std::size_t position) const { return entries_.at(position); }
 
-    bool Contains(const K& key) const { return IndexOf(key).has_value(); }
+    // Lookups take anything the map's Equal and Hash accept (a string_view for string keys with a transparent
+    // Hash and std::equal_to<>).
+    template <class Q = K>
+    bool Contains(const Q& key) const {
+        return IndexOf(key).has_value();
+    }
 
-    V* Find(const K& key) {
+    template <class Q = K>
+    V* Find(const Q& key) {
         const auto i = IndexOf(key);
         return i ? &entries_[*i].second : nullptr;
     }
-    const V* Find(const K& key) const {
+    template <class Q = K>
+    const V* Find(const Q& key) const {
         const auto i = IndexOf(key);
         return i ? &entries_[*i].second : nullptr;
     }
 
-    V& At(const K& key) {
+    template <class Q = K>
+    V& At(const Q& key) {
         if (V* value = Find(key)) return *value;
         throw std::out_of_range("key not found");
     }
-    const V& At(const K& key) const {
+    template <class Q = K>
+    const V& At(const Q& key) const {
         if (const V* value = Find(key)) return *value;
         throw std::out_of_range("key not found");
     }
@@ -86,7 +95,8 @@ class InsertionOrderedMap {
         return Append(key, V{});
     }
 
-    bool Remove(const K& key) {
+    template <class Q = K>
+    bool Remove(const Q& key) {
         const auto i = IndexOf(key);
         if (!i) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*i));
@@ -109,7 +119,8 @@ class InsertionOrderedMap {
     // Below this size a scan beats hashing.
     static constexpr std::size_t IndexThreshold = 16;
 
-    std::optional<std::size_t> IndexOf(const K& key) const {
+    template <class Q>
+    std::optional<std::size_t> IndexOf(const Q& key) const {
         if (!index_.empty()) {
             const auto found = index_.find(key);
             if (found == index_.end()) return std::nullopt;

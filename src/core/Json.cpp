@@ -1,0 +1,245 @@
+#include "core/Json.h"
+
+#include <locale.h>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "core/DateHelper.h"
+
+namespace Tremvoll::Kestrune::Json {
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos;
+}
+
+// A double whose text from_chars refuses as out of range: underflow reads as zero (or the nearest
+// subnormal), overflow is malformed.
+std::optional<double> OutOfRangeDouble(std::string_view text) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string copy(text);
+    const double value = strtod_l(copy.c_str(), nullptr, c);
+    if (std::isinf(value)) return std::nullopt;
+    return value;
+}
+
+class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
+  public:
+    DataValue root;
+    std::string error;
+
+    bool Null() { return Put(DataValue()); }
+    bool Bool(bool value) { return Put(DataValue(value)); }
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        return Put(DataValue(std::string_view(text, length)));
+    }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const std::string_view number(text, length);
+        const char* end = text + length;
+        if (number.find_first_of(".eE") == std::string_view::npos) {
+            std::int64_t value = 0;
+            const auto result = std::from_chars(text, end, value);
+            if (result.ec != std::errc() || result.ptr != end) return Fail("integer beyond 64 bits", number);
+            return Put(DataValue(value));
+        }
+        double value = 0;
+        const auto result = std::from_chars(text, end, value);
+        if (result.ec == std::errc::result_out_of_range) {
+            const auto approximated = OutOfRangeDouble(number);
+            if (!approximated) return Fail("number beyond the double range", number);
+            value = *approximated;
+        } else if (result.ec != std::errc() || result.ptr != end) {
+            return Fail("unreadable number", number);
+        }
+        return Put(DataValue(value));
+    }
+    bool StartObject() { return Open(DataValue(DataContainer())); }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        stack_.back().key.assign(text, length);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(DataValue(DataList())); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+  private:
+    struct Frame {
+        DataValue value;  // a container or a list
+        std::string key;  // the key whose value comes next, in a container
+    };
+
+    bool Put(DataValue value) {
+        if (stack_.empty()) {
+            root = std::move(value);
+            return true;
+        }
+        Frame& frame = stack_.back();
+        if (DataList* list = frame.value.AsList()) {
+            list->push_back(std::move(value));
+        } else {
+            // A key that occurs twice keeps its last value.
+            frame.value.AsContainer()->Set(std::move(frame.key), std::move(value));
+            frame.key.clear();
+        }
+        return true;
+    }
+    bool Open(DataValue value) {
+        if (static_cast<int>(stack_.size()) >= MaxDepth) return Fail("nesting deeper than the limit", {});
+        stack_.push_back({std::move(value), {}});
+        return true;
+    }
+    bool Close() {
+        DataValue value = std::move(stack_.back().value);
+        stack_.pop_back();
+        return Put(std::move(value));
+    }
+    bool Fail(const char* what, std::string_view text) {
+        error = what;
+        if (!text.empty()) error += " \"" + std::string(text.substr(0, 64)) + "\"";
+        return false;
+    }
+
+    std::vector<Frame> stack_;
+};
+
+using TextWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+void WriteRaw(TextWriter& writer, const std::string& number) {
+    writer.RawValue(number.data(), number.size(), rapidjson::kNumberType);
+}
+
+void WriteString(TextWriter& writer, const std::string& text) {
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+void Write(TextWriter& writer, const DataValue& value);
+
+void WriteContainer(TextWriter& writer, const DataContainer& values) {
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        Write(writer, value);
+    }
+    writer.EndObject();
+}
+
+void Write(TextWriter& writer, const DataValue& value) {
+    switch (value.Kind()) {
+        case DataKind::Null:
+            writer.Null();
+            return;
+        case DataKind::Bool:
+            writer.Bool(*value.AsBool());
+            return;
+        case DataKind::Integer:
+            writer.Int64(*value.AsInteger());
+            return;
+        case DataKind::UnsignedInteger:
+            writer.Uint64(*value.AsUnsignedInteger());
+            return;
+        case DataKind::Double:
+            WriteRaw(writer, FormatFixed2(*value.AsDouble()));
+            return;
+        case DataKind::Float:
+            WriteRaw(writer, FormatFixed2(*value.AsFloat()));
+            return;
+        case DataKind::Decimal:
+            WriteRaw(writer, value.AsDecimal()->ToFixed(2));
+            return;
+        case DataKind::String:
+            WriteString(writer, *value.AsString());
+            return;
+        case DataKind::DateTime:
+            WriteString(writer, DateHelper::StoreDateTime(*value.AsDateTime()));
+            return;
+        case DataKind::List:
+            writer.StartArray();
+            for (const DataValue& element : *value.AsList()) Write(writer, element);
+            writer.EndArray();
+            return;
+        case DataKind::Container:
+            WriteContainer(writer, *value.AsContainer());
+            return;
+        case DataKind::Vector: {
+            const Vector3& v = *value.AsVector();
+            writer.StartObject();
+            writer.Key("X");
+            WriteRaw(writer, FormatFixed2(v.x));
+            writer.Key("Y");
+            WriteRaw(writer, FormatFixed2(v.y));
+            writer.Key("Z");
+            WriteRaw(writer, FormatFixed2(v.z));
+            writer.EndObject();
+            return;
+        }
+    }
+}
+
+template <class Writeable>
+std::string WriteText(const Writeable& value, void (*write)(TextWriter&, const Writeable&)) {
+    rapidjson::StringBuffer buffer;
+    TextWriter writer(buffer);
+    write(writer, value);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace
+
+DataValue Parse(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (IsBlank(text)) return {};
+    // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
+    if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    TreeBuilder builder;
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result =
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, builder);
+    if (result.IsError()) {
+        const std::string what =
+            builder.error.empty() ? rapidjson::GetParseError_En(result.Code()) : builder.error;
+        throw DataFormatError("malformed JSON at offset " + std::to_string(result.Offset()) + ": " + what);
+    }
+    return std::move(builder.root);
+}
+
+DataValue DeserializeData(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const DataFormatError&) {
+        return {};
+    }
+}
+
+std::string Serialize(const DataValue& value) {
+    return WriteText(value, &Write);
+}
+
+std::string Serialize(const DataContainer& values) {
+    return WriteText(values, &WriteContainer);
+}
+
+std::string FormatFixed2(double value) {
+    if (!std::isfinite(value)) throw std::domain_error("a number that is not finite cannot be written");
+    // Exact midpoints at the third decimal are the odd multiples of 1/8; to_chars would round them to even.
+    const double eighths = value * 8;
+    if (std::fabs(value) < 0x1p50 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0)
+        return Decimal(static_cast<std::int64_t>(eighths) * 125, 3).ToFixed(2);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    if (text == "-0.00") return "0.00";
+    return std::string(text);
+}
+
+}  // namespace Tremvoll::Kestrune::Json
