@@ -1,0 +1,13 @@
+// The player action DeveloperAddTroops (9025).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class DeveloperAddTroopsAction : public TableAction {
+  public:
+    DeveloperAddTroopsAction() : TableAction(ActionId::DeveloperAddTroops) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

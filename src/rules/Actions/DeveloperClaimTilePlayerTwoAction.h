@@ -1,0 +1,13 @@
+// The player action DeveloperClaimTilePlayerTwo (9020).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class DeveloperClaimTilePlayerTwoAction : public TableAction {
+  public:
+    DeveloperClaimTilePlayerTwoAction() : TableAction(ActionId::DeveloperClaimTilePlayerTwo) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

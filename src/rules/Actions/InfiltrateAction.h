@@ -1,0 +1,13 @@
+// The player action Infiltrate (650).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class InfiltrateAction : public TableAction {
+  public:
+    InfiltrateAction() : TableAction(ActionId::Infiltrate) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,0 +1,13 @@
+// The player action PrepareExpedition (500).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class PrepareExpeditionAction : public TableAction {
+  public:
+    PrepareExpeditionAction() : TableAction(ActionId::PrepareExpedition) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

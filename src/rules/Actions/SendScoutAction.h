@@ -1,0 +1,13 @@
+// The player action SendScout (305).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class SendScoutAction : public TableAction {
+  public:
+    SendScoutAction() : TableAction(ActionId::SendScout) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

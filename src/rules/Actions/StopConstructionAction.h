@@ -1,0 +1,13 @@
+// The player action StopConstruction (700).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class StopConstructionAction : public TableAction {
+  public:
+    StopConstructionAction() : TableAction(ActionId::StopConstruction) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,0 +1,13 @@
+// The player action Trade (950).
+#pragma once
+
+#include "rules/TableAction.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+class TradeAction : public TableAction {
+  public:
+    TradeAction() : TableAction(ActionId::Trade) {}
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions
