@@ -1,0 +1,134 @@
+#include "board/Player.h"
+
+#include <algorithm>
+
+#include "board/GameState.h"
+#include "board/ResearchProvider.h"
+#include "core/services/AudioManager.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+using Research::TechnologyId;
+using Tiles::TileTypeId;
+
+namespace {
+
+PrioList MakePrios(std::vector<TileTypeId> ids) {
+    return std::make_shared<const std::vector<TileTypeId>>(std::move(ids));
+}
+
+int PositionIn(const std::vector<TileTypeId>& list, TileTypeId id) {
+    const auto found = std::find(list.begin(), list.end(), id);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+bool IsPermutationOf(const std::vector<TileTypeId>& list, const std::vector<TileTypeId>& defaults) {
+    if (list.size() != defaults.size()) return false;
+    for (TileTypeId id : defaults)
+        if (PositionIn(list, id) < 0) return false;
+    return true;
+}
+
+}  // namespace
+
+const PrioList Player::DefaultPopPrios =
+    MakePrios({TileTypeId::Catapult, TileTypeId::StoneMine, TileTypeId::GoldMine, TileTypeId::Grainfield,
+               TileTypeId::Farm, TileTypeId::Mason, TileTypeId::Lumberjack, TileTypeId::Sawmill,
+               TileTypeId::Hunter, TileTypeId::FishTrap, TileTypeId::Fisherman});
+const PrioList Player::DefaultFoodPrios = MakePrios(
+    {TileTypeId::StoneMine, TileTypeId::GoldMine, TileTypeId::Estate, TileTypeId::House, TileTypeId::Tent});
+
+Player::Player()
+    : PopPrios(DefaultPopPrios), FoodPrios(DefaultFoodPrios), Researched(GetResearchDictionary()) {}
+
+Player::~Player() = default;
+
+Player& Player::None() {
+    static Player none;
+    return none;
+}
+
+void Player::SetResourcesAmount(const Logic::ResourcesAmount& value) {
+    if (value == resourcesAmount_) return;
+    resourcesAmount_ = value;
+    ResourcesChanged.Raise(*this, {ResourceId::Food, ResourceChange::Amount});
+}
+
+void Player::SetResourcesGain(const Logic::ResourcesAmount& value) {
+    if (value == resourcesGain_) return;
+    resourcesGain_ = value;
+    ResourcesChanged.Raise(*this, {ResourceId::Food, ResourceChange::Gain});
+}
+
+void Player::SetCurrentPopulation(int value) {
+    if (value == currentPopulation_) return;
+    currentPopulation_ = value;
+    PopulationChanged.Raise(*this, {});
+}
+
+void Player::SetMaximumPopulation(int value) {
+    if (value == maximumPopulation_) return;
+    maximumPopulation_ = value;
+    PopulationChanged.Raise(*this, {});
+}
+
+ResearchDictionary Player::GetResearchDictionary() {
+    std::vector<TechnologyId> ids;
+    for (const auto& [id, name] : EnumTable<TechnologyId>::Members)
+        if (id != TechnologyId::None) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    ResearchDictionary dictionary;
+    for (TechnologyId id : ids) dictionary.Add(id, false);
+    return dictionary;
+}
+
+bool Player::HasResearched(TechnologyId id) const {
+    return Researched.At(id);
+}
+
+bool Player::CanResearch(TechnologyId technologyId) const {
+    const auto* technology = Research::ResearchProvider::Get(technologyId);
+    return technology && resourcesAmount_.CanSatisfy(technology->Cost);
+}
+
+void Player::Research(TechnologyId technologyId, bool grant) {
+    if (!grant && !CanResearch(technologyId)) return;
+    if (!grant) SetResourcesAmount(resourcesAmount_ - Research::ResearchProvider::Get(technologyId)->Cost);
+    Researched.Set(technologyId, true);
+    if (Game::CurrentPlayer() && Game::CurrentPlayer() == Game::DisplayPlayer())
+        Audio::AudioManager::PlayEffect(Audio::AudioId::Research);
+}
+
+void Player::FixPrios() {
+    if (!PopPrios || !IsPermutationOf(*PopPrios, *DefaultPopPrios)) PopPrios = DefaultPopPrios;
+    if (!FoodPrios || !IsPermutationOf(*FoodPrios, *DefaultFoodPrios)) FoodPrios = DefaultFoodPrios;
+}
+
+int PopulationPrioComparer::Compare(TileTypeId x, TileTypeId y) const {
+    const auto& list = *player_->PopPrios;
+    return Sign(PositionIn(list, y) - PositionIn(list, x));
+}
+
+TileTypeId ResourcePrioComparer::GetBaseId(TileTypeId id) {
+    if (id == TileTypeId::HouseConstructing) return TileTypeId::Tent;
+    if (id == TileTypeId::EstateConstructing) return TileTypeId::House;
+    return id;
+}
+
+int ResourcePrioComparer::Compare(TileTypeId x, TileTypeId y) const {
+    if (resource_ != ResourceId::Food || !player_->FoodPrios) return 0;
+    const auto& list = *player_->FoodPrios;
+    return Sign(PositionIn(list, GetBaseId(x)) - PositionIn(list, GetBaseId(y)));
+}
+
+PlayerResearchInfo::PlayerResearchInfo(const Player& player)
+    : CanBuildShips(player.HasResearched(TechnologyId::Shipbuilding)),
+      CanCrossMountains(player.HasResearched(TechnologyId::Geology)),
+      CanCrossForest(player.HasResearched(TechnologyId::Cartography)) {}
+
+}  // namespace Tremvoll::Kestrune::Logic
