@@ -1,0 +1,285 @@
+#include "board/TileInfo.h"
+
+#include "board/GameState.h"
+#include "board/TechnologyId.h"
+#include "board/TileTypeProvider.h"
+#include "core/DataFormatError.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+using Tiles::TileTypeId;
+
+namespace {
+
+ConstructionActionLookup& TheConstructionActionLookup() {
+    static ConstructionActionLookup lookup = nullptr;
+    return lookup;
+}
+
+FloatingInfoUpdater& TheFloatingInfoUpdater() {
+    static FloatingInfoUpdater updater = nullptr;
+    return updater;
+}
+
+}  // namespace
+
+TileInfo::TileInfo() {
+    FollowUnitList(landUnits_, landUnitsSubscription_);
+    FollowUnitList(navalUnits_, navalUnitsSubscription_);
+}
+
+TileInfo::~TileInfo() = default;
+
+void TileInfo::FollowUnitList(UnitList& list, Subscription& subscription) {
+    subscription = list.ListChanged.Subscribe([this](const UnitList&) { RaiseInfoChangedAndRefresh(); });
+}
+
+void TileInfo::RaiseInfoChanged() {
+    InfoChanged.Raise(*this);
+}
+
+void TileInfo::RaiseInfoChangedAndRefresh() {
+    RaiseInfoChanged();
+    UpdateInfo();
+}
+
+void TileInfo::UpdateInfo() {
+    if (updateBlock_) return;
+    if (FloatingInfoUpdater updater = TheFloatingInfoUpdater()) updater(*this);
+}
+
+void TileInfo::SetFloatingInfoUpdater(FloatingInfoUpdater updater) {
+    TheFloatingInfoUpdater() = updater;
+}
+
+void TileInfo::SetOwner(Player* owner) {
+    if (owner == owner_) return;
+    owner_ = owner;
+    OwnerChanged.Raise(*this);
+}
+
+void TileInfo::SetTileType(const Tiles::TileType* tileType) {
+    if (tileType == tileType_) return;
+    const TileTypeChangedEventArgs args{tileType_, tileType};
+    tileType_ = tileType;
+    TileTypeChanged.Raise(*this, args);
+}
+
+void TileInfo::SetRemainingWork(const Decimal& value) {
+    if (value == remainingWork_) return;
+    remainingWork_ = value;
+    RaiseInfoChanged();
+}
+
+void TileInfo::SetTotalWork(const Decimal& value) {
+    if (value == totalWork_) return;
+    totalWork_ = value;
+    RaiseInfoChanged();
+}
+
+void TileInfo::SetCurrentLandUnits(UnitList units) {
+    landUnitsSubscription_.Reset();
+    landUnits_ = std::move(units);
+    FollowUnitList(landUnits_, landUnitsSubscription_);
+    RaiseInfoChangedAndRefresh();
+}
+
+void TileInfo::SetCurrentNavalUnits(UnitList units) {
+    navalUnitsSubscription_.Reset();
+    navalUnits_ = std::move(units);
+    FollowUnitList(navalUnits_, navalUnitsSubscription_);
+    RaiseInfoChangedAndRefresh();
+}
+
+#define KESTRUNE_TILE_ORDER_SETTER(Setter, field) \
+    void TileInfo::Setter(bool value) {           \
+        field = value;                            \
+        RaiseInfoChangedAndRefresh();             \
+    }
+KESTRUNE_TILE_ORDER_SETTER(SetIsProductionPaused, isProductionPaused_)
+KESTRUNE_TILE_ORDER_SETTER(SetCatapultLoaded, catapultLoaded_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsRecruitingSoldier, isRecruitingSoldier_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsPromotingSoldier, isPromotingSoldier_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsBuildingShip, isBuildingShip_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsLoadingCatapult, isLoadingCatapult_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsRecruitingSoldierRepeated, isRecruitingSoldierRepeated_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsPromotingSoldierRepeated, isPromotingSoldierRepeated_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsBuildingShipRepeated, isBuildingShipRepeated_)
+KESTRUNE_TILE_ORDER_SETTER(SetIsLoadingCatapultRepeated, isLoadingCatapultRepeated_)
+#undef KESTRUNE_TILE_ORDER_SETTER
+
+void TileInfo::SetSoldiersDistribution(Logic::SoldiersDistribution value) {
+    soldiersDistribution_ = value;
+    RaiseInfoChangedAndRefresh();
+}
+
+void TileInfo::SetVisibility(Player* player) {
+    if (!player || IsVisibleTo(player)) return;
+    visibility_.push_back(player);
+    VisibilityChanged.Raise(*this, PlayerEventArgs{player});
+}
+
+bool TileInfo::IsVisibleTo(const Player* player) const {
+    for (const Player* seen : visibility_)
+        if (seen == player) return true;
+    return false;
+}
+
+Decimal TileInfo::ConstructionSpeed() const {
+    const TileTypeId id = tileType_ ? tileType_->Id : TileTypeId::None;
+    const bool isExpedition =
+        id == TileTypeId::ExpeditionConstructing || id == TileTypeId::ExpeditionPreparing;
+    const bool isAutonomous = tileType_ && tileType_->IsAutonomous;
+    if (StorehouseDistance < Decimal::Zero && !isExpedition && !isAutonomous) return Decimal::Zero;
+    const bool domesticated = owner_ && owner_->HasResearched(Research::TechnologyId::Domestication);
+    const Decimal base = domesticated ? Decimal(75, 1) : Decimal(50, 1);
+    const Decimal divisor = Decimal(3) + StorehouseDistance / Decimal(2);
+    // Only distances far below the -1 of "no link" could reach this; nothing is built there.
+    if (divisor <= Decimal::Zero) return Decimal::Zero;
+    return base / divisor;
+}
+
+const Actions::ActionBase* TileInfo::GetConstructionAction(std::string_view text) {
+    if (text.empty()) return nullptr;
+    const auto id = EnumFromName<Actions::ActionId>(text);
+    if (!id) return nullptr;
+    const ConstructionActionLookup lookup = TheConstructionActionLookup();
+    return lookup ? lookup(*id) : nullptr;
+}
+
+const Actions::ActionBase* TileInfo::ConstructionAction() const {
+    const ConstructionActionLookup lookup = TheConstructionActionLookup();
+    return ConstructionActionId && lookup ? lookup(*ConstructionActionId) : nullptr;
+}
+
+void TileInfo::SetConstructionActionLookup(ConstructionActionLookup lookup) {
+    TheConstructionActionLookup() = lookup;
+}
+
+Decimal WorkHelper::Progress(const Decimal& totalWork, const Decimal& remainingWork) {
+    if (totalWork.IsZero()) return Decimal(100);
+    return Decimal(100) * (totalWork - remainingWork) / totalWork;
+}
+
+std::string WorkHelper::RemainingRounds(const Decimal& constructionSpeed, const Decimal& remainingWork) {
+    if (constructionSpeed.IsZero()) return "∞";
+    return Decimal::Ceiling(remainingWork / constructionSpeed).Reduced().ToString();
+}
+
+}  // namespace Tremvoll::Kestrune::Logic
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+DataList UnitRecords(const UnitList& units) {
+    DataList records;
+    for (const auto& unit : units) records.emplace_back(*unit);
+    return records;
+}
+
+UnitList ReadUnits(const DataContainer& values, std::string_view key) {
+    std::vector<std::unique_ptr<Unit>> units;
+    for (Unit& unit : values.GetListOf<Unit>(key)) units.push_back(std::make_unique<Unit>(std::move(unit)));
+    UnitList list;
+    list.AddRange(std::move(units));
+    return list;
+}
+
+Player* SeatAt(std::int64_t index, std::string_view key) {
+    Player* player = Game::PlayerAt(index);
+    if (!player)
+        throw DataFormatError(std::string(key) + " names seat " + std::to_string(index) +
+                              ", which the game does not have");
+    return player;
+}
+
+// Keeps floating-information refreshes off while a record is read, also when reading fails.
+class UpdateBlock {
+  public:
+    explicit UpdateBlock(bool& flag) : flag_(flag) { flag_ = true; }
+    ~UpdateBlock() { flag_ = false; }
+    UpdateBlock(const UpdateBlock&) = delete;
+    UpdateBlock& operator=(const UpdateBlock&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+DataContainer TileInfo::Serialize() const {
+    DataContainer values;
+    values.Add("X", Column);
+    values.Add("Y", Row);
+    values.Add("Type", tileType_ ? tileType_->Id : TileTypeId::None);
+    std::vector<int> visible;
+    for (const Player* player : visibility_) visible.push_back(player->Index);
+    values.Add("Visible", visible);
+    if (owner_) values.Add("Owner", owner_->Index);
+    if (!landUnits_.Empty()) values.Add("LandUnits", UnitRecords(landUnits_));
+    if (!navalUnits_.Empty()) values.Add("NavalUnits", UnitRecords(navalUnits_));
+    if (catapultLoaded_) values.Add("CatapultLoaded", true);
+    if (remainingWork_ > Decimal::Zero) values.Add("RemainingWork", remainingWork_);
+    if (ConstructionActionId)
+        if (const auto name = EnumName(*ConstructionActionId)) values.Add("ConstructionAction", *name);
+    const std::pair<const char*, bool> orders[] = {
+        {"IsProductionPaused", isProductionPaused_},
+        {"IsRecruitingSoldier", isRecruitingSoldier_},
+        {"IsRecruitingSoldierRepeated", isRecruitingSoldierRepeated_},
+        {"IsPromotingSoldier", isPromotingSoldier_},
+        {"IsPromotingSoldierRepeated", isPromotingSoldierRepeated_},
+        {"IsBuildingShip", isBuildingShip_},
+        {"IsBuildingShipRepeated", isBuildingShipRepeated_},
+        {"IsLoadingCatapult", isLoadingCatapult_},
+        {"IsLoadingCatapultRepeated", isLoadingCatapultRepeated_},
+    };
+    for (const auto& [key, set] : orders)
+        if (set) values.Add(key, true);
+    if (tileType_ && tileType_->IsBuilding) values.Add("ConstructionTribe", ConstructionTribe);
+    if (tileType_ && tileType_->IsTerritoryBuilding)
+        values.Add("SoldiersDistribution", soldiersDistribution_);
+    return values;
+}
+
+void TileInfo::Deserialize(const DataContainer& values) {
+    const UpdateBlock block(updateBlock_);
+    Column = values.GetInt("X");
+    Row = values.GetInt("Y");
+    const auto typeId = values.GetEnum<TileTypeId>("Type");
+    const Tiles::TileType* type = Tiles::TileTypeProvider::TryGet(typeId);
+    if (!type) throw DataFormatError("Type: no tile type " + std::to_string(ToUnderlying(typeId)));
+    SetTileType(type);
+    SetTotalWork(Decimal(type->ConstructionWork) * Decimal(1, 1));
+
+    const std::int64_t owner = values.GetInt("Owner", -1);
+    SetOwner(owner == -1 ? nullptr : SeatAt(owner, "Owner"));
+
+    if (values.Contains("LandUnits")) SetCurrentLandUnits(ReadUnits(values, "LandUnits"));
+    if (values.Contains("NavalUnits")) SetCurrentNavalUnits(ReadUnits(values, "NavalUnits"));
+    SetCatapultLoaded(values.GetBool("CatapultLoaded", false));
+    SetRemainingWork(values.GetDecimal("RemainingWork", Decimal::Zero));
+
+    ConstructionActionId.reset();
+    const std::string actionName = values.GetString("ConstructionAction", std::string()).value_or("");
+    if (GetConstructionAction(actionName)) ConstructionActionId = EnumFromName<Actions::ActionId>(actionName);
+
+    SetIsProductionPaused(values.GetBool("IsProductionPaused", false));
+    SetIsRecruitingSoldier(values.GetBool("IsRecruitingSoldier", false));
+    SetIsRecruitingSoldierRepeated(values.GetBool("IsRecruitingSoldierRepeated", false));
+    SetIsPromotingSoldier(values.GetBool("IsPromotingSoldier", false));
+    SetIsPromotingSoldierRepeated(values.GetBool("IsPromotingSoldierRepeated", false));
+    SetIsBuildingShip(values.GetBool("IsBuildingShip", false));
+    SetIsBuildingShipRepeated(values.GetBool("IsBuildingShipRepeated", false));
+    SetIsLoadingCatapult(values.GetBool("IsLoadingCatapult", false));
+    SetIsLoadingCatapultRepeated(values.GetBool("IsLoadingCatapultRepeated", false));
+
+    visibility_.clear();
+    for (std::int32_t index : values.GetListOfBaseType<std::int32_t>("Visible"))
+        visibility_.push_back(SeatAt(index, "Visible"));
+
+    if (type->IsBuilding)
+        ConstructionTribe = values.GetEnum("ConstructionTribe", owner_ ? owner_->Tribe : Logic::Tribe::Roman);
+    SetSoldiersDistribution(values.GetEnum("SoldiersDistribution", Logic::SoldiersDistribution::Keep));
+}
+
+}  // namespace Tremvoll::Kestrune::Logic

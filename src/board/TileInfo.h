@@ -1,0 +1,188 @@
+// One tile of the running game: its type, owner, construction work, units, the orders given on it, who has
+// discovered it, and what the board's update passes compute for it. It raises events when what it shows
+// changes, and it is saved as one record of the board.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/DistanceInfo.h"
+#include "board/GridTile.h"
+#include "board/Player.h"
+#include "board/SoldiersDistribution.h"
+#include "board/TileType.h"
+#include "board/Tribe.h"
+#include "board/UnitList.h"
+#include "core/DataContainer.h"
+#include "core/Decimal.h"
+#include "core/Event.h"
+#include "core/ids/ActionId.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+namespace Actions {
+class ActionBase;
+}
+
+class TileInfo;
+
+struct TileTypeChangedEventArgs {
+    const Tiles::TileType* OldTileType = nullptr;
+    const Tiles::TileType* NewTileType = nullptr;
+};
+
+// The derived board data an operation has invalidated; the grid controller recomputes it in this order.
+struct UpdateNotify {
+    bool Coasts = false;
+    bool Ownership = false;
+    bool Population = false;
+    bool Paths = false;
+};
+
+// Looks up the registered action of an action id for a saved construction site. The action registry installs
+// it; without one no saved site has a construction action.
+using ConstructionActionLookup = const Actions::ActionBase* (*)(Actions::ActionId id);
+// Refreshes a tile's floating information; the floating-information code installs it.
+using FloatingInfoUpdater = void (*)(TileInfo& tile);
+
+class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
+  public:
+    TileInfo();
+    ~TileInfo() override;
+
+    // Owner and type raise their events only for a different value.
+    Player* Owner() const { return owner_; }
+    void SetOwner(Player* owner);
+    const Tiles::TileType* TileType() const { return tileType_; }
+    void SetTileType(const Tiles::TileType* tileType);
+
+    // Raise InfoChanged only for a different value.
+    const Decimal& RemainingWork() const { return remainingWork_; }
+    void SetRemainingWork(const Decimal& value);
+    const Decimal& TotalWork() const { return totalWork_; }
+    void SetTotalWork(const Decimal& value);
+
+    // Changed through the lists themselves, whose changes the tile follows; replacing a list raises
+    // InfoChanged.
+    UnitList& CurrentLandUnits() { return landUnits_; }
+    const UnitList& CurrentLandUnits() const { return landUnits_; }
+    void SetCurrentLandUnits(UnitList units);
+    UnitList& CurrentNavalUnits() { return navalUnits_; }
+    const UnitList& CurrentNavalUnits() const { return navalUnits_; }
+    void SetCurrentNavalUnits(UnitList units);
+
+    // The orders raise InfoChanged on every set, also for an unchanged value.
+    bool IsProductionPaused() const { return isProductionPaused_; }
+    void SetIsProductionPaused(bool value);
+    bool CatapultLoaded() const { return catapultLoaded_; }
+    void SetCatapultLoaded(bool value);
+    bool IsRecruitingSoldier() const { return isRecruitingSoldier_; }
+    void SetIsRecruitingSoldier(bool value);
+    bool IsPromotingSoldier() const { return isPromotingSoldier_; }
+    void SetIsPromotingSoldier(bool value);
+    bool IsBuildingShip() const { return isBuildingShip_; }
+    void SetIsBuildingShip(bool value);
+    bool IsLoadingCatapult() const { return isLoadingCatapult_; }
+    void SetIsLoadingCatapult(bool value);
+    Logic::SoldiersDistribution SoldiersDistribution() const { return soldiersDistribution_; }
+    void SetSoldiersDistribution(Logic::SoldiersDistribution value);
+    bool IsRecruitingSoldierRepeated() const { return isRecruitingSoldierRepeated_; }
+    void SetIsRecruitingSoldierRepeated(bool value);
+    bool IsPromotingSoldierRepeated() const { return isPromotingSoldierRepeated_; }
+    void SetIsPromotingSoldierRepeated(bool value);
+    bool IsBuildingShipRepeated() const { return isBuildingShipRepeated_; }
+    void SetIsBuildingShipRepeated(bool value);
+    bool IsLoadingCatapultRepeated() const { return isLoadingCatapultRepeated_; }
+    void SetIsLoadingCatapultRepeated(bool value);
+
+    DistanceInfo Distances;
+    // Players that have discovered the tile, in order of discovery; a tile is never hidden again.
+    const std::vector<Player*>& Visibility() const { return visibility_; }
+    bool IsContested = false;
+    bool IsProducing = false;
+    bool IsPopulated = false;
+    // Negative when the tile has no road link to a storehouse.
+    Decimal StorehouseDistance;
+    // The action that started the construction; its cost is partly refunded when the construction stops.
+    // Kept by id: the action objects live with the turn engine.
+    std::optional<Actions::ActionId> ConstructionActionId;
+    // The registered action of ConstructionActionId, or none.
+    const Actions::ActionBase* ConstructionAction() const;
+    Logic::Tribe ConstructionTribe = Logic::Tribe::Roman;
+    std::vector<TileInfo*> MilitaryBuildingsInReachFromHere;
+    std::vector<TileInfo*> MilitaryBuildingsCanReachHere;
+    std::vector<TileInfo*> MilitaryBuildingsDefendHere;
+    std::vector<TileInfo*> TilesInReachFromHere;
+    std::vector<TileInfo*> TilesDefendedFromHere;
+    // The view's template of the tile's current scene object; the board never looks into it.
+    const void* ShownModel = nullptr;
+    std::int32_t WaterAreaId = -1;
+    std::int32_t RoadAreaId = -1;
+    bool UpdateDistancesProcessed = false;
+
+    // Sender: the tile.
+    Event<TileInfo&> OwnerChanged;
+    Event<TileInfo&> InfoChanged;
+    Event<TileInfo&, const TileTypeChangedEventArgs&> TileTypeChanged;
+    Event<TileInfo&, const PlayerEventArgs&> VisibilityChanged;
+
+    void SetVisibility(Player* player);
+    bool IsVisibleTo(const Player* player) const;
+
+    // The work done on this tile per round. The tile must have an owner.
+    Decimal ConstructionSpeed() const;
+
+    // None for an empty text or a text that is no ActionId name.
+    static const Actions::ActionBase* GetConstructionAction(std::string_view text);
+    static void SetConstructionActionLookup(ConstructionActionLookup lookup);
+
+    // Keys are written only when they differ from the reader's default.
+    DataContainer Serialize() const override;
+    // Owner and visibility indexes refer to the running game's players (Game::Players()).
+    void Deserialize(const DataContainer& values) override;
+
+    // Refreshes the floating information, except inside an update block.
+    void UpdateInfo();
+    static void SetFloatingInfoUpdater(FloatingInfoUpdater updater);
+    bool IsInUpdateBlock() const { return updateBlock_; }
+
+  private:
+    void RaiseInfoChanged();
+    void RaiseInfoChangedAndRefresh();
+    void FollowUnitList(UnitList& list, Subscription& subscription);
+
+    Player* owner_ = nullptr;
+    const Tiles::TileType* tileType_ = nullptr;
+    Decimal remainingWork_;
+    Decimal totalWork_;
+    UnitList landUnits_;
+    UnitList navalUnits_;
+    Subscription landUnitsSubscription_;
+    Subscription navalUnitsSubscription_;
+    bool isProductionPaused_ = false;
+    bool catapultLoaded_ = false;
+    bool isRecruitingSoldier_ = false;
+    bool isPromotingSoldier_ = false;
+    bool isBuildingShip_ = false;
+    bool isLoadingCatapult_ = false;
+    Logic::SoldiersDistribution soldiersDistribution_ = Logic::SoldiersDistribution::Keep;
+    bool isRecruitingSoldierRepeated_ = false;
+    bool isPromotingSoldierRepeated_ = false;
+    bool isBuildingShipRepeated_ = false;
+    bool isLoadingCatapultRepeated_ = false;
+    std::vector<Player*> visibility_;
+    bool updateBlock_ = false;
+};
+
+// The two work figures the screens show for a construction.
+struct WorkHelper {
+    // Percent done; 100 when there is no work.
+    static Decimal Progress(const Decimal& totalWork, const Decimal& remainingWork);
+    // "∞" when nothing progresses, otherwise the rounds left, rounded up.
+    static std::string RemainingRounds(const Decimal& constructionSpeed, const Decimal& remainingWork);
+};
+
+}  // namespace Tremvoll::Kestrune::Logic
