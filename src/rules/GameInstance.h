@@ -1,0 +1,39 @@
+// One running game: its description, game type, players, turn queue, round and generator. The turn cycle
+// that moves it forward comes with the turn engine; here it is the state and its events.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "board/GameState.h"
+#include "core/Event.h"
+#include "rules/GameInfo.h"
+#include "rules/GameType.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+class GameInstance : public GameState {
+  public:
+    GameInstance();
+    ~GameInstance() override;
+
+    GameInfos::GameInfo Info;
+    std::unique_ptr<GameInfos::GameTypes::GameType> GameType;
+    // Copied from the game type at start; 0 or below means no limit.
+    int MaxRounds = 0;
+    // The queue of the current round, the current player first; holds defeated players too.
+    std::vector<Player*> PlayersToMakeTheirTurn;
+    bool IsFinished = false;
+
+    // Raised with the instance as sender.
+    Event<GameInstance&> TurnStarted;
+    Event<GameInstance&> RoundStarted;
+    Event<GameInstance&> GameStarted;
+    Event<GameInstance&> GameEnded;
+
+    // Back to the state of a new instance: no description, no game type, no players, round 0. The generator
+    // and the registered grid controller stay, as they do when a game starts.
+    void Reset();
+};
+
+}  // namespace Tremvoll::Kestrune::Logic
