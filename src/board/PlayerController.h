@@ -12,7 +12,7 @@
 namespace Tremvoll::Kestrune::Logic {
 
 namespace Actions {
-class ActionInfo;
+struct ActionInfo;
 }
 
 class PlayerController {

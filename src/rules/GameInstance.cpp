@@ -1,8 +1,14 @@
 #include "rules/GameInstance.h"
 
+#include "board/TileInfo.h"
+#include "rules/ActionProvider.h"
+
 namespace Tremvoll::Kestrune::Logic {
 
-GameInstance::GameInstance() = default;
+// Saved construction sites name their action; the tiles find it in the registry.
+GameInstance::GameInstance() {
+    TileInfo::SetConstructionActionLookup(&Actions::ActionProvider::TryGet);
+}
 
 GameInstance::~GameInstance() {
     if (&Game::State() == this) Game::RegisterState(nullptr);

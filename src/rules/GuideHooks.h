@@ -7,7 +7,7 @@
 #include "core/services/ServiceSlot.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
-class ActionInfo;
+struct ActionInfo;
 }
 
 namespace Tremvoll::Kestrune::Logic::Guide {

@@ -112,3 +112,19 @@ TEST_F(GameTest, ADestroyedInstanceIsNoLongerWhatTheBoardSees) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
+
+#include "board/TileInfo.h"
+#include "rules/ActionProvider.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+TEST_F(GameTest, SavedConstructionSitesFindTheirActionInTheRegistry) {
+    GameInstance game;
+    EXPECT_EQ(TileInfo::GetConstructionAction("BuildFarm"),
+              &Actions::ActionProvider::Get(Actions::ActionId::BuildFarm));
+    EXPECT_EQ(TileInfo::GetConstructionAction("TrainArcherRepeated"), nullptr);  // an id without an action
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic
