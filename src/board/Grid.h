@@ -17,7 +17,10 @@
 #include "board/GridHelper.h"
 #include "board/GridNeighborOffsets.h"
 #include "board/GridTile.h"
+#include "board/ReadBoundedInteger.h"
 #include "board/SerializableRandom.h"
+#include "core/DataContainer.h"
+#include "core/DataFormatError.h"
 
 namespace Tremvoll::Kestrune::Logic::Grid {
 
@@ -34,6 +37,9 @@ class Grid {
     using CostFunc = std::function<float(const Edge&, Player*)>;
 
     static constexpr std::int32_t ReachedKeyLimit = 1 << 30;
+    // Bounds of a loaded record's sides: generated maps are 15 to 50 tiles a side.
+    static constexpr std::int32_t MinRecordSide = 1;
+    static constexpr std::int32_t MaxRecordSide = 64;
 
     Grid() {
         static_assert(std::is_base_of_v<GridTile<T>, T>, "a grid tile derives from GridTile<itself>");
@@ -87,6 +93,14 @@ class Grid {
 
     void IncrementCurrentReachedKey();
     std::int32_t CurrentReachedKey() const { return currentReachedKey_; }
+
+    // The saved record: "Columns", "Rows", then "Tiles", each tile's own record in index order. Corners,
+    // edges and variations are not stored: set-up rebuilds them.
+    DataContainer Serialize() const requires JsonRecord<T>;
+    // Sets the grid up with Size 1 whatever was saved and reads every tile from its record. Sides outside
+    // 1 to 64, a "Tiles" list of any length but Columns x Rows, or an element that is no record throw
+    // DataFormatError.
+    void Deserialize(const DataContainer& values) requires JsonRecord<T>;
 
   private:
     void CreateCorners(T& tile);
@@ -247,6 +261,28 @@ std::vector<GridCorner<T>*> Grid<T>::GetNeighbors(Corner& start, float distance,
         }
     }
     return result;
+}
+
+template <class T>
+DataContainer Grid<T>::Serialize() const requires JsonRecord<T> {
+    DataList tiles;
+    tiles.reserve(tiles_.size());
+    for (const T* tile : tiles_) tiles.emplace_back(*tile);
+    return {{"Columns", columns_}, {"Rows", rows_}, {"Tiles", std::move(tiles)}};
+}
+
+template <class T>
+void Grid<T>::Deserialize(const DataContainer& values) requires JsonRecord<T> {
+    const std::int32_t columns = ReadBoundedInteger(values, "Columns", MinRecordSide, MaxRecordSide);
+    const std::int32_t rows = ReadBoundedInteger(values, "Rows", MinRecordSide, MaxRecordSide);
+    // A short list would leave tiles without a type, which every later rule reads.
+    const std::size_t stored = values.GetList("Tiles").size();
+    const auto expected = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    if (stored != expected)
+        throw DataFormatError("Tiles holds " + std::to_string(stored) + " records, not " +
+                              std::to_string(columns) + " x " + std::to_string(rows));
+    Setup(columns, rows, 1.0f);
+    values.FillListOf("Tiles", tiles_);
 }
 
 template <class T>

@@ -4,6 +4,8 @@
 #include <limits>
 #include <ostream>
 
+#include "board/ReadBoundedInteger.h"
+
 namespace Tremvoll::Kestrune::Logic {
 namespace {
 
@@ -97,6 +99,19 @@ void ResourcesAmount::Add(ResourceId resourceId, std::int32_t amount) {
     if (std::int32_t* component = Component(*this, resourceId))
         *component = ClampedBelow(static_cast<std::int64_t>(*component) + amount,
                                   std::numeric_limits<std::int32_t>::max());
+}
+
+DataContainer ResourcesAmount::Serialize() const {
+    return {{"Food", Food}, {"Stone", Stone}, {"Gold", Gold}, {"Wood", Wood}};
+}
+
+void ResourcesAmount::Deserialize(const DataContainer& values) {
+    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+    constexpr auto max = std::numeric_limits<std::int32_t>::max();
+    Food = ReadBoundedInteger(values, "Food", min, max);
+    Stone = ReadBoundedInteger(values, "Stone", min, max);
+    Gold = ReadBoundedInteger(values, "Gold", min, max);
+    Wood = ReadBoundedInteger(values, "Wood", min, max);
 }
 
 std::ostream& operator<<(std::ostream& out, const ResourcesAmount& amount) {

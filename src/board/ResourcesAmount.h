@@ -9,6 +9,7 @@
 #include <iosfwd>
 
 #include "board/ResourceId.h"
+#include "core/DataContainer.h"
 #include "core/Decimal.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -50,6 +51,11 @@ struct ResourcesAmount {
     // Adds to one component in place without the cap (kept within the 32-bit range); an id that is none
     // of the four changes nothing.
     void Add(ResourceId resourceId, std::int32_t amount);
+
+    // "Food", "Stone", "Gold", "Wood" in this writer order; all four are required when read, and a stored
+    // component outside the 32-bit range fails the load.
+    DataContainer Serialize() const;
+    void Deserialize(const DataContainer& values);
 };
 
 inline constexpr ResourcesAmount ResourcesAmount::Zero{};

@@ -4,6 +4,10 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
+
+#include "core/DataFormatError.h"
+#include "core/Json.h"
 
 namespace Tremvoll::Kestrune::Logic {
 namespace {
@@ -119,6 +123,37 @@ TEST(ResourcesAmount, HashCodeFollowsTheGameFormula) {
         {{Cap, Cap, Cap, Cap}, -12553480},  // wraps in 32 bits
     };
     for (const auto& c : cases) EXPECT_EQ(c.amount.GetHashCode(), c.hash) << c.amount;
+}
+
+TEST(ResourcesAmount, RecordKeepsTheWriterOrderAndReadsBack) {
+    const ResourcesAmount amount{-5, 20, 999999999, 7};
+    const std::string text = Json::Serialize(amount.Serialize());
+    EXPECT_EQ(text, R"({"Food":-5,"Stone":999999999,"Gold":7,"Wood":20})");
+    const auto read = Json::Deserialize<ResourcesAmount>(text);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(*read, amount);
+}
+
+TEST(ResourcesAmount, UnreadableRecordsFailTheLoad) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {R"({"Food":1,"Stone":2,"Wood":4})", "lacks Gold"},
+        {R"({"Food":1,"Stone":2,"Gold":null,"Wood":4})", "null component"},
+        {R"({"Food":1,"Stone":2,"Gold":3.0,"Wood":4})", "a double"},
+        {R"({"Food":"1","Stone":2,"Gold":3,"Wood":4})", "a string"},
+        {R"({"Food":2147483648,"Stone":2,"Gold":3,"Wood":4})", "beyond 32 bits"},
+        {R"({"Food":1,"Stone":-2147483649,"Gold":3,"Wood":4})", "below 32 bits"},
+        {R"({"Food":1,"Stone":2,"Gold":3,"Wood":4294967300})", "would read as 4 if cut to its low bits"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(Json::Deserialize<ResourcesAmount>(c.text), DataFormatError) << c.why;
+
+    const auto limits =
+        Json::Deserialize<ResourcesAmount>(R"({"Food":2147483647,"Stone":-2147483648,"Gold":0,"Wood":0})");
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(*limits, (ResourcesAmount{Int32Max, 0, Int32Min, 0}));
 }
 
 }  // namespace
