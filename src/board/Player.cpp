@@ -4,6 +4,7 @@
 
 #include "board/GameState.h"
 #include "board/ResearchProvider.h"
+#include "board/TileType.h"
 #include "core/services/AudioManager.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -112,6 +113,14 @@ void Player::FixPrios() {
 int PopulationPrioComparer::Compare(TileTypeId x, TileTypeId y) const {
     const auto& list = *player_->PopPrios;
     return Sign(PositionIn(list, y) - PositionIn(list, x));
+}
+
+int PopulationPrioComparer::Compare(const Tiles::TileType& x, const Tiles::TileType& y) const {
+    return Compare(x.Id, y.Id);
+}
+
+int ResourcePrioComparer::Compare(const Tiles::TileType& x, const Tiles::TileType& y) const {
+    return Compare(x.Id, y.Id);
 }
 
 TileTypeId ResourcePrioComparer::GetBaseId(TileTypeId id) {

@@ -23,6 +23,9 @@
 namespace Tremvoll::Kestrune::Logic {
 
 class TileInfo;
+namespace Tiles {
+struct TileType;
+}
 
 enum class ResourceChange { Amount = 0, Gain = 1 };
 
@@ -111,7 +114,9 @@ class PopulationPrioComparer {
   public:
     explicit PopulationPrioComparer(const Player& player) : player_(&player) {}
     int Compare(Tiles::TileTypeId x, Tiles::TileTypeId y) const;
+    int Compare(const Tiles::TileType& x, const Tiles::TileType& y) const;
     bool operator()(Tiles::TileTypeId x, Tiles::TileTypeId y) const { return Compare(x, y) < 0; }
+    bool operator()(const Tiles::TileType* x, const Tiles::TileType* y) const { return Compare(*x, *y) < 0; }
 
   private:
     const Player* player_;
@@ -123,7 +128,9 @@ class ResourcePrioComparer {
   public:
     ResourcePrioComparer(const Player& player, ResourceId resource) : player_(&player), resource_(resource) {}
     int Compare(Tiles::TileTypeId x, Tiles::TileTypeId y) const;
+    int Compare(const Tiles::TileType& x, const Tiles::TileType& y) const;
     bool operator()(Tiles::TileTypeId x, Tiles::TileTypeId y) const { return Compare(x, y) < 0; }
+    bool operator()(const Tiles::TileType* x, const Tiles::TileType* y) const { return Compare(*x, *y) < 0; }
 
     // A dwelling being upgraded keeps the place of the dwelling it replaces.
     static Tiles::TileTypeId GetBaseId(Tiles::TileTypeId id);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GameState.h"
+#include "board/TileType.h"
 
 namespace Tremvoll::Kestrune::Logic {
 namespace {
@@ -108,6 +109,13 @@ TEST(Player, PopulationComparerServesLaterEntriesFirstAndUnlistedLast) {
     EXPECT_EQ(ids, (std::vector<TileTypeId>{TileTypeId::Fisherman, TileTypeId::Farm, TileTypeId::Catapult,
                                             TileTypeId::Water, TileTypeId::Grassland}));
     EXPECT_EQ(PopulationPrioComparer(player).Compare(TileTypeId::Water, TileTypeId::Rocks), 0);
+
+    Tiles::TileType catapult, fisherman;
+    catapult.Id = TileTypeId::Catapult;
+    fisherman.Id = TileTypeId::Fisherman;
+    std::vector<const Tiles::TileType*> types = {&catapult, &fisherman};
+    std::stable_sort(types.begin(), types.end(), PopulationPrioComparer(player));
+    EXPECT_EQ(types.front(), &fisherman);
 }
 
 TEST(Player, FoodComparerServesEarlierEntriesFirstAndUnlistedBeforeAll) {
