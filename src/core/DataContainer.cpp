@@ -35,24 +35,39 @@ const char* DataKindName(DataKind kind) {
 }
 
 bool operator==(const DataValue& a, const DataValue& b) {
-    if (a.value_.index() != b.value_.index()) return false;
-    return std::visit(
-        [&](const auto& x) -> bool {
-            using T = std::decay_t<decltype(x)>;
-            const T& y = std::get<T>(b.value_);
-            if constexpr (std::is_same_v<T, DeepBox<DataList>> || std::is_same_v<T, DeepBox<DataContainer>>)
-                return *x == *y;
-            else if constexpr (std::is_same_v<T, std::monostate>)
-                return true;
-            else
-                return x == y;
-        },
-        a.value_);
+    if (a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+        case DataKind::Null:
+            return true;
+        case DataKind::Bool:
+            return a.p_.flag == b.p_.flag;
+        case DataKind::Integer:
+            return a.p_.integer == b.p_.integer;
+        case DataKind::UnsignedInteger:
+            return a.p_.unsignedInteger == b.p_.unsignedInteger;
+        case DataKind::Double:
+            return a.p_.number == b.p_.number;
+        case DataKind::Float:
+            return a.p_.single == b.p_.single;
+        case DataKind::Decimal:
+            return a.p_.decimal == b.p_.decimal;
+        case DataKind::Vector:
+            return a.p_.vector == b.p_.vector;
+        case DataKind::DateTime:
+            return a.p_.date == b.p_.date;
+        case DataKind::String:
+            return a.p_.text == b.p_.text;
+        case DataKind::List:
+            return *a.p_.list == *b.p_.list;
+        case DataKind::Container:
+            return *a.p_.container == *b.p_.container;
+    }
+    return false;
 }
 
-DataContainer::DataContainer(std::initializer_list<std::pair<std::string, DataValue>> entries) {
+DataContainer::DataContainer(std::initializer_list<Entry> entries) {
     entries_.reserve(entries.size());
-    for (const auto& [key, value] : entries) entries_.Set(key, value);
+    for (const Entry& entry : entries) entries_.Set(std::move(entry.key), std::move(entry.value));
 }
 
 DataValue& DataContainer::operator[](std::string_view key) {

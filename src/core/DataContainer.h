@@ -27,10 +27,20 @@ class DataContainer {
     };
     using Map = InsertionOrderedMap<std::string, DataValue, KeyHash, std::equal_to<>>;
 
+    // One entry of the initializer list below. Its members are mutable so that the list's entries, which the
+    // language makes const, can still be moved from: {"Tiles", std::move(tiles)} copies nothing.
+    struct Entry {
+        template <class Value>
+        requires std::constructible_from<DataValue, Value&&> Entry(std::string key, Value&& value)
+            : key(std::move(key)), value(std::forward<Value>(value)) {}
+        mutable std::string key;
+        mutable DataValue value;
+    };
+
     DataContainer() = default;
     // Keys in writer order: DataContainer{{"Food", food}, {"Stone", stone}}. A repeated key keeps its last
     // value.
-    DataContainer(std::initializer_list<std::pair<std::string, DataValue>> entries);
+    DataContainer(std::initializer_list<Entry> entries);
 
     // Dictionary operations. Adding a key that is present is an error (std::invalid_argument).
     void Add(std::string key, DataValue value) { entries_.Add(std::move(key), std::move(value)); }
@@ -42,6 +52,7 @@ class DataContainer {
     DataValue* Find(std::string_view key) { return entries_.Find(key); }
     std::vector<std::string> Keys() const { return entries_.Keys(); }
     std::size_t size() const { return entries_.size(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
     bool empty() const { return entries_.empty(); }
     Map::const_iterator begin() const { return entries_.begin(); }
     Map::const_iterator end() const { return entries_.end(); }
@@ -143,11 +154,48 @@ class DataContainer {
     Map entries_;
 };
 
-inline DataValue::DataValue(DataList value)
-    : value_(std::in_place_type<DeepBox<DataList>>, std::move(value)) {}
+inline DataValue::DataValue(DataList value) : kind_(DataKind::List) {
+    p_.list = new DataList(std::move(value));
+}
 
-inline DataValue::DataValue(DataContainer value)
-    : value_(std::in_place_type<DeepBox<DataContainer>>, std::move(value)) {}
+inline DataValue::DataValue(DataContainer value) : kind_(DataKind::Container) {
+    p_.container = new DataContainer(std::move(value));
+}
+
+inline void DataValue::Destroy() noexcept {
+    switch (kind_) {
+        case DataKind::String:
+            p_.text.~basic_string();
+            break;
+        case DataKind::List:
+            delete p_.list;
+            break;
+        case DataKind::Container:
+            delete p_.container;
+            break;
+        default:
+            break;
+    }
+    kind_ = DataKind::Null;
+}
+
+inline void DataValue::CopyFrom(const DataValue& other) {
+    switch (other.kind_) {
+        case DataKind::String:
+            new (&p_.text) std::string(other.p_.text);
+            break;
+        case DataKind::List:
+            p_.list = new DataList(*other.p_.list);
+            break;
+        case DataKind::Container:
+            p_.container = new DataContainer(*other.p_.container);
+            break;
+        default:
+            std::memcpy(static_cast<void*>(&p_), static_cast<const void*>(&other.p_), sizeof p_);
+            break;
+    }
+    kind_ = other.kind_;
+}
 
 template <JsonRecord T>
 DataValue::DataValue(const T& record) : DataValue(record.Serialize()) {}
@@ -185,7 +233,7 @@ E EnumFromLowBits(std::int64_t value) {
 }
 
 template <class X>
-auto& Entry(X& entry, std::size_t index) {
+auto& ListEntry(X& entry, std::size_t index) {
     if constexpr (requires {
                       entry == nullptr;
                       *entry;
@@ -310,7 +358,7 @@ void DataContainer::FillListOf(std::string_view name, ListLike& list) const {
                               " entries, more than the " + std::to_string(std::size(list)) +
                               " it is read into");
     for (std::size_t i = 0; i < elements.size(); ++i)
-        Detail::Entry(list[i], i).Deserialize(RecordElement(name, elements[i], i));
+        Detail::ListEntry(list[i], i).Deserialize(RecordElement(name, elements[i], i));
 }
 
 }  // namespace Tremvoll::Kestrune

@@ -6,13 +6,14 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -28,7 +29,7 @@ class DataValue;
 using DataList = std::vector<DataValue>;
 using Vector3 = glm::vec3;
 
-// In variant order: the parsed kinds first, then the kinds that exist only in memory.
+// The parsed kinds first, then the kinds that exist only in memory.
 enum class DataKind {
     Null,
     Bool,
@@ -47,55 +48,35 @@ enum class DataKind {
 // "integer", "string", ...: for error messages.
 const char* DataKindName(DataKind kind);
 
-// An owning pointer that copies what it points to, so values nest by value.
-template <class T>
-class DeepBox {
-  public:
-    explicit DeepBox(T value) : p_(std::make_unique<T>(std::move(value))) {}
-    DeepBox(const DeepBox& other) : p_(std::make_unique<T>(*other.p_)) {}
-    DeepBox(DeepBox&&) noexcept = default;
-    DeepBox& operator=(const DeepBox& other) {
-        if (this != &other) p_ = std::make_unique<T>(*other.p_);
-        return *this;
-    }
-    DeepBox& operator=(DeepBox&&) noexcept = default;
-    ~DeepBox() = default;
-
-    T& operator*() const { return *p_; }
-    T* get() const { return p_.get(); }
-
-  private:
-    std::unique_ptr<T> p_;
-};
-
 class DataValue {
   public:
     DataValue() = default;
     DataValue(std::nullptr_t) {}  // NOLINT: values convert implicitly, as the records put them in
-    DataValue(bool value) : value_(std::in_place_type<bool>, value) {}
+    DataValue(bool value) : kind_(DataKind::Bool) { p_.flag = value; }
     // Every integer and enumeration is written as its decimal digits.
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>) DataValue(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) DataValue(T value) : kind_(DataKind::Integer) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (value > static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
-                value_.emplace<std::uint64_t>(static_cast<std::uint64_t>(value));
+                kind_ = DataKind::UnsignedInteger;
+                p_.unsignedInteger = static_cast<std::uint64_t>(value);
                 return;
             }
         }
-        value_.emplace<std::int64_t>(static_cast<std::int64_t>(value));
+        p_.integer = static_cast<std::int64_t>(value);
     }
     template <class E>
     requires std::is_enum_v<E> DataValue(E value)
         : DataValue(static_cast<std::underlying_type_t<E>>(value)) {}
-    DataValue(char value) : value_(std::in_place_type<std::string>, 1, value) {}
-    DataValue(double value) : value_(std::in_place_type<double>, value) {}
-    DataValue(float value) : value_(std::in_place_type<float>, value) {}
-    DataValue(const Decimal& value) : value_(std::in_place_type<Decimal>, value) {}
-    DataValue(std::string value) : value_(std::in_place_type<std::string>, std::move(value)) {}
-    DataValue(std::string_view value) : value_(std::in_place_type<std::string>, value) {}
-    DataValue(const char* value) : value_(std::in_place_type<std::string>, value) {}
-    DataValue(const Vector3& value) : value_(std::in_place_type<Vector3>, value) {}
-    DataValue(const DateTime& value) : value_(std::in_place_type<DateTime>, value) {}
+    DataValue(char value) : DataValue(std::string(1, value)) {}
+    DataValue(double value) : kind_(DataKind::Double) { p_.number = value; }
+    DataValue(float value) : kind_(DataKind::Float) { p_.single = value; }
+    DataValue(const Decimal& value) : kind_(DataKind::Decimal) { new (&p_.decimal) Decimal(value); }
+    DataValue(std::string value) : kind_(DataKind::String) { new (&p_.text) std::string(std::move(value)); }
+    DataValue(std::string_view value) : kind_(DataKind::String) { new (&p_.text) std::string(value); }
+    DataValue(const char* value) : DataValue(std::string_view(value)) {}
+    DataValue(const Vector3& value) : kind_(DataKind::Vector) { new (&p_.vector) Vector3(value); }
+    DataValue(const DateTime& value) : kind_(DataKind::DateTime) { new (&p_.date) DateTime(value); }
     DataValue(DataList value);
     DataValue(DataContainer value);
     // A record is written as the container its Serialize() returns.
@@ -109,54 +90,90 @@ class DataValue {
     template <JsonRecord T>
     DataValue(const std::unique_ptr<T>& record) : DataValue(record.get()) {}
     template <TextRecord T>
-    requires(!JsonRecord<T>) DataValue(const T& record)
-        : value_(std::in_place_type<std::string>, record.Serialize()) {}
+    requires(!JsonRecord<T>) DataValue(const T& record) : DataValue(std::string(record.Serialize())) {}
     // Any list: each element converted on its own.
     template <class T>
     requires(!std::same_as<T, DataValue> && std::constructible_from<DataValue, const T&>)
         DataValue(const std::vector<T>& items);
 
-    DataValue(const DataValue&) = default;
-    DataValue& operator=(const DataValue&) = default;
-    // A moved-from value is null, never a dangling list or container.
-    DataValue(DataValue&& other) noexcept : value_(std::exchange(other.value_, Storage{})) {}
-    DataValue& operator=(DataValue&& other) noexcept {
-        if (this != &other) value_ = std::exchange(other.value_, Storage{});
+    DataValue(const DataValue& other) { CopyFrom(other); }
+    // A moved-from value is null.
+    DataValue(DataValue&& other) noexcept { StealFrom(other); }
+    DataValue& operator=(const DataValue& other) {
+        if (this != &other) {
+            DataValue copy(other);
+            Destroy();
+            StealFrom(copy);
+        }
         return *this;
     }
-    ~DataValue() = default;
+    DataValue& operator=(DataValue&& other) noexcept {
+        if (this != &other) {
+            Destroy();
+            StealFrom(other);
+        }
+        return *this;
+    }
+    ~DataValue() { Destroy(); }
 
-    DataKind Kind() const { return static_cast<DataKind>(value_.index()); }
-    bool IsNull() const { return Kind() == DataKind::Null; }
+    DataKind Kind() const { return kind_; }
+    bool IsNull() const { return kind_ == DataKind::Null; }
 
     // The value when it is of that kind, else null.
-    const bool* AsBool() const { return std::get_if<bool>(&value_); }
-    const std::int64_t* AsInteger() const { return std::get_if<std::int64_t>(&value_); }
-    const double* AsDouble() const { return std::get_if<double>(&value_); }
-    const std::string* AsString() const { return std::get_if<std::string>(&value_); }
-    const DataList* AsList() const { return Unbox<DataList>(); }
-    DataList* AsList() { return Unbox<DataList>(); }
-    const DataContainer* AsContainer() const { return Unbox<DataContainer>(); }
-    DataContainer* AsContainer() { return Unbox<DataContainer>(); }
-    const std::uint64_t* AsUnsignedInteger() const { return std::get_if<std::uint64_t>(&value_); }
-    const float* AsFloat() const { return std::get_if<float>(&value_); }
-    const Decimal* AsDecimal() const { return std::get_if<Decimal>(&value_); }
-    const Vector3* AsVector() const { return std::get_if<Vector3>(&value_); }
-    const DateTime* AsDateTime() const { return std::get_if<DateTime>(&value_); }
+    const bool* AsBool() const { return Is(DataKind::Bool) ? &p_.flag : nullptr; }
+    const std::int64_t* AsInteger() const { return Is(DataKind::Integer) ? &p_.integer : nullptr; }
+    const double* AsDouble() const { return Is(DataKind::Double) ? &p_.number : nullptr; }
+    const std::string* AsString() const { return Is(DataKind::String) ? &p_.text : nullptr; }
+    const DataList* AsList() const { return Is(DataKind::List) ? p_.list : nullptr; }
+    DataList* AsList() { return Is(DataKind::List) ? p_.list : nullptr; }
+    const DataContainer* AsContainer() const { return Is(DataKind::Container) ? p_.container : nullptr; }
+    DataContainer* AsContainer() { return Is(DataKind::Container) ? p_.container : nullptr; }
+    const std::uint64_t* AsUnsignedInteger() const {
+        return Is(DataKind::UnsignedInteger) ? &p_.unsignedInteger : nullptr;
+    }
+    const float* AsFloat() const { return Is(DataKind::Float) ? &p_.single : nullptr; }
+    const Decimal* AsDecimal() const { return Is(DataKind::Decimal) ? &p_.decimal : nullptr; }
+    const Vector3* AsVector() const { return Is(DataKind::Vector) ? &p_.vector : nullptr; }
+    const DateTime* AsDateTime() const { return Is(DataKind::DateTime) ? &p_.date : nullptr; }
 
     friend bool operator==(const DataValue& a, const DataValue& b);
 
   private:
-    using Storage = std::variant<std::monostate, bool, std::int64_t, double, std::string, DeepBox<DataList>,
-                                 DeepBox<DataContainer>, std::uint64_t, float, Decimal, Vector3, DateTime>;
+    // A hand-made union rather than std::variant: parsing moves every value several times, and a switch on
+    // the kind is much cheaper than the variant's dispatch tables.
+    union Payload {
+        Payload() : integer(0) {}
+        ~Payload() {}
+        bool flag;
+        std::int64_t integer;
+        std::uint64_t unsignedInteger;
+        double number;
+        float single;
+        Decimal decimal;
+        Vector3 vector;
+        DateTime date;
+        std::string text;
+        DataList* list;
+        DataContainer* container;
+    };
 
-    template <class T>
-    T* Unbox() const {
-        const auto* box = std::get_if<DeepBox<T>>(&value_);
-        return box ? box->get() : nullptr;
+    bool Is(DataKind kind) const { return kind_ == kind; }
+    void CopyFrom(const DataValue& other);
+    void StealFrom(DataValue& other) noexcept {
+        kind_ = other.kind_;
+        if (kind_ == DataKind::String) {
+            new (&p_.text) std::string(std::move(other.p_.text));
+            other.p_.text.~basic_string();
+        } else {
+            // Every other member is trivially copyable; lists and containers change owner.
+            std::memcpy(static_cast<void*>(&p_), static_cast<const void*>(&other.p_), sizeof p_);
+        }
+        other.kind_ = DataKind::Null;
     }
+    void Destroy() noexcept;
 
-    Storage value_;
+    DataKind kind_ = DataKind::Null;
+    Payload p_;
 };
 
 }  // namespace Tremvoll::Kestrune

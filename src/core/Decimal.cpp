@@ -18,6 +18,27 @@ constexpr U128 Max96 = (U128(1) << 96) - 1;
 constexpr std::array<std::uint32_t, 10> Pow10{1,      10,      100,      1000,      10000,
                                               100000, 1000000, 10000000, 100000000, 1000000000};
 
+constexpr std::array<U128, 39> MakePow10Wide() {
+    std::array<U128, 39> table{};
+    table[0] = 1;
+    for (std::size_t i = 1; i < table.size(); ++i) table[i] = table[i - 1] * 10;
+    return table;
+}
+constexpr std::array<U128, 39> Pow10Wide = MakePow10Wide();
+constexpr U128 MaxU128 = ~U128(0);
+
+constexpr std::array<U128, 39> MakeScaleLimits() {
+    std::array<U128, 39> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = MaxU128 / Pow10Wide[i];
+    return table;
+}
+constexpr std::array<U128, 39> ScaleLimits = MakeScaleLimits();
+
+// Whether value × 10^exponent stays below 2^128.
+bool ScalesWithin128(U128 value, int exponent) {
+    return exponent < static_cast<int>(ScaleLimits.size()) && value <= ScaleLimits[exponent];
+}
+
 [[noreturn]] void ThrowOverflow() {
     throw std::overflow_error("Value was either too large or too small for a Decimal.");
 }
@@ -47,6 +68,9 @@ struct Wide {
         return std::all_of(w.begin() + 3, w.end(), [](std::uint32_t x) { return x == 0; });
     }
     bool IsOdd() const { return (w[0] & 1U) != 0; }
+    bool Fits128() const {
+        return std::all_of(w.begin() + 4, w.end(), [](std::uint32_t x) { return x == 0; });
+    }
 
     U128 Low128() const {
         U128 value = 0;
@@ -142,7 +166,54 @@ struct Reduced {
 
 // Drops digits of coefficient × 10^-scale until the scale is at most maxScale and the coefficient fits
 // into 96 bits, rounding by `mode`. `sticky` says a non-zero remainder lies below the last digit already.
+bool RoundsUp(Rounding mode, bool negative, bool odd, int versusHalf, bool inexact) {
+    switch (mode) {
+        case Rounding::ToEven:
+            return versusHalf > 0 || (versusHalf == 0 && odd);
+        case Rounding::AwayFromZero:
+            return versusHalf >= 0;
+        case Rounding::TowardZero:
+            return false;
+        case Rounding::Ceiling:
+            return !negative && inexact;
+        case Rounding::Floor:
+            return negative && inexact;
+    }
+    return false;
+}
+
+// Reduce for a coefficient below 2^128: all dropped digits go in one division.
+Reduced Reduce128(U128 coefficient, int scale, int maxScale, bool negative, Rounding mode, bool sticky) {
+    int drop = std::max(scale - maxScale, 0);
+    // 2^96 × 10^drop exceeds 128 bits from drop 10 on, and then any coefficient fits after dropping.
+    while (drop < 10 && coefficient / Pow10Wide[drop] > Max96) ++drop;
+    if (drop > scale) ThrowOverflow();
+    if (drop == 0) return {coefficient, scale, sticky};
+    if (drop >= static_cast<int>(Pow10Wide.size())) {
+        const bool inexact = coefficient != 0 || sticky;
+        return {RoundsUp(mode, negative, false, -1, inexact) ? 1U : 0U, scale - drop, inexact};
+    }
+    const U128 divisor = Pow10Wide[drop];
+    U128 quotient = coefficient / divisor;
+    const U128 remainder = coefficient % divisor;
+    const U128 half = divisor / 2;
+    // The remainder against half of the divisor; a sticky remainder below it tips an exact half upward.
+    const int versusHalf = remainder > half ? 1 : remainder < half ? -1 : (sticky ? 1 : 0);
+    const bool inexact = remainder != 0 || sticky;
+    if (RoundsUp(mode, negative, (quotient & 1) != 0, versusHalf, inexact)) {
+        ++quotient;
+        if (quotient > Max96) {
+            Reduced again = Reduce128(quotient, scale - drop, scale - drop - 1, negative, mode, false);
+            again.inexact = true;
+            return again;
+        }
+    }
+    return {quotient, scale - drop, inexact};
+}
+
 Reduced Reduce(Wide coefficient, int scale, int maxScale, bool negative, Rounding mode, bool sticky) {
+    if (coefficient.Fits128())
+        return Reduce128(coefficient.Low128(), scale, maxScale, negative, mode, sticky);
     int dropped = -1;
     while (scale > maxScale || !coefficient.Fits96()) {
         if (scale == 0) ThrowOverflow();
@@ -199,10 +270,30 @@ Decimal Finish(const Wide& coefficient, int scale, bool negative, bool sticky = 
     return Make(Reduce(coefficient, scale, Decimal::MaxScale, negative, Rounding::ToEven, sticky), negative);
 }
 
+Decimal Finish128(U128 coefficient, int scale, bool negative) {
+    if (coefficient <= Max96 && scale <= Decimal::MaxScale) return Make(coefficient, scale, negative);
+    return Make(Reduce128(coefficient, scale, Decimal::MaxScale, negative, Rounding::ToEven, false),
+                negative);
+}
+
 // Removes trailing zeros of the fraction while the scale stays at least minScale.
 Decimal Trim(const Decimal& value, int minScale) {
     U128 c = CoefficientOf(value);
     int scale = value.Scale();
+    if (c == 0) return Make(0, std::min(scale, std::max(minScale, 0)), false);
+    while (scale - minScale >= 8 && c % 100000000 == 0) {
+        c /= 100000000;
+        scale -= 8;
+    }
+    if (c <= UINT64_MAX) {
+        // 64-bit division by a constant is a multiplication; 128-bit division is a call.
+        auto small = static_cast<std::uint64_t>(c);
+        while (scale > minScale && small % 10 == 0) {
+            small /= 10;
+            --scale;
+        }
+        return Make(small, scale, value.IsNegative());
+    }
     while (scale > minScale && c % 10 == 0) {
         c /= 10;
         --scale;
@@ -345,6 +436,18 @@ Decimal AddSigned(const Decimal& a, const Decimal& b, bool negateB) {
             if (x + y <= Max96) return Make(x + y, a.Scale(), bNegative);
         } else {
             return x >= y ? Make(x - y, a.Scale(), a.IsNegative()) : Make(y - x, a.Scale(), bNegative);
+        }
+    }
+    const int common = std::max(a.Scale(), b.Scale());
+    const int upA = common - a.Scale(), upB = common - b.Scale();
+    // Operands below 2^127 once aligned: their sum and difference fit into 128 bits.
+    constexpr U128 Half128 = U128(1) << 127;
+    if (ScalesWithin128(CoefficientOf(a), upA) && ScalesWithin128(CoefficientOf(b), upB)) {
+        const U128 x = CoefficientOf(a) * Pow10Wide[upA];
+        const U128 y = CoefficientOf(b) * Pow10Wide[upB];
+        if (x < Half128 && y < Half128) {
+            if (a.IsNegative() == bNegative) return Finish128(x + y, common, bNegative);
+            return x >= y ? Finish128(x - y, common, a.IsNegative()) : Finish128(y - x, common, bNegative);
         }
     }
     int scale = 0;
@@ -506,8 +609,26 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     const bool negative = a.IsNegative() != b.IsNegative();
     const int natural = std::max(a.Scale() - b.Scale(), 0);
     if (a.IsZero()) return Make(0, natural, false);
+    const U128 dividend = CoefficientOf(a), divisor = CoefficientOf(b);
+    const int scaleDifference = a.Scale() - b.Scale();
+    // An integer quotient is exact at the operands' scale difference.
+    if (dividend % divisor == 0) {
+        const U128 quotient = dividend / divisor;
+        if (scaleDifference >= 0) return Make(quotient, scaleDifference, negative);
+        if (ScalesWithin128(quotient, -scaleDifference) && quotient * Pow10Wide[-scaleDifference] <= Max96)
+            return Make(quotient * Pow10Wide[-scaleDifference], 0, negative);
+    }
     // One digit beyond the largest scale, so that rounding always sees the next digit.
     constexpr int WorkScale = Decimal::MaxScale + 1;
+    const int exponent = WorkScale - scaleDifference;
+    if (ScalesWithin128(dividend, exponent)) {
+        const U128 scaled = dividend * Pow10Wide[exponent];
+        const bool remainder = scaled % divisor != 0;
+        const Reduced r =
+            Reduce128(scaled / divisor, WorkScale, Decimal::MaxScale, negative, Rounding::ToEven, remainder);
+        const Decimal result = Make(r, negative);
+        return r.inexact ? result : Trim(result, natural);
+    }
     Wide quotient = Wide::From(CoefficientOf(a));
     quotient.MulPow10(WorkScale + b.Scale() - a.Scale());
     const bool remainder = quotient.DivBy(CoefficientOf(b)) != 0;
@@ -527,9 +648,16 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
         const U128 x = CoefficientOf(a), y = CoefficientOf(b);
         magnitude = x == y ? 0 : (x < y ? -1 : 1);
     } else {
-        int scale = 0;
-        const auto [x, y] = Aligned(a, b, scale);
-        magnitude = CompareWide(x, y);
+        const int common = std::max(a.scale_, b.scale_);
+        const int upA = common - a.scale_, upB = common - b.scale_;
+        if (ScalesWithin128(CoefficientOf(a), upA) && ScalesWithin128(CoefficientOf(b), upB)) {
+            const U128 x = CoefficientOf(a) * Pow10Wide[upA], y = CoefficientOf(b) * Pow10Wide[upB];
+            magnitude = x == y ? 0 : (x < y ? -1 : 1);
+        } else {
+            int scale = 0;
+            const auto [x, y] = Aligned(a, b, scale);
+            magnitude = CompareWide(x, y);
+        }
     }
     return a.negative_ ? -magnitude : magnitude;
 }

@@ -33,10 +33,13 @@ std::optional<double> OutOfRangeDouble(std::string_view text) {
     return value;
 }
 
+// Completed values wait on one stack until their object or array ends, then move into it at once: each
+// container is allocated with its final size.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
   public:
-    DataValue root;
     std::string error;
+
+    DataValue TakeRoot() { return values_.empty() ? DataValue() : std::move(values_.back()); }
 
     bool Null() { return Put(DataValue()); }
     bool Bool(bool value) { return Put(DataValue(value)); }
@@ -63,45 +66,42 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         }
         return Put(DataValue(value));
     }
-    bool StartObject() { return Open(DataValue(DataContainer())); }
+    bool StartObject() { return Open(); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        stack_.back().key.assign(text, length);
+        keys_.emplace_back(text, length);
         return true;
     }
-    bool EndObject(rapidjson::SizeType) { return Close(); }
-    bool StartArray() { return Open(DataValue(DataList())); }
-    bool EndArray(rapidjson::SizeType) { return Close(); }
+    bool EndObject(rapidjson::SizeType memberCount) {
+        DataContainer container;
+        container.reserve(memberCount);
+        const auto firstValue = values_.end() - memberCount;
+        const auto firstKey = keys_.end() - memberCount;
+        // A key that occurs twice keeps its first place and its last value.
+        for (rapidjson::SizeType i = 0; i < memberCount; ++i)
+            container.Set(std::move(firstKey[i]), std::move(firstValue[i]));
+        values_.erase(firstValue, values_.end());
+        keys_.erase(firstKey, keys_.end());
+        --depth_;
+        return Put(DataValue(std::move(container)));
+    }
+    bool StartArray() { return Open(); }
+    bool EndArray(rapidjson::SizeType elementCount) {
+        const auto first = values_.end() - elementCount;
+        DataList list(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
+        values_.erase(first, values_.end());
+        --depth_;
+        return Put(DataValue(std::move(list)));
+    }
 
   private:
-    struct Frame {
-        DataValue value;  // a container or a list
-        std::string key;  // the key whose value comes next, in a container
-    };
-
     bool Put(DataValue value) {
-        if (stack_.empty()) {
-            root = std::move(value);
-            return true;
-        }
-        Frame& frame = stack_.back();
-        if (DataList* list = frame.value.AsList()) {
-            list->push_back(std::move(value));
-        } else {
-            // A key that occurs twice keeps its last value.
-            frame.value.AsContainer()->Set(std::move(frame.key), std::move(value));
-            frame.key.clear();
-        }
+        values_.push_back(std::move(value));
         return true;
     }
-    bool Open(DataValue value) {
-        if (static_cast<int>(stack_.size()) >= MaxDepth) return Fail("nesting deeper than the limit", {});
-        stack_.push_back({std::move(value), {}});
+    // The reader recurses per level; refusing here bounds its stack too.
+    bool Open() {
+        if (++depth_ > MaxDepth) return Fail("nesting deeper than the limit", {});
         return true;
-    }
-    bool Close() {
-        DataValue value = std::move(stack_.back().value);
-        stack_.pop_back();
-        return Put(std::move(value));
     }
     bool Fail(const char* what, std::string_view text) {
         error = what;
@@ -109,7 +109,9 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         return false;
     }
 
-    std::vector<Frame> stack_;
+    std::vector<DataValue> values_;
+    std::vector<std::string> keys_;
+    int depth_ = 0;
 };
 
 using TextWriter = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -204,13 +206,13 @@ DataValue Parse(std::string_view text) {
     TreeBuilder builder;
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
     if (result.IsError()) {
         const std::string what =
             builder.error.empty() ? rapidjson::GetParseError_En(result.Code()) : builder.error;
         throw DataFormatError("malformed JSON at offset " + std::to_string(result.Offset()) + ": " + what);
     }
-    return std::move(builder.root);
+    return builder.TakeRoot();
 }
 
 DataValue DeserializeData(std::string_view text) {
