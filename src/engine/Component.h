@@ -42,7 +42,8 @@ class Component {
     const Lifetime& GetLifetime() const { return lifetime_; }
     Handle<Component> GetHandle() { return Handle<Component>(this, lifetime_); }
 
-    // Runs the routine's first step at once, then on later frames; ends when this component stops being live.
+    // Runs the routine's first step at once, then on later frames; ends when this component stops being live
+    // or its object stops being effectively active. May be started from the created hook.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 

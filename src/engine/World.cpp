@@ -250,7 +250,7 @@ void World::DestroyMarked() {
 
 RoutineHandle World::StartRoutine(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};
-    if (owner && !owner->live_) {
+    if (owner && !owner->Object().ActiveInHierarchy()) {
         Log().warn("A routine of a component on \"{}\" was not started: the component is not active",
                    owner->Object().Name());
         return {};
@@ -301,7 +301,8 @@ void World::ResumeRoutines() {
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (routines_[i].Stopped) continue;
-        if (routines_[i].HasOwner && (!routines_[i].Owner || !routines_[i].Owner->live_)) {
+        if (routines_[i].HasOwner &&
+            (!routines_[i].Owner || !routines_[i].Owner->Object().ActiveInHierarchy())) {
             routines_[i].Stopped = true;
             continue;
         }

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/FrameTime.h"
 #include "engine/Handle.h"
+#include "engine/RenderSettings.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/SceneLoadOperation.h"
@@ -23,22 +25,36 @@ namespace Tremvoll::Kestrune::Engine {
 class Component;
 class SceneObject;
 
-// Live components of one kind, kept by the components themselves while they are live.
+// Live components of one kind, kept by the components themselves while they are live, in the order in
+// which they became live. Removal leaves a hole that the next read closes, so tearing down a scene of
+// thousands of objects stays linear.
 template <class T>
 class LiveList {
   public:
-    void Add(T* item) { items_.push_back(item); }
-    void Remove(T* item) {
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            if (items_[i] == item) {
-                items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
+    void Add(T* item) {
+        slots_[item] = items_.size();
+        items_.push_back(item);
     }
-    const std::vector<T*>& Items() const { return items_; }
+    void Remove(T* item) {
+        auto it = slots_.find(item);
+        if (it == slots_.end()) return;
+        items_[it->second] = nullptr;
+        slots_.erase(it);
+        holes_ = true;
+    }
+    const std::vector<T*>& Items() {
+        if (holes_) {
+            std::erase(items_, nullptr);
+            for (std::size_t i = 0; i < items_.size(); ++i) slots_[items_[i]] = i;
+            holes_ = false;
+        }
+        return items_;
+    }
 
   private:
     std::vector<T*> items_;
+    std::unordered_map<T*, std::size_t> slots_;
+    bool holes_ = false;
 };
 
 class World {
@@ -51,6 +67,7 @@ class World {
     ~World();
 
     Clock& GetClock() const { return clock_; }
+    RenderSettings& Rendering() { return rendering_; }
     const FrameTime& Time() const { return time_; }
 
     // Scenes by number. Opening one replaces the current scene at the start of the next frame; objects kept
@@ -80,6 +97,17 @@ class World {
     bool IsRoutineRunning(std::uint64_t id) const;
     void StopRoutine(std::uint64_t id);
     void StopRoutinesOf(const Component& owner);
+
+    // Host services (input, audio, renderer) that components reach through their world; none in a bare world.
+    template <class T>
+    void SetService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     template <class T>
     LiveList<T>& Live() {
@@ -136,6 +164,8 @@ class World {
     std::vector<RunningRoutine> routines_;
     std::uint64_t nextRoutineId_ = 1;
     std::map<std::type_index, std::unique_ptr<ListBase>> lists_;
+    std::map<std::type_index, void*> services_;
+    RenderSettings rendering_;
     bool quit_ = false;
 };
 

@@ -1,0 +1,409 @@
+#include "engine/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "engine/Camera.h"
+#include "engine/DirectionalLight.h"
+#include "engine/MeshRenderer.h"
+#include "engine/OverlayRect.h"
+#include "engine/OverlayText.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace Tremvoll::Kestrune::Engine {
+
+namespace {
+
+constexpr int FloatsPerInstance = 20;  // model matrix, colour
+constexpr std::int64_t TextKeptFrames = 120;
+
+const char* LitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* LitFragment = R"(
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec4 uMaterialColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+    vec4 base = uMaterialColor * vColor;
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#ifdef HIGHQUALITY
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(toCamera - uLightDirection);
+    light += uLightColor * pow(max(dot(n, halfway), 0.0), 32.0) * 0.25;
+#endif
+    vec3 shaded = mix(base.rgb, base.rgb * light, uLit);
+    fragColor = vec4(min(shaded, vec3(1.0)), base.a);
+}
+)";
+
+const char* OverlayVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    vec2 p = uRect.xy + aCorner * uRect.zw;
+    vUv = aCorner;
+    gl_Position = vec4(p.x / uScreen.x * 2.0 - 1.0, 1.0 - p.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* OverlayFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uTextured;
+out vec4 fragColor;
+void main() {
+    vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
+    fragColor = uColor * texel;
+}
+)";
+
+bool IsIdentifier(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+unsigned Compile(GLenum kind, const std::string& source) {
+    const unsigned shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char message[1024] = {};
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("A shader does not compile: ") + message);
+    }
+    return shader;
+}
+
+}  // namespace
+
+struct Renderer::GpuMesh {
+    std::weak_ptr<const Mesh> Source;
+    std::uint64_t Version = 0;
+    unsigned Array = 0, Vertices = 0, Indices = 0;
+    int IndexCount = 0;
+    ~GpuMesh() {
+        glDeleteVertexArrays(1, &Array);
+        glDeleteBuffers(1, &Vertices);
+        glDeleteBuffers(1, &Indices);
+    }
+};
+
+struct Renderer::Program {
+    unsigned Id = 0;
+    Program(GraphicsApi api, const std::string& defines, const char* vertex, const char* fragment) {
+        const std::string header =
+            (api == GraphicsApi::OpenGLES3 ? "#version 300 es\n" : "#version 330 core\n") + defines;
+        const unsigned v = Compile(GL_VERTEX_SHADER, header + vertex);
+        const unsigned f = Compile(GL_FRAGMENT_SHADER, header + fragment);
+        Id = glCreateProgram();
+        glAttachShader(Id, v);
+        glAttachShader(Id, f);
+        glLinkProgram(Id);
+        glDeleteShader(v);
+        glDeleteShader(f);
+        GLint ok = 0;
+        glGetProgramiv(Id, GL_LINK_STATUS, &ok);
+        if (!ok) throw std::runtime_error("A shader program does not link");
+    }
+    ~Program() { glDeleteProgram(Id); }
+    int Uniform(const char* name) const { return glGetUniformLocation(Id, name); }
+};
+
+struct Renderer::TextTexture {
+    unsigned Texture = 0;
+    int Width = 0, Height = 0;
+    std::int64_t LastUsed = 0;
+    ~TextTexture() { glDeleteTextures(1, &Texture); }
+};
+
+Renderer::Renderer(GraphicsApi api) : api_(api) {
+    overlayProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, OverlayFragment);
+    glGenBuffers(1, &instanceBuffer_);
+    const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    glGenVertexArrays(1, &quadArray_);
+    glBindVertexArray(quadArray_);
+    glGenBuffers(1, &quadBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+    meshes_.clear();
+    texts_.clear();
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &quadBuffer_);
+    glDeleteVertexArrays(1, &quadArray_);
+}
+
+Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    auto& slot = meshes_[mesh.get()];
+    // The address may belong to a new mesh once the old one is gone.
+    if (slot && (slot->Source.expired() || slot->Source.lock() != mesh)) slot.reset();
+    if (slot && slot->Version == mesh->Version()) return *slot;
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->Array);
+        glGenBuffers(1, &slot->Vertices);
+        glGenBuffers(1, &slot->Indices);
+    }
+    slot->Source = mesh;
+    slot->Version = mesh->Version();
+    std::vector<float> vertices;
+    vertices.reserve(mesh->Positions.size() * 6);
+    for (std::size_t i = 0; i < mesh->Positions.size(); ++i) {
+        const glm::vec3 n = i < mesh->Normals.size() ? mesh->Normals[i] : glm::vec3(0, 1, 0);
+        vertices.insert(vertices.end(),
+                        {mesh->Positions[i].x, mesh->Positions[i].y, mesh->Positions[i].z, n.x, n.y, n.z});
+    }
+    glBindVertexArray(slot->Array);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->Vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->Indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->Indices.size() * sizeof(std::uint32_t)), mesh->Indices.data(),
+                 GL_STATIC_DRAW);
+    slot->IndexCount = static_cast<int>(mesh->Indices.size());
+    // The per-instance attributes read the shared instance buffer, refilled before every draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (int i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(2 + i);
+        glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, FloatsPerInstance * sizeof(float),
+                              reinterpret_cast<void*>(static_cast<std::size_t>(i) * 4 * sizeof(float)));
+        glVertexAttribDivisor(2 + i, 1);
+    }
+    glBindVertexArray(0);
+    return *slot;
+}
+
+Renderer::Program& Renderer::LitProgram(const std::set<std::string>& keywords) {
+    auto& slot = litPrograms_[keywords];
+    if (!slot) {
+        std::string defines;
+        for (const std::string& k : keywords)
+            if (IsIdentifier(k)) defines += "#define " + k + " 1\n";
+        slot = std::make_unique<Program>(api_, defines, LitVertex, LitFragment);
+    }
+    return *slot;
+}
+
+Renderer::TextTexture& Renderer::Text(const std::string& text, int size) {
+    auto& slot = texts_[{text, size}];
+    if (!slot) {
+        slot = std::make_unique<TextTexture>();
+        const Image image = fonts_.Render(text, size);
+        slot->Width = image.Width;
+        slot->Height = image.Height;
+        glGenTextures(1, &slot->Texture);
+        glBindTexture(GL_TEXTURE_2D, slot->Texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    slot->LastUsed = frame_;
+    return *slot;
+}
+
+void Renderer::Render(World& world, int width, int height) {
+    ++frame_;
+    drawCalls_ = 0;
+    instances_ = 0;
+    glViewport(0, 0, width, height);
+    Camera* camera = Camera::Main(world);
+    const glm::vec4 background = camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera) {
+        camera->SetViewportSize(width, height);
+        DrawScene(world);
+    }
+    DrawOverlay(world, width, height);
+    ForgetUnused();
+}
+
+void Renderer::DrawScene(World& world) {
+    Camera& camera = *Camera::Main(world);
+    struct Batch {
+        const MeshRenderer* First;
+        std::vector<const MeshRenderer*> Members;
+    };
+    std::vector<Batch> batches;
+    std::map<std::pair<const void*, const void*>, std::size_t> index;
+    for (const MeshRenderer* r : world.Live<MeshRenderer>().Items()) {
+        if (!r->MeshShape || !r->Look || r->MeshShape->Indices.empty()) continue;
+        auto [it, added] = index.try_emplace({r->MeshShape.get(), r->Look.get()}, batches.size());
+        if (added) batches.push_back({r, {}});
+        batches[it->second].Members.push_back(r);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    DirectionalLight* light = DirectionalLight::First(world);
+    const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0, -1, 0);
+    const glm::vec3 lightColor = light ? light->Color * light->Intensity : glm::vec3(0.0f);
+    const RenderSettings& settings = world.Rendering();
+
+    for (const Batch& batch : batches) {
+        const Material& material = *batch.First->Look;
+        std::set<std::string> keywords = material.Keywords;
+        keywords.insert(settings.GlobalKeywords.begin(), settings.GlobalKeywords.end());
+        Program& program = LitProgram(keywords);
+        glUseProgram(program.Id);
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform4fv(program.Uniform("uMaterialColor"), 1, glm::value_ptr(material.Color));
+        glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
+        glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+        glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(settings.AmbientColor));
+        const glm::vec3 eye = camera.Object().WorldPosition();
+        glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
+        glUniform1f(program.Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
+
+        instanceData_.clear();
+        instanceData_.reserve(batch.Members.size() * FloatsPerInstance);
+        for (const MeshRenderer* r : batch.Members) {
+            const glm::mat4 model = r->Object().WorldMatrix();
+            const float* m = glm::value_ptr(model);
+            instanceData_.insert(instanceData_.end(), m, m + 16);
+            instanceData_.insert(instanceData_.end(), {r->Color.r, r->Color.g, r->Color.b, r->Color.a});
+        }
+        GpuMesh& gpu = Upload(batch.First->MeshShape);
+        glBindVertexArray(gpu.Array);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                     instanceData_.data(), GL_STREAM_DRAW);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.Members.size()));
+        ++drawCalls_;
+        instances_ += static_cast<int>(batch.Members.size());
+    }
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawOverlay(World& world, int width, int height) {
+    struct Item {
+        int Order;
+        std::size_t Sequence;
+        const OverlayRect* Rect;
+        const OverlayText* Text;
+    };
+    std::vector<Item> items;
+    for (const OverlayRect* r : world.Live<OverlayRect>().Items())
+        items.push_back({r->Order, items.size(), r, nullptr});
+    for (const OverlayText* t : world.Live<OverlayText>().Items())
+        items.push_back({t->Order, items.size(), nullptr, t});
+    if (items.empty()) return;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.Order < b.Order; });
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlayProgram_->Id);
+    glUniform2f(overlayProgram_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(overlayProgram_->Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(quadArray_);
+    for (const Item& item : items) {
+        glm::vec4 rect, color;
+        if (item.Rect) {
+            rect = glm::vec4(item.Rect->Position, item.Rect->Size);
+            color = item.Rect->Color;
+            glUniform1f(overlayProgram_->Uniform("uTextured"), 0.0f);
+        } else {
+            if (item.Text->Text.empty() || item.Text->Size <= 0) continue;
+            TextTexture& texture = Text(item.Text->Text, item.Text->Size);
+            rect = glm::vec4(glm::round(item.Text->Position), texture.Width, texture.Height);
+            color = item.Text->Color;
+            glBindTexture(GL_TEXTURE_2D, texture.Texture);
+            glUniform1f(overlayProgram_->Uniform("uTextured"), 1.0f);
+        }
+        glUniform4fv(overlayProgram_->Uniform("uRect"), 1, glm::value_ptr(rect));
+        glUniform4fv(overlayProgram_->Uniform("uColor"), 1, glm::value_ptr(color));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::ForgetUnused() {
+    std::erase_if(texts_,
+                  [&](const auto& entry) { return frame_ - entry.second->LastUsed > TextKeptFrames; });
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second->Source.expired(); });
+}
+
+Image Renderer::ReadPixels(int width, int height) const {
+    Image image;
+    image.Width = width;
+    image.Height = height;
+    image.Pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> upsideDown(image.Pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&upsideDown[static_cast<std::size_t>(height - 1 - y) * row], row, &image.Pixels[y * row]);
+    for (std::size_t i = 3; i < image.Pixels.size(); i += 4) image.Pixels[i] = 255;  // screenshots are opaque
+    return image;
+}
+
+}  // namespace Tremvoll::Kestrune::Engine

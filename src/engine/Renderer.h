@@ -1,0 +1,66 @@
+// Draws a world into the current GL context: the main camera's view of every mesh renderer, lit by the first
+// directional light and the ambient colour, instanced per mesh and material, then the overlay rectangles
+// and texts. Uses only what OpenGL ES 3.0 offers, so the same code runs on phones.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/FontSet.h"
+#include "engine/Image.h"
+#include "engine/Window.h"
+
+namespace Tremvoll::Kestrune::Engine {
+
+class Mesh;
+class World;
+
+class Renderer {
+  public:
+    explicit Renderer(GraphicsApi api);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    void Render(World& world, int width, int height);
+    // The pixels of what was drawn last, rows from the top.
+    Image ReadPixels(int width, int height) const;
+    FontSet& Fonts() { return fonts_; }
+
+    // Draw calls and instances of the last frame, for tests and benchmarks.
+    int DrawCalls() const { return drawCalls_; }
+    int Instances() const { return instances_; }
+
+  private:
+    struct GpuMesh;
+    struct Program;
+    struct TextTexture;
+
+    GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+    Program& LitProgram(const std::set<std::string>& keywords);
+    TextTexture& Text(const std::string& text, int size);
+    void DrawScene(World& world);
+    void DrawOverlay(World& world, int width, int height);
+    void ForgetUnused();
+
+    GraphicsApi api_;
+    std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+    std::map<std::set<std::string>, std::unique_ptr<Program>> litPrograms_;
+    std::unique_ptr<Program> overlayProgram_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<TextTexture>> texts_;
+    unsigned instanceBuffer_ = 0;
+    unsigned quadArray_ = 0;
+    unsigned quadBuffer_ = 0;
+    std::vector<float> instanceData_;
+    FontSet fonts_;
+    int drawCalls_ = 0;
+    int instances_ = 0;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace Tremvoll::Kestrune::Engine
