@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TestFolder.h"
+
 #include <cstdlib>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,9 +25,7 @@ struct HostTest : ::testing::Test {
 
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("kestrune-host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = Testing::TestFolder("kestrune-host");
         HostOptions options;
         options.Window = {"test", 320, 200, true, false};
         options.TimeSource = &clock;

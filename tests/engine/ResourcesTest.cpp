@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/TestFolder.h"
+
 #include <fstream>
 
 namespace Tremvoll::Kestrune::Engine {
@@ -12,10 +14,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
 struct ResourcesTest : ::testing::Test {
-    // One folder per test: the tests run side by side in separate processes.
-    fs::path root = fs::temp_directory_path() /
-                    ("kestrune-resources-" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path root = Testing::TestFolder("kestrune-resources");
     Resources resources{root};
 
     void SetUp() override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/TestFolder.h"
+
 #include <fstream>
 
 namespace Tremvoll::Kestrune::Engine {
@@ -14,9 +16,7 @@ struct SettingsStoreTest : ::testing::Test {
     fs::path file;
 
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kestrune-settings-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = Testing::TestFolder("kestrune-settings");
         fs::remove_all(folder);
         file = folder / SettingsStore::FileName;
     }
