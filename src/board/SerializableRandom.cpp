@@ -22,6 +22,12 @@ std::int32_t PlusMbigWhenNegative(std::int32_t value) {
     return value < 0 ? value + SerializableRandom::Mbig : value;
 }
 
+// A draw equals Mbig only in a restored state that no seeding produces; it would put the result on the
+// excluded upper bound, where callers indexing a list would read past its end.
+std::int64_t BelowBound(std::int64_t offset, std::int64_t range) {
+    return range > 0 && offset >= range ? range - 1 : offset;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -91,16 +97,17 @@ std::int32_t SerializableRandom::Next() {
 
 std::int32_t SerializableRandom::Next(std::int32_t maxValue) {
     if (maxValue < 0) throw ArgumentOutOfRangeError("maxValue", "ArgumentOutOfRange_MustBePositive");
-    return static_cast<std::int32_t>(Sample() * maxValue);
+    return static_cast<std::int32_t>(BelowBound(static_cast<std::int64_t>(Sample() * maxValue), maxValue));
 }
 
 std::int32_t SerializableRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
     if (minValue > maxValue) throw ArgumentOutOfRangeError("minValue", "Argument_MinMaxValue");
     const std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
     if (range <= Mbig)
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(Sample() * range) + minValue);
+        return static_cast<std::int32_t>(BelowBound(static_cast<std::int64_t>(Sample() * range), range) +
+                                         minValue);
     const auto wide = static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range));
-    return static_cast<std::int32_t>(wide + minValue);
+    return static_cast<std::int32_t>(BelowBound(wide, range) + minValue);
 }
 
 double SerializableRandom::GetSampleForLargeRange() {

@@ -177,5 +177,22 @@ TEST(SerializableRandom, TextWithoutSeparatorGivesAClockSeededGeneratorAndSaysSo
     EXPECT_LT(draw, SerializableRandom::Mbig);
 }
 
+// A crafted state whose next draw is 2147483647, the one draw that would land on the excluded bound; the
+// draw after it is odd, so that the wide path keeps its sign.
+SerializableRandom WithTopDrawNext() {
+    std::string state = "0;21";
+    for (int i = 0; i < 56; ++i) state += i == 1 ? ";2147483647" : i == 2 ? ";1" : ";0";
+    return SerializableRandom::Deserialize(state);
+}
+
+TEST(SerializableRandom, RangesStayBelowTheirUpperBoundForACraftedState) {
+    EXPECT_EQ(WithTopDrawNext().Next(), 2147483647);
+    EXPECT_EQ(WithTopDrawNext().Sample(), 1.0);
+    EXPECT_EQ(WithTopDrawNext().Next(10), 9);
+    EXPECT_EQ(WithTopDrawNext().Next(5, 8), 7);
+    EXPECT_EQ(WithTopDrawNext().Next(0), 0);
+    EXPECT_EQ(WithTopDrawNext().Next(-1, 2147483647), 2147483646);  // the wide path
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
