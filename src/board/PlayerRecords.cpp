@@ -12,24 +12,6 @@ namespace Tremvoll::Kestrune::Logic {
 using Research::TechnologyId;
 using Tiles::TileTypeId;
 
-namespace {
-
-DataContainer StockRecord(const ResourcesAmount& amount) {
-    return DataContainer{
-        {"Food", amount.Food}, {"Stone", amount.Stone}, {"Gold", amount.Gold}, {"Wood", amount.Wood}};
-}
-
-// A stored value that is no object reads as no stock at all.
-ResourcesAmount ReadStock(const DataContainer& values, std::string_view key) {
-    const DataValue* value = values.Find(key);
-    if (!value) DataContainer::Missing(key);
-    const DataContainer* stock = value->AsContainer();
-    if (!stock) return ResourcesAmount::Zero;
-    return {stock->GetInt("Food"), stock->GetInt("Wood"), stock->GetInt("Stone"), stock->GetInt("Gold")};
-}
-
-}  // namespace
-
 DataContainer UiInfo::Serialize() const {
     return DataContainer{{"CameraZoom", CameraZoomTarget}, {"CameraPosition", CameraPositionTarget}};
 }
@@ -56,7 +38,7 @@ DataContainer Player::Serialize() const {
     DataContainer values;
     values.Add("Index", Index);
     values.Add("Researched", researched);
-    values.Add("ResourcesAmount", StockRecord(resourcesAmount_));
+    values.Add("ResourcesAmount", resourcesAmount_);
     values.Add("PopPrios", *PopPrios);
     values.Add("FoodPrios", *FoodPrios);
     values.Add("UiInfo", UiInfo ? DataValue(*UiInfo) : DataValue(nullptr));
@@ -71,7 +53,9 @@ void Player::Deserialize(const DataContainer& values) {
     Index = values.GetInt("Index");
     Researched = GetResearchDictionary();
     for (TechnologyId id : values.GetListOfBaseType<TechnologyId>("Researched")) Researched.Set(id, true);
-    SetResourcesAmount(ReadStock(values, "ResourcesAmount"));
+    // A stored value that is no object reads as no stock at all.
+    SetResourcesAmount(
+        values.GetObject<Logic::ResourcesAmount>("ResourcesAmount").value_or(Logic::ResourcesAmount::Zero));
     PopPrios =
         std::make_shared<const std::vector<TileTypeId>>(values.GetListOfBaseType<TileTypeId>("PopPrios"));
     FoodPrios =
