@@ -1,5 +1,7 @@
 #include "rules/ActionProvider.h"
 
+#include "board/Perk.h"
+
 #include "rules/Actions/AttackWithCatapultsAction.h"
 #include "rules/Actions/AttackWithShipsAction.h"
 #include "rules/Actions/AttackWithTroopsAction.h"
@@ -157,6 +159,13 @@ const ActionBase* ActionProvider::TryGet(ActionId id) {
     const Registry& actions = Actions();
     const auto found = actions.find(id);
     return found == actions.end() ? nullptr : found->second.get();
+}
+
+void ActionProvider::InstallBoardLookups() {
+    Research::PerkAction::SetLabelLookup([](ActionId id) {
+        const ActionBase* action = TryGet(id);
+        return action ? action->LabelStringId() : UI::Strings::StringId::Empty;
+    });
 }
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

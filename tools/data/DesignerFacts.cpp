@@ -1,0 +1,89 @@
+#include "DesignerFacts.h"
+
+namespace Tremvoll::Kestrune::Tools {
+namespace {
+
+using A = ActionId;
+using T = TechnologyId;
+using Tile = TileTypeId;
+
+const std::vector<PlannedAction> Planned = {
+    {A::BuildLumberjack, Tile::Forest, {}},
+    {A::BuildHunter, Tile::Forest, {}},
+    {A::BuildMason, Tile::Rocks, {}},
+    {A::BuildStoneMine, Tile::MountainStone, {T::Geology, T::Extraction}},
+    {A::BuildGoldMine, Tile::MountainGold, {T::Geology, T::Prospecting}},
+    {A::BuildStorehouse, Tile::Grassland, {T::Organization}},
+    {A::BuildPort, Tile::Grassland, {}},
+    {A::BuildTent, Tile::Grassland, {}},
+    {A::BuildBarracks, Tile::Grassland, {}},
+    {A::BuildCatapult, Tile::Grassland, {T::Ballistics}},
+    {A::BuildFarm, Tile::Grassland, {T::Agriculture}},
+    {A::BuildGrainfield, Tile::Grassland, {T::Agriculture, T::CropRotation}},
+    {A::BuildFisherman, Tile::Grassland, {}},
+    {A::BuildFishTrap, Tile::Water, {T::FishTraps}},
+    {A::UpgradeTent, Tile::Tent, {T::Construction}},
+    {A::UpgradeHouse, Tile::House, {T::Construction, T::Architecture}},
+    {A::UpgradeBarracks, Tile::Barracks, {T::Fortification}},
+    {A::UpgradeGuardtower, Tile::Guardtower, {T::Fortification, T::Concrete}},
+    {A::SendGeologist, Tile::MountainUnexplored, {T::Geology}},
+    {A::SendGeologist, Tile::MountainGoldUnexplored, {T::Geology}},
+    {A::SendGeologist, Tile::MountainStoneUnexplored, {T::Geology}},
+    {A::TrainSoldier, Tile::Headquarters, {}},
+    {A::TrainSoldier, Tile::Barracks, {}},
+    {A::TrainSoldier, Tile::Guardtower, {}},
+    {A::TrainSoldier, Tile::Fortress, {}},
+    {A::TrainGeneral, Tile::Headquarters, {T::Training}},
+    {A::TrainGeneral, Tile::Barracks, {T::Training}},
+    {A::TrainGeneral, Tile::Guardtower, {T::Training}},
+    {A::TrainGeneral, Tile::Fortress, {T::Training}},
+    {A::LoadCatapult, Tile::Catapult, {}},
+    {A::PrepareExpedition, Tile::Port, {}},
+    {A::StartExpedition, Tile::PortExpeditionReady, {}},
+    {A::CancelExpedition, Tile::PortExpeditionReady, {}},
+    {A::Settle, Tile::Expedition, {}},
+    {A::PlantForest, Tile::Grassland, {T::Forestry}},
+    {A::ClearForest, Tile::Forest, {T::Forestry}},
+};
+
+const std::vector<ScheduledTechnology> Schedule = {
+    {T::Cartography, 8},    {T::Agriculture, 10},   {T::Geology, 12},        {T::Organization, 15},
+    {T::Prospecting, 17},   {T::Construction, 19},  {T::Shipbuilding, 20},   {T::Extraction, 23},
+    {T::Fortification, 24}, {T::CropRotation, 26},  {T::Nets, 29},           {T::Training, 31},
+    {T::Concrete, 35},      {T::Equipment, 36},     {T::Irrigation, 37},     {T::Amalgamation, 39},
+    {T::Architecture, 42},  {T::Ballistics, 44},    {T::Administration, 45}, {T::RoadBuilding, 46},
+    {T::Pulley, 46},        {T::Domestication, 50},
+};
+
+const std::vector<ChapterFacts> ChapterList = {
+    {1,
+     {T::Cartography, T::Agriculture},
+     {A::BuildFisherman, A::BuildLumberjack, A::BuildHunter, A::BuildBarracks, A::BuildMason, A::BuildFarm}},
+    {2,
+     {T::Geology, T::Prospecting, T::Extraction, T::Training, T::Scouting, T::Organization},
+     {A::BuildFisherman, A::BuildLumberjack, A::BuildHunter, A::BuildBarracks, A::SendGeologist,
+      A::BuildStoneMine, A::BuildFarm, A::BuildStorehouse, A::TrainSoldier, A::BuildGoldMine, A::BuildTent,
+      A::TrainGeneral}},
+    {3, {T::Construction, T::Forestry}, {}},
+    {4, {T::Fortification, T::Shipbuilding, T::Navigation, T::Observation}, {}},
+    {5, {T::Ballistics, T::Concrete}, {}},
+    {6, {T::CropRotation, T::Espionage, T::Militia, T::Architecture, T::RoadBuilding}, {}},
+    {7, {T::Administration}, {}},
+    {8, {T::Infiltration}, {}},
+};
+
+}  // namespace
+
+std::span<const PlannedAction> PlannedActions() {
+    return Planned;
+}
+
+std::span<const ScheduledTechnology> ResearchSchedule() {
+    return Schedule;
+}
+
+std::span<const ChapterFacts> Chapters() {
+    return ChapterList;
+}
+
+}  // namespace Tremvoll::Kestrune::Tools
