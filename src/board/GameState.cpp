@@ -4,6 +4,12 @@ namespace Tremvoll::Kestrune::Logic {
 
 GameState::~GameState() = default;
 
+Player* GameState::FirstLocalPlayer() const {
+    for (const auto& player : Players)
+        if (player->Controller && player->Controller->Type() == "Local") return player.get();
+    return nullptr;
+}
+
 namespace Game {
 namespace {
 

@@ -28,6 +28,9 @@ class GameState {
     SerializableRandom Random;
     // The game scene's board component; not owned.
     Logic::GridController* GridController = nullptr;
+
+    // The first seat played by a person on this device, or null.
+    Player* FirstLocalPlayer() const;
 };
 
 namespace Game {

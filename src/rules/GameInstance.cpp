@@ -1,5 +1,6 @@
 #include "rules/GameInstance.h"
 
+#include "board/ScreenHooks.h"
 #include "board/TileInfo.h"
 #include "rules/ActionProvider.h"
 
@@ -24,6 +25,14 @@ void GameInstance::Reset() {
     PlayersToMakeTheirTurn.clear();
     IsFinished = false;
     Players.clear();
+}
+
+void GameInstance::SetupCamera() const {
+    UI::InGame::ScreenHooks::Current().SetupCamera(Info.Biome);
+}
+
+void GameInstance::SetupSoundScape() const {
+    UI::InGame::ScreenHooks::Current().SetupSoundScape(Info.Biome);
 }
 
 }  // namespace Tremvoll::Kestrune::Logic

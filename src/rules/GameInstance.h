@@ -34,6 +34,10 @@ class GameInstance : public GameState {
     // Back to the state of a new instance: no description, no game type, no players, round 0. The generator
     // and the registered grid controller stay, as they do when a game starts.
     void Reset();
+
+    // Let the game scene set its light and ambient sound for the game's biome.
+    void SetupCamera() const;
+    void SetupSoundScape() const;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

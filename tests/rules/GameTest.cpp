@@ -128,3 +128,32 @@ TEST_F(GameTest, SavedConstructionSitesFindTheirActionInTheRegistry) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
+
+#include "fixtures/RecordingHooks.h"
+#include "fixtures/TestPlayerController.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+TEST_F(GameTest, FindsTheFirstSeatPlayedOnThisDevice) {
+    GameInstance game;
+    EXPECT_EQ(game.FirstLocalPlayer(), nullptr);
+    for (const char* type : {"AI", "Network", "Local", "Local"}) {
+        game.Players.push_back(std::make_unique<Player>());
+        game.Players.back()->Controller = Testing::MakeController(type);
+    }
+    game.Players.insert(game.Players.begin(), std::make_unique<Player>());  // a seat without a controller yet
+    EXPECT_EQ(game.FirstLocalPlayer(), game.Players[3].get());
+}
+
+TEST_F(GameTest, TheSceneIsSetUpForTheGamesBiome) {
+    Testing::RecordingScreen screen;
+    GameInstance game;
+    game.Info.Biome = Biome::Volcanic;
+    game.SetupCamera();
+    game.SetupSoundScape();
+    EXPECT_EQ(screen.Calls, (std::vector<std::string>{"SetupCamera Volcanic", "SetupSoundScape Volcanic"}));
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic
