@@ -1,6 +1,6 @@
 // Operations over lists of tiles by their tile type, used where the map generator shapes the players'
 // starting areas. A tile is anything that tells its type through TileType() and takes a new one through
-// SetTileType(const TileType&), as the running game's tiles do.
+// SetTileType, by reference or (as the running game's tiles do) by pointer.
 #pragma once
 
 #include <algorithm>
@@ -17,8 +17,10 @@ namespace Tremvoll::Kestrune::Logic {
 template <class Tile>
 concept TypedTile = requires(Tile& tile, const Tiles::TileType& type) {
     { tile.TileType() } -> std::convertible_to<const Tiles::TileType*>;
-    tile.SetTileType(type);
-};
+}
+&&(
+    requires(Tile& tile, const Tiles::TileType& type) { tile.SetTileType(type); } ||
+    requires(Tile & tile, const Tiles::TileType& type) { tile.SetTileType(&type); });
 
 class TileTypeExtension {
   public:
@@ -64,7 +66,7 @@ class TileTypeExtension {
     // Nothing for no tile. The tile itself raises its change event only when the type differs.
     template <TypedTile Tile>
     static void SetTileType(Tile* tile, Tiles::TileTypeId type) {
-        if (tile) tile->SetTileType(Tiles::TileTypeProvider::Get(type));
+        if (tile) Assign(*tile, Tiles::TileTypeProvider::Get(type));
     }
 
     // Looks the type up once.
@@ -72,10 +74,18 @@ class TileTypeExtension {
     static void SetTileType(const std::vector<Tile*>& tiles, Tiles::TileTypeId type) {
         const Tiles::TileType& tileType = Tiles::TileTypeProvider::Get(type);
         for (Tile* tile : tiles)
-            if (tile) tile->SetTileType(tileType);
+            if (tile) Assign(*tile, tileType);
     }
 
   private:
+    template <TypedTile Tile>
+    static void Assign(Tile& tile, const Tiles::TileType& type) {
+        if constexpr (requires { tile.SetTileType(type); })
+            tile.SetTileType(type);
+        else
+            tile.SetTileType(&type);
+    }
+
     template <TypedTile Tile>
     static Tiles::TileTypeId IdOf(Tile& tile) {
         const Tiles::TileType* type = tile.TileType();
