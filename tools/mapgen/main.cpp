@@ -1,0 +1,165 @@
+// kestrune-mapgen: generates the board of a new game from a seed and prints it, so that map and road
+// generation can be looked at without the game.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/MapGenerator.h"
+#include "board/MapText.h"
+#include "board/Player.h"
+#include "board/RoadGeneration/RoadPreview.h"
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "board/UnitTypeProvider.h"
+#include "core/EnumTable.h"
+#include "core/Log.h"
+#include "core/services/ResourcesFolder.h"
+
+namespace {
+
+using namespace Tremvoll::Kestrune;
+using namespace Tremvoll::Kestrune::Logic;
+
+constexpr std::string_view Usage =
+    R"(usage: kestrune-mapgen [--type T] [--size S] [--seed N] [--players K] [--no-roads] [--time]
+
+Generates the board of a new game and prints it as text.
+  --type T      Plains, Islands or Continent (default Plains)
+  --size S      Tiny, Small, Medium, Large or Huge (default Medium)
+  --seed N      seed of the game's random generator (default 1)
+  --players K   1 to 6 players (default 4)
+  --no-roads    leave out the roads that join the headquarters
+  --time        print how long generation took
+  --help        this text
+
+Roads: the road generator joins all headquarters over the land that a player without research may
+cross; in a game each player's roads stay inside its own territory.
+Tile types come from the game's designer data, or from the map tests' terrain catalogue while the
+game has none.
+)";
+
+struct Options {
+    GameMapType type = GameMapType::Plains;
+    GameMapSize size = GameMapSize::Medium;
+    std::int32_t seed = 1;
+    int players = 4;
+    bool roads = true;
+    bool time = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+template <class E>
+E ParseEnum(std::string_view option, std::string_view text) {
+    if (const auto value = EnumFromName<E>(text)) return *value;
+    throw UsageError{std::string(option) + ": unknown value \"" + std::string(text) + "\""};
+}
+
+int ParseInt(std::string_view option, std::string_view text, long long lowest, long long highest) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(std::string(text), &used);
+        if (used == text.size() && value >= lowest && value <= highest) return static_cast<int>(value);
+    } catch (const std::exception&) {
+    }
+    throw UsageError{std::string(option) + ": expected a whole number from " + std::to_string(lowest) +
+                     " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
+}
+
+// Empty when --help was asked for.
+std::optional<Options> Parse(const std::vector<std::string_view>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") return std::nullopt;
+        if (arg == "--type")
+            options.type = ParseEnum<GameMapType>(arg, value());
+        else if (arg == "--size")
+            options.size = ParseEnum<GameMapSize>(arg, value());
+        else if (arg == "--seed")
+            options.seed = ParseInt(arg, value(), INT32_MIN, INT32_MAX);
+        else if (arg == "--players")
+            options.players = ParseInt(arg, value(), 1, 6);
+        else if (arg == "--no-roads")
+            options.roads = false;
+        else if (arg == "--time")
+            options.time = true;
+        else
+            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+    }
+    if (!MapGenerator::CanGenerate(options.type, options.size))
+        throw UsageError{"--type: " + std::string(*EnumName(options.type)) + " maps have no generator"};
+    return options;
+}
+
+// Read before the clock starts, so that --time measures generation alone.
+void LoadCatalogues() {
+    if (ResourcesFolder::List("TileTypes", ".json").empty())
+        ResourcesFolder::SetPath(KESTRUNE_MAPGEN_TERRAIN_DIR);
+    Tiles::TileTypeProvider::Load();
+    Assets::Scripts::Logic::Units::UnitTypeProvider::Load();
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+int Run(const Options& options) {
+    LoadCatalogues();
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < options.players; ++i) {
+        players.push_back(std::make_unique<Player>());
+        players.back()->Index = i;
+        players.back()->Color = static_cast<PlayerColor>(i);
+    }
+    SerializableRandom random(options.seed);
+
+    const auto start = std::chrono::steady_clock::now();
+    auto grid = MapGenerator::CreateGrid(options.type, options.size, 1.0f, random, players);
+    const double mapTime = MillisecondsSince(start);
+    const auto roadStart = std::chrono::steady_clock::now();
+    if (options.roads) Grid::RoadGeneration::RoadPreview::JoinHeadquarters(*grid);
+    const double roadTime = MillisecondsSince(roadStart);
+
+    std::cout << *EnumName(options.type) << " " << *EnumName(options.size) << ", seed " << options.seed
+              << ", " << options.players << (options.players == 1 ? " player" : " players") << "\n";
+    std::cout << MapText::Draw(*grid) << "\n" << MapText::Legend();
+    if (options.time) {
+        std::cout << "map generated in " << mapTime << " ms";
+        if (options.roads) std::cout << ", roads in " << roadTime << " ms";
+        std::cout << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QuietLog();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        const std::optional<Options> options = Parse(args);
+        if (!options) {
+            std::cout << Usage;
+            return 0;
+        }
+        return Run(*options);
+    } catch (const UsageError& error) {
+        std::cerr << "kestrune-mapgen: " << error.message << "\n\n" << Usage;
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "kestrune-mapgen: " << error.what() << "\n";
+        return 1;
+    }
+}
