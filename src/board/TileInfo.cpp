@@ -91,22 +91,41 @@ void TileInfo::SetCurrentNavalUnits(UnitList units) {
     RaiseInfoChangedAndRefresh();
 }
 
-#define KESTRUNE_TILE_ORDER_SETTER(Setter, field) \
-    void TileInfo::Setter(bool value) {           \
-        field = value;                            \
-        RaiseInfoChangedAndRefresh();             \
-    }
-KESTRUNE_TILE_ORDER_SETTER(SetIsProductionPaused, isProductionPaused_)
-KESTRUNE_TILE_ORDER_SETTER(SetCatapultLoaded, catapultLoaded_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsRecruitingSoldier, isRecruitingSoldier_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsPromotingSoldier, isPromotingSoldier_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsBuildingShip, isBuildingShip_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsLoadingCatapult, isLoadingCatapult_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsRecruitingSoldierRepeated, isRecruitingSoldierRepeated_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsPromotingSoldierRepeated, isPromotingSoldierRepeated_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsBuildingShipRepeated, isBuildingShipRepeated_)
-KESTRUNE_TILE_ORDER_SETTER(SetIsLoadingCatapultRepeated, isLoadingCatapultRepeated_)
-#undef KESTRUNE_TILE_ORDER_SETTER
+void TileInfo::SetOrder(bool& order, bool value) {
+    order = value;
+    RaiseInfoChangedAndRefresh();
+}
+
+void TileInfo::SetIsProductionPaused(bool value) {
+    SetOrder(isProductionPaused_, value);
+}
+void TileInfo::SetCatapultLoaded(bool value) {
+    SetOrder(catapultLoaded_, value);
+}
+void TileInfo::SetIsRecruitingSoldier(bool value) {
+    SetOrder(isRecruitingSoldier_, value);
+}
+void TileInfo::SetIsPromotingSoldier(bool value) {
+    SetOrder(isPromotingSoldier_, value);
+}
+void TileInfo::SetIsBuildingShip(bool value) {
+    SetOrder(isBuildingShip_, value);
+}
+void TileInfo::SetIsLoadingCatapult(bool value) {
+    SetOrder(isLoadingCatapult_, value);
+}
+void TileInfo::SetIsRecruitingSoldierRepeated(bool value) {
+    SetOrder(isRecruitingSoldierRepeated_, value);
+}
+void TileInfo::SetIsPromotingSoldierRepeated(bool value) {
+    SetOrder(isPromotingSoldierRepeated_, value);
+}
+void TileInfo::SetIsBuildingShipRepeated(bool value) {
+    SetOrder(isBuildingShipRepeated_, value);
+}
+void TileInfo::SetIsLoadingCatapultRepeated(bool value) {
+    SetOrder(isLoadingCatapultRepeated_, value);
+}
 
 void TileInfo::SetSoldiersDistribution(Logic::SoldiersDistribution value) {
     soldiersDistribution_ = value;

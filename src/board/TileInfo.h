@@ -152,6 +152,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
   private:
     void RaiseInfoChanged();
     void RaiseInfoChangedAndRefresh();
+    // Orders raise on every set, also for an unchanged value.
+    void SetOrder(bool& order, bool value);
     void FollowUnitList(UnitList& list, Subscription& subscription);
 
     Player* owner_ = nullptr;

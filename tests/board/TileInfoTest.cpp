@@ -160,6 +160,9 @@ TEST(TileInfo, ConstructionSpeedFallsWithTheStorehouseDistance) {
         tile.StorehouseDistance = c.distance;
         EXPECT_EQ(tile.ConstructionSpeed(), c.speed) << c.what;
     }
+    TileInfo unowned;  // the rules never ask; it builds without the owner's research instead of failing
+    unowned.SetTileType(&site);
+    EXPECT_EQ(unowned.ConstructionSpeed(), Decimal(5) / Decimal(3));
 }
 
 TEST(TileInfo, WorkHelperShowsProgressAndRoundsLeft) {
