@@ -18,6 +18,7 @@ GameInstance::~GameInstance() {
 void GameInstance::Reset() {
     Info = GameInfos::GameInfo();
     GameType.reset();
+    Stats.reset();
     MaxRounds = 0;
     CurrentRound = 0;
     CurrentPlayer = nullptr;

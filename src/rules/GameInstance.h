@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GameState.h"
+#include "board/StatsInfo.h"
 #include "core/Event.h"
 #include "rules/GameInfo.h"
 #include "rules/GameType.h"
@@ -19,6 +20,8 @@ class GameInstance : public GameState {
 
     GameInfos::GameInfo Info;
     std::unique_ptr<GameInfos::GameTypes::GameType> GameType;
+    // Made when a game starts; refers to the players.
+    std::unique_ptr<Data::Stats::StatsInfo> Stats;
     // Copied from the game type at start; 0 or below means no limit.
     int MaxRounds = 0;
     // The queue of the current round, the current player first; holds defeated players too.

@@ -86,8 +86,10 @@ TEST_F(GameTest, ResetBringsAnInstanceBackToANewOne) {
     game.Info.RandomSeed = 9;
     const SerializableRandom random(42);
     game.Random = random;
+    game.Stats = std::make_unique<Data::Stats::StatsInfo>(game.Players);
 
     game.Reset();
+    EXPECT_EQ(game.Stats, nullptr);
     EXPECT_TRUE(game.Players.empty());
     EXPECT_EQ(game.CurrentPlayer, nullptr);
     EXPECT_EQ(game.DisplayPlayer, nullptr);
