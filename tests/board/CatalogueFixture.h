@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include <unistd.h>
+
 #include "board/ResearchProvider.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
@@ -20,10 +22,12 @@ namespace Tremvoll::Kestrune {
 class CatalogueFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        // ctest runs every case as a process of its own, side by side: one copy per case.
+        // ctest runs every case as a process of its own, side by side, and several builds may test at
+        // once: one copy per case and process.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::path(::testing::TempDir()) /
-                (std::string("catalogue-") + test->test_suite_name() + "-" + test->name());
+                (std::string("catalogue-") + test->test_suite_name() + "-" + test->name() + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         std::filesystem::copy(std::filesystem::path(KESTRUNE_FIXTURES_DIR) / "catalogue", root_,
                               std::filesystem::copy_options::recursive);
