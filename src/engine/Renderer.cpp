@@ -295,12 +295,14 @@ void Renderer::DrawScene(World& world) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    glEnable(GL_CULL_FACE);  // meshes wind their faces counter-clockwise seen from outside
+    glCullFace(GL_BACK);
     const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     DirectionalLight* light = DirectionalLight::First(world);
     const glm::vec3 lightDirection = light ? light->Direction() : glm::vec3(0, -1, 0);
     const glm::vec3 lightColor = light ? light->Color * light->Intensity : glm::vec3(0.0f);
     const RenderSettings& settings = world.Rendering();
+    const glm::vec3 eye = camera.Object().WorldPosition();
 
     for (const Batch& batch : batches) {
         const Material& material = *batch.First->Look;
@@ -313,17 +315,26 @@ void Renderer::DrawScene(World& world) {
         glUniform3fv(program.Uniform("uLightDirection"), 1, glm::value_ptr(lightDirection));
         glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
         glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(settings.AmbientColor));
-        const glm::vec3 eye = camera.Object().WorldPosition();
         glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
         glUniform1f(program.Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
 
-        instanceData_.clear();
-        instanceData_.reserve(batch.Members.size() * FloatsPerInstance);
+        // Nearest first: hidden fragments then fail the depth test before they are shaded.
+        sorted_.clear();
+        sorted_.reserve(batch.Members.size());
         for (const MeshRenderer* r : batch.Members) {
             const glm::mat4 model = r->Object().WorldMatrix();
-            const float* m = glm::value_ptr(model);
+            const glm::vec3 offset = glm::vec3(model[3]) - eye;
+            sorted_.push_back({glm::dot(offset, offset), model, r->Color});
+        }
+        std::stable_sort(sorted_.begin(), sorted_.end(),
+                         [](const Instance& a, const Instance& b) { return a.Distance < b.Distance; });
+        instanceData_.clear();
+        instanceData_.reserve(sorted_.size() * FloatsPerInstance);
+        for (const Instance& instance : sorted_) {
+            const float* m = glm::value_ptr(instance.Model);
             instanceData_.insert(instanceData_.end(), m, m + 16);
-            instanceData_.insert(instanceData_.end(), {r->Color.r, r->Color.g, r->Color.b, r->Color.a});
+            const float* c = glm::value_ptr(instance.Color);
+            instanceData_.insert(instanceData_.end(), c, c + 4);
         }
         GpuMesh& gpu = Upload(batch.First->MeshShape);
         glBindVertexArray(gpu.Array);
@@ -355,6 +366,7 @@ void Renderer::DrawOverlay(World& world, int width, int height) {
                      [](const Item& a, const Item& b) { return a.Order < b.Order; });
 
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(overlayProgram_->Id);
@@ -389,6 +401,10 @@ void Renderer::ForgetUnused() {
     std::erase_if(texts_,
                   [&](const auto& entry) { return frame_ - entry.second->LastUsed > TextKeptFrames; });
     std::erase_if(meshes_, [](const auto& entry) { return entry.second->Source.expired(); });
+}
+
+void Renderer::Finish() const {
+    glFinish();
 }
 
 Image Renderer::ReadPixels(int width, int height) const {

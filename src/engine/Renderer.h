@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,8 @@ class Renderer {
     // The pixels of what was drawn last, rows from the top.
     Image ReadPixels(int width, int height) const;
     FontSet& Fonts() { return fonts_; }
+    // Waits until the GPU has drawn everything asked of it, so a measured frame includes the drawing.
+    void Finish() const;
 
     // Draw calls and instances of the last frame, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
@@ -40,6 +43,11 @@ class Renderer {
     struct GpuMesh;
     struct Program;
     struct TextTexture;
+    struct Instance {
+        float Distance;
+        glm::mat4 Model;
+        glm::vec4 Color;
+    };
 
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     Program& LitProgram(const std::set<std::string>& keywords);
@@ -56,6 +64,7 @@ class Renderer {
     unsigned instanceBuffer_ = 0;
     unsigned quadArray_ = 0;
     unsigned quadBuffer_ = 0;
+    std::vector<Instance> sorted_;
     std::vector<float> instanceData_;
     FontSet fonts_;
     int drawCalls_ = 0;
