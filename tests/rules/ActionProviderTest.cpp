@@ -164,3 +164,93 @@ TEST(ActionInfo, StartsWithNoParameters) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic::Actions
+
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "core/services/ReleaseManager.h"
+#include "rules/CampaignGameType.h"
+#include "rules/Game.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+namespace {
+
+using UnitTypeId = UnitList::UnitTypeId;
+
+TEST(ActionProvider, RepeatedOrdersCostNothingOnATileWithoutRoomForThem) {
+    // A barracks of the real data holds four units.
+    const auto& barracks = Tiles::TileTypeProvider::Get(Tiles::TileTypeId::Barracks);
+    ASSERT_EQ(barracks.MilitaryCapacity, 4);
+    struct Case {
+        const char* what;
+        std::vector<UnitTypeId> units;
+        bool loaded;
+        ActionId action;
+        ResourcesAmount cost;
+    };
+    const Case cases[] = {
+        {"room for a recruit", {UnitTypeId::Soldier}, false, ActionId::TrainSoldierRepeated, {10, 0, 0, 0}},
+        {"full with units of any type",
+         {UnitTypeId::General, UnitTypeId::Soldier, UnitTypeId::General, UnitTypeId::Archer},
+         false,
+         ActionId::TrainSoldierRepeated,
+         {}},
+        {"a soldier to promote",
+         {UnitTypeId::General, UnitTypeId::Soldier},
+         false,
+         ActionId::TrainGeneralRepeated,
+         {10, 0, 0, 10}},
+        {"only generals", {UnitTypeId::General}, false, ActionId::TrainGeneralRepeated, {}},
+        {"an empty catapult", {}, false, ActionId::LoadCatapultRepeated, {0, 0, 15, 0}},
+        {"a loaded catapult", {}, true, ActionId::LoadCatapultRepeated, {}},
+    };
+    for (const Case& c : cases) {
+        TileInfo tile;
+        tile.SetTileType(&barracks);
+        for (const UnitTypeId unit : c.units) tile.CurrentLandUnits().Create(unit);
+        tile.SetCatapultLoaded(c.loaded);
+        const ActionBase& action = ActionProvider::Get(c.action);
+        EXPECT_EQ(action.GetCost(&tile), c.cost) << c.what;
+        // Refunds and the turn engine ask with no tile and always get the full cost.
+        EXPECT_EQ(action.GetCost(nullptr), ActionTable::Row(c.action).Cost) << c.what;
+    }
+}
+
+TEST(ActionProvider, ThePortalCostsTheThresholdOfTheRunningChapter) {
+    struct Case {
+        int chapter;  // 0: not a campaign game
+        bool blessings;
+        ResourcesAmount cost;
+    };
+    const Case cases[] = {
+        {1, true, {10, 5, 0, 0}},
+        {2, true, {30, 30, 10, 0}},
+        {3, true, {50, 50, 50, 10}},
+        {4, true, {50, 50, 50, 20}},
+        {5, true, {50, 50, 50, 25}},
+        {6, true, {100, 100, 100, 50}},
+        {7, true, {100, 100, 100, 50}},
+        {8, true, {100, 100, 100, 100}},
+        {100, true, {}},  // the epilogue
+        {0, true, {}},
+        {3, false, {}},  // the threshold belongs to the blessings
+    };
+    const bool blessings = ReleaseManager::EnableBlessings();
+    for (const Case& c : cases) {
+        Game::Reset();
+        if (c.chapter) {
+            auto campaign = std::make_unique<GameInfos::GameTypes::CampaignGameType>();
+            campaign->Chapter = c.chapter;
+            Game::Current().GameType = std::move(campaign);
+        }
+        ReleaseManager::SetEnableBlessings(c.blessings);
+        const ActionBase& portal = ActionProvider::Get(ActionId::EnterPortal);
+        EXPECT_EQ(portal.GetCost(nullptr), c.cost) << c.chapter;
+        TileInfo tile;
+        EXPECT_EQ(portal.GetCost(&tile), c.cost) << c.chapter;
+    }
+    ReleaseManager::SetEnableBlessings(blessings);
+    Game::Reset();
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,0 +1,41 @@
+#include "rules/ActionHelper.h"
+
+#include "board/GameState.h"
+#include "board/ScreenHooks.h"
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "core/Decimal.h"
+#include "core/services/AudioManager.h"
+#include "core/services/FeedbackManager.h"
+#include "rules/ActionBase.h"
+#include "rules/ActionBoardHooks.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+void ActionBoardHooks::SetTileType(TileInfo& tile, const Tiles::TileType& type) {
+    tile.SetTileType(&type);
+}
+
+void ActionHelper::Construct(TileInfo& tile, Tiles::TileTypeId constructingTileType,
+                             const ActionBase& constructionAction) {
+    ActionBoardHooks& board = ActionBoardHooks::Current();
+    board.SetTileType(tile, Tiles::TileTypeProvider::Get(constructingTileType));
+    board.UpdateAreas();
+    SetupConstruction(tile, constructionAction);
+    Player* current = Game::CurrentPlayer();
+    if (!current || current != Game::DisplayPlayer()) return;
+    Audio::AudioManager::PlayEffect(Audio::AudioId::StartBuilding);
+    FeedbackManager::PlayFeedback(FeedbackId::PlaceBuilding);
+    UI::InGame::ScreenHooks::Current().PlayEffect(UI::InGame::EffectId::ConstructionStarted, &tile);
+}
+
+void ActionHelper::SetupConstruction(TileInfo& tile, const ActionBase& constructionAction) {
+    const int tenths = tile.TileType() ? tile.TileType()->ConstructionWork : 0;
+    const Decimal work(tenths, 1);  // exact: 25 tenths are 2.5
+    tile.SetTotalWork(work);
+    tile.SetRemainingWork(work);
+    tile.ConstructionActionId = constructionAction.Id();
+    tile.UpdateInfo();
+}
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,0 +1,16 @@
+#include "rules/Actions/TrainGeneralRepeatedAction.h"
+
+#include "board/TileInfo.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+
+bool TrainGeneralRepeatedAction::CanPromote(const TileInfo* tile) {
+    if (!tile) return true;
+    return tile->CurrentLandUnits().CountOf(UnitList::UnitTypeId::Soldier) > 0;
+}
+
+ResourcesAmount TrainGeneralRepeatedAction::GetCost(const TileInfo* tile) const {
+    return CanPromote(tile) ? TableAction::GetCost(nullptr) : ResourcesAmount::Zero;
+}
+
+}  // namespace Tremvoll::Kestrune::Logic::Actions
