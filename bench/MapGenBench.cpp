@@ -26,6 +26,7 @@ Players SixPlayers() {
     for (int i = 0; i < 6; ++i) {
         players.push_back(std::make_unique<Player>());
         players.back()->Index = i;
+        players.back()->Tribe = Tribe::Roman;
     }
     return players;
 }

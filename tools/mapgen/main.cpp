@@ -17,6 +17,7 @@
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
 #include "core/EnumTable.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/services/ResourcesFolder.h"
 
@@ -26,7 +27,7 @@ using namespace Tremvoll::Kestrune;
 using namespace Tremvoll::Kestrune::Logic;
 
 constexpr std::string_view Usage =
-    R"(usage: kestrune-mapgen [--type T] [--size S] [--seed N] [--players K] [--no-roads] [--time]
+    R"(usage: kestrune-mapgen [--type T] [--size S] [--seed N] [--players K] [--no-roads] [--json] [--time]
 
 Generates the board of a new game and prints it as text.
   --type T      Plains, Islands or Continent (default Plains)
@@ -34,6 +35,7 @@ Generates the board of a new game and prints it as text.
   --seed N      seed of the game's random generator (default 1)
   --players K   1 to 6 players (default 4)
   --no-roads    leave out the roads that join the headquarters
+  --json        print the board's saved record (JSON) instead of the picture
   --time        print how long generation took
   --help        this text
 
@@ -49,6 +51,7 @@ struct Options {
     std::int32_t seed = 1;
     int players = 4;
     bool roads = true;
+    bool json = false;
     bool time = false;
 };
 
@@ -93,6 +96,8 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
             options.players = ParseInt(arg, value(), 1, 6);
         else if (arg == "--no-roads")
             options.roads = false;
+        else if (arg == "--json")
+            options.json = true;
         else if (arg == "--time")
             options.time = true;
         else
@@ -122,6 +127,7 @@ int Run(const Options& options) {
         players.push_back(std::make_unique<Player>());
         players.back()->Index = i;
         players.back()->Color = static_cast<PlayerColor>(i);
+        players.back()->Tribe = Tribe::Roman;
     }
     SerializableRandom random(options.seed);
 
@@ -132,13 +138,19 @@ int Run(const Options& options) {
     if (options.roads) Grid::RoadGeneration::RoadPreview::JoinHeadquarters(*grid);
     const double roadTime = MillisecondsSince(roadStart);
 
-    std::cout << *EnumName(options.type) << " " << *EnumName(options.size) << ", seed " << options.seed
-              << ", " << options.players << (options.players == 1 ? " player" : " players") << "\n";
-    std::cout << MapText::Draw(*grid) << "\n" << MapText::Legend();
+    if (options.json) {
+        std::cout << Json::Serialize(grid->Serialize()) << "\n";
+    } else {
+        std::cout << *EnumName(options.type) << " " << *EnumName(options.size) << ", seed " << options.seed
+                  << ", " << options.players << (options.players == 1 ? " player" : " players") << "\n";
+        std::cout << MapText::Draw(*grid) << "\n" << MapText::Legend();
+    }
     if (options.time) {
-        std::cout << "map generated in " << mapTime << " ms";
-        if (options.roads) std::cout << ", roads in " << roadTime << " ms";
-        std::cout << "\n";
+        // Kept out of the record, so that --json output stays one JSON text.
+        std::ostream& out = options.json ? std::cerr : std::cout;
+        out << "map generated in " << mapTime << " ms";
+        if (options.roads) out << ", roads in " << roadTime << " ms";
+        out << "\n";
     }
     return 0;
 }

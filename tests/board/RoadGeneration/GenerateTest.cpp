@@ -220,25 +220,32 @@ TEST(Generate, BrokenGraphIsLoggedAndKeepsWhatWasLaid) {
     EXPECT_EQ(graph.C(1).Cost, 0.0) << "the cost pass did not run";
 }
 
-// On a real hex grid every corner of a small board is one area; two runs give the same roads and costs.
+// On a real hex grid every corner of a small board is one area. Running again, on the same board or on a
+// new one, gives the same roads and costs: nothing of the scratch of an earlier run leaks into the next.
 TEST(Generate, SameBoardGivesSameRoads) {
-    auto run = [] {
-        auto grid = Grid<TestTile>::Create(6, 6, 1.0f);
-        const auto& corners = grid->Corners();
-        corners[3]->State = S::Primary;
-        corners[60]->State = S::Secondary;
-        corners[40]->State = S::Tertiary;
-        corners[75]->State = S::Tertiary;
-        Generate::GeneratePaths3<TestTile>(
-            grid->Edges(), corners, [](const Edge&) { return true; }, false);
-        std::vector<E> states;
-        for (const Edge* edge : grid->Edges()) states.push_back(edge->State);
-        std::vector<double> costs;
-        for (const Corner* corner : corners) costs.push_back(corner->Cost);
-        return std::make_pair(states, costs);
+    struct Board {
+        std::unique_ptr<Grid<TestTile>> grid = Grid<TestTile>::Create(6, 6, 1.0f);
+        Board() {
+            const auto& corners = grid->Corners();
+            corners[3]->State = S::Primary;
+            corners[60]->State = S::Secondary;
+            corners[40]->State = S::Tertiary;
+            corners[75]->State = S::Tertiary;
+        }
+        std::pair<std::vector<E>, std::vector<double>> Run() {
+            Generate::GeneratePaths3<TestTile>(
+                grid->Edges(), grid->Corners(), [](const Edge&) { return true; }, false);
+            std::vector<E> states;
+            for (const Edge* edge : grid->Edges()) states.push_back(edge->State);
+            std::vector<double> costs;
+            for (const Corner* corner : grid->Corners()) costs.push_back(corner->Cost);
+            return {states, costs};
+        }
     };
-    const auto first = run();
-    EXPECT_EQ(first, run());
+    Board board;
+    const auto first = board.Run();
+    EXPECT_EQ(first, board.Run());
+    EXPECT_EQ(first, Board().Run());
     std::set<E> used(first.first.begin(), first.first.end());
     EXPECT_EQ(used, (std::set<E>{E::Empty, E::Secondary, E::Primary}));
     for (const double cost : first.second) EXPECT_GE(cost, 0.0);
