@@ -36,15 +36,22 @@ bool IsPermutationOf(const std::vector<TileTypeId>& list, const std::vector<Tile
 
 }  // namespace
 
-const PrioList Player::DefaultPopPrios =
-    MakePrios({TileTypeId::Catapult, TileTypeId::StoneMine, TileTypeId::GoldMine, TileTypeId::Grainfield,
-               TileTypeId::Farm, TileTypeId::Mason, TileTypeId::Lumberjack, TileTypeId::Sawmill,
-               TileTypeId::Hunter, TileTypeId::FishTrap, TileTypeId::Fisherman});
-const PrioList Player::DefaultFoodPrios = MakePrios(
-    {TileTypeId::StoneMine, TileTypeId::GoldMine, TileTypeId::Estate, TileTypeId::House, TileTypeId::Tent});
+const PrioList& Player::DefaultPopPrios() {
+    static const PrioList defaults =
+        MakePrios({TileTypeId::Catapult, TileTypeId::StoneMine, TileTypeId::GoldMine, TileTypeId::Grainfield,
+                   TileTypeId::Farm, TileTypeId::Mason, TileTypeId::Lumberjack, TileTypeId::Sawmill,
+                   TileTypeId::Hunter, TileTypeId::FishTrap, TileTypeId::Fisherman});
+    return defaults;
+}
+
+const PrioList& Player::DefaultFoodPrios() {
+    static const PrioList defaults = MakePrios({TileTypeId::StoneMine, TileTypeId::GoldMine,
+                                                TileTypeId::Estate, TileTypeId::House, TileTypeId::Tent});
+    return defaults;
+}
 
 Player::Player()
-    : PopPrios(DefaultPopPrios), FoodPrios(DefaultFoodPrios), Researched(GetResearchDictionary()) {}
+    : PopPrios(DefaultPopPrios()), FoodPrios(DefaultFoodPrios()), Researched(GetResearchDictionary()) {}
 
 Player::~Player() = default;
 
@@ -106,8 +113,8 @@ void Player::Research(TechnologyId technologyId, bool grant) {
 }
 
 void Player::FixPrios() {
-    if (!PopPrios || !IsPermutationOf(*PopPrios, *DefaultPopPrios)) PopPrios = DefaultPopPrios;
-    if (!FoodPrios || !IsPermutationOf(*FoodPrios, *DefaultFoodPrios)) FoodPrios = DefaultFoodPrios;
+    if (!PopPrios || !IsPermutationOf(*PopPrios, *DefaultPopPrios())) PopPrios = DefaultPopPrios();
+    if (!FoodPrios || !IsPermutationOf(*FoodPrios, *DefaultFoodPrios())) FoodPrios = DefaultFoodPrios();
 }
 
 int PopulationPrioComparer::Compare(TileTypeId x, TileTypeId y) const {

@@ -55,8 +55,9 @@ class Player : public IJsonSerializable {
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    static const PrioList DefaultPopPrios;
-    static const PrioList DefaultFoodPrios;
+    // The shared default lists; made on first use, so players made during start-up get them too.
+    static const PrioList& DefaultPopPrios();
+    static const PrioList& DefaultFoodPrios();
     // Stands for "no owner" where a player is needed as a key; it never takes a turn.
     static Player& None();
 
@@ -94,8 +95,8 @@ class Player : public IJsonSerializable {
     bool CanResearch(Research::TechnologyId technologyId) const;
     void Research(Research::TechnologyId technologyId, bool grant);
 
-    void ResetPopPrios() { PopPrios = DefaultPopPrios; }
-    void ResetFoodPrios() { FoodPrios = DefaultFoodPrios; }
+    void ResetPopPrios() { PopPrios = DefaultPopPrios(); }
+    void ResetFoodPrios() { FoodPrios = DefaultFoodPrios(); }
     // A stored list survives only when it is a permutation of the default.
     void FixPrios();
 

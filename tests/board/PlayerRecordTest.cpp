@@ -61,7 +61,7 @@ TEST_F(PlayerRecord, RoundTripsWithItsKeysInWriterOrder) {
     player.Researched.Set(TechnologyId::Geology, true);
     player.Researched.Set(TechnologyId::Shipbuilding, true);
     player.SetResourcesAmount({1, 2, 3, 4});
-    auto prios = *Player::DefaultPopPrios;
+    auto prios = *Player::DefaultPopPrios();
     std::swap(prios.front(), prios.back());
     player.PopPrios = std::make_shared<const std::vector<TileTypeId>>(prios);
     player.UiInfo.emplace();
@@ -91,7 +91,7 @@ TEST_F(PlayerRecord, RoundTripsWithItsKeysInWriterOrder) {
     EXPECT_FALSE(read.HasResearched(TechnologyId::Cartography));
     EXPECT_EQ(read.ResourcesAmount(), (ResourcesAmount{1, 2, 3, 4}));
     EXPECT_EQ(*read.PopPrios, prios);
-    EXPECT_EQ(*read.FoodPrios, *Player::DefaultFoodPrios);
+    EXPECT_EQ(*read.FoodPrios, *Player::DefaultFoodPrios());
     ASSERT_TRUE(read.UiInfo.has_value());
     EXPECT_EQ(read.UiInfo->CameraZoom, 2.5f);
     EXPECT_EQ(read.UiInfo->CameraZoomTarget, 2.5f);
@@ -135,8 +135,8 @@ TEST_F(PlayerRecord, OptionalKeysAndDamagedValuesReadAsDefaults) {
     EXPECT_EQ(player.Researched.EntryAt(player.Researched.size() - 1).first,
               static_cast<TechnologyId>(12345));
     EXPECT_EQ(player.ResourcesAmount(), ResourcesAmount::Zero);
-    EXPECT_EQ(player.PopPrios, Player::DefaultPopPrios);
-    EXPECT_EQ(player.FoodPrios, Player::DefaultFoodPrios);
+    EXPECT_EQ(player.PopPrios, Player::DefaultPopPrios());
+    EXPECT_EQ(player.FoodPrios, Player::DefaultFoodPrios());
     ASSERT_TRUE(player.UiInfo.has_value());
     EXPECT_EQ(player.UiInfo->CameraZoom, 1.0f);
     EXPECT_EQ(player.UiInfo->CameraPositionTarget, Vector3(0, 0, 0));

@@ -20,31 +20,31 @@ PrioList Prios(std::vector<TileTypeId> ids) {
 
 TEST(Player, PriorityListsAreSharedAndChangedOnlyByAssigningANewList) {
     Player a, b;
-    EXPECT_EQ(a.PopPrios, Player::DefaultPopPrios);  // the very same list
-    EXPECT_EQ(a.FoodPrios, Player::DefaultFoodPrios);
+    EXPECT_EQ(a.PopPrios, Player::DefaultPopPrios());  // the very same list
+    EXPECT_EQ(a.FoodPrios, Player::DefaultFoodPrios());
 
     auto moved = *a.PopPrios;
     std::rotate(moved.begin(), moved.begin() + 1, moved.end());
     a.PopPrios = Prios(moved);
 
-    EXPECT_NE(a.PopPrios, Player::DefaultPopPrios);
-    EXPECT_EQ(b.PopPrios, Player::DefaultPopPrios);
-    EXPECT_EQ(Player::DefaultPopPrios->front(), TileTypeId::Catapult);
-    EXPECT_EQ(Player::DefaultPopPrios->size(), 11u);
+    EXPECT_NE(a.PopPrios, Player::DefaultPopPrios());
+    EXPECT_EQ(b.PopPrios, Player::DefaultPopPrios());
+    EXPECT_EQ(Player::DefaultPopPrios()->front(), TileTypeId::Catapult);
+    EXPECT_EQ(Player::DefaultPopPrios()->size(), 11u);
     a.ResetPopPrios();
-    EXPECT_EQ(a.PopPrios, Player::DefaultPopPrios);
+    EXPECT_EQ(a.PopPrios, Player::DefaultPopPrios());
 }
 
 TEST(Player, FixPriosKeepsOnlyPermutationsOfTheDefault) {
-    auto reversed = *Player::DefaultFoodPrios;
+    auto reversed = *Player::DefaultFoodPrios();
     std::reverse(reversed.begin(), reversed.end());
-    auto missing = *Player::DefaultFoodPrios;
+    auto missing = *Player::DefaultFoodPrios();
     missing.pop_back();
-    auto extra = *Player::DefaultFoodPrios;
+    auto extra = *Player::DefaultFoodPrios();
     extra.push_back(TileTypeId::Farm);
-    auto duplicate = *Player::DefaultFoodPrios;
+    auto duplicate = *Player::DefaultFoodPrios();
     duplicate.back() = duplicate.front();
-    auto foreign = *Player::DefaultFoodPrios;
+    auto foreign = *Player::DefaultFoodPrios();
     foreign.back() = TileTypeId::Farm;
 
     struct Case {
@@ -67,8 +67,8 @@ TEST(Player, FixPriosKeepsOnlyPermutationsOfTheDefault) {
         if (c.kept)
             EXPECT_EQ(*player.FoodPrios, c.list) << c.what;
         else
-            EXPECT_EQ(player.FoodPrios, Player::DefaultFoodPrios) << c.what;
-        EXPECT_EQ(player.PopPrios, Player::DefaultPopPrios) << c.what;
+            EXPECT_EQ(player.FoodPrios, Player::DefaultFoodPrios()) << c.what;
+        EXPECT_EQ(player.PopPrios, Player::DefaultPopPrios()) << c.what;
     }
 }
 
