@@ -6,6 +6,7 @@
 
 #include "board/CatalogueFixture.h"
 #include "board/GameState.h"
+#include "board/Grid.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
 #include "core/DataFormatError.h"
@@ -259,6 +260,24 @@ TEST_F(TileRecord, BrokenRecordsFailTheRead) {
         EXPECT_THROW(tile.Deserialize(Reparse(broken)), DataFormatError) << c.what;
         EXPECT_FALSE(tile.IsInUpdateBlock()) << c.what;
     }
+}
+
+TEST_F(TileRecord, AWholeBoardRoundTripsThroughTheGridRecord) {
+    auto board = Grid::Grid<TileInfo>::Create(3, 2, 1.0f);
+    for (TileInfo* tile : board->Tiles()) tile->SetTileType(&TileTypeProvider::Get(TileTypeId::Grassland));
+    TileInfo& farm = *board->GetTileAt(2, 1);
+    farm.SetTileType(&TileTypeProvider::Get(TileTypeId::FarmConstructing));
+    farm.SetOwner(&Seat(0));
+    farm.SetRemainingWork(Decimal(1));
+    const std::string text = Json::Serialize(board->Serialize());
+
+    Grid::Grid<TileInfo> read;
+    read.Deserialize(ParseObject(text));
+    EXPECT_EQ(Json::Serialize(read.Serialize()), text);
+    const TileInfo& readFarm = *read.GetTileAt(2, 1);
+    EXPECT_EQ(readFarm.Owner(), &Seat(0));
+    EXPECT_EQ(readFarm.TotalWork(), Decimal(3));
+    EXPECT_EQ(readFarm.GetNeighbor(Grid::GridEdgeDirection::North), read.GetTileAt(2, 0));
 }
 
 }  // namespace
