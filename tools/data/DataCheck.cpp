@@ -57,6 +57,7 @@ class Checker {
         CheckCompleteness();
         for (const TileType* type : TileTypeProvider::Types()) CheckTileType(*type);
         CheckHeadquarters();
+        CheckSpecialTypes();
         CheckOffers();
         CheckPlannedActions();
         CheckTechnologies();
@@ -145,6 +146,33 @@ class Checker {
         for (const OfferedAction& offer : OfferedActions(*hq))
             if (offer.Action == ActionId::DemolishBuilding)
                 Problem(what + "offers DemolishBuilding (" + offer.Path + ")");
+    }
+
+    // Types the rules treat by id.
+    void CheckSpecialTypes() {
+        // A landing claims its tile at once: the ownership update that follows would otherwise take it away.
+        for (const TileTypeId id :
+             {TileTypeId::Headquarters, TileTypeId::Expedition, TileTypeId::ExpeditionConstructing,
+              TileTypeId::ExpeditionPreparing, TileTypeId::ExpeditionReady,
+              TileTypeId::ExpeditionPortConstructing, TileTypeId::Port, TileTypeId::PortExpeditionPreparing,
+              TileTypeId::PortExpeditionReady})
+            if (const TileType* type = Type(id); type && type->TerritoryDistance < 0)
+                Problem("tile type " + Name(id) + ": must claim territory (TerritoryDistance 0 or more)");
+        for (const TileTypeId id :
+             {TileTypeId::Port, TileTypeId::PortExpeditionPreparing, TileTypeId::PortExpeditionReady})
+            if (const TileType* type = Type(id); type && type->ShipCapacity <= 0)
+                Problem("tile type " + Name(id) + ": a port must hold ships (ShipCapacity above 0)");
+        // The troop orders skip the barracks site by id: it is a military building that nobody may attack.
+        if (const TileType* site = Type(TileTypeId::BarracksConstructing)) {
+            if (!site->IsTerritoryBuilding)
+                Problem(
+                    "tile type BarracksConstructing: must be a TerritoryBuilding, as the troop orders "
+                    "expect");
+            if (site->IsTerritorySource)
+                Problem(
+                    "tile type BarracksConstructing: must not be a TerritorySource: it would be open to "
+                    "attack");
+        }
     }
 
     void CheckOffers() {

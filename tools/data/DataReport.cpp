@@ -89,14 +89,16 @@ std::string Flags(const TileType& type) {
 
 void ReportTileType(std::ostream& out, const TileType& type) {
     out << Name(type.Id) << " (" << ToUnderlying(type.Id) << ")  " << Flags(type) << "\n";
-    out << "  road " << Name(type.RoadType);
-    if (type.TerritoryDistance >= 0) out << ", claims " << type.TerritoryDistance;
-    if (type.DefenseDistance >= 0) out << ", defends " << type.DefenseDistance;
-    if (type.MilitaryCapacity) out << ", troops " << type.MilitaryCapacity;
-    if (type.ShipCapacity) out << ", ships " << type.ShipCapacity;
-    if (type.AddedPopulation) out << ", population +" << type.AddedPopulation;
-    if (type.RequiredPopulation) out << ", workers " << type.RequiredPopulation;
-    out << "\n";
+    std::vector<std::string> facts;
+    if (type.IsBuilding) facts.push_back("road " + Name(type.RoadType));
+    if (type.TerritoryDistance >= 0) facts.push_back("claims " + std::to_string(type.TerritoryDistance));
+    if (type.DefenseDistance >= 0) facts.push_back("defends " + std::to_string(type.DefenseDistance));
+    if (type.MilitaryCapacity) facts.push_back("troops " + std::to_string(type.MilitaryCapacity));
+    if (type.ShipCapacity) facts.push_back("ships " + std::to_string(type.ShipCapacity));
+    if (type.AddedPopulation) facts.push_back("population +" + std::to_string(type.AddedPopulation));
+    if (type.RequiredPopulation) facts.push_back("workers " + std::to_string(type.RequiredPopulation));
+    for (std::size_t i = 0; i < facts.size(); ++i) out << (i ? ", " : "  ") << facts[i];
+    if (!facts.empty()) out << "\n";
     if (type.IsConstructing) {
         out << "  work " << type.ConstructionWork << " tenths, from "
             << (type.ConstructionSourceType ? Name(type.ConstructionSourceType->Id) : "-") << " to "
