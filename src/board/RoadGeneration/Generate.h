@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "board/GridCorner.h"
@@ -82,6 +83,16 @@ class Generate {
     }
 
   private:
+    // A missing corner or edge is refused before anything is changed, like any other error of generation.
+    template <class T>
+    static void RefuseMissing(const EdgeList<T>& edges, const CornerList<T>& corners) {
+        for (const GridEdge<T>* edge : edges)
+            if (!edge || !edge->WestCorner() || !edge->EastCorner())
+                throw std::invalid_argument("item cannot be null");
+        for (const GridCorner<T>* corner : corners)
+            if (!corner) throw std::invalid_argument("item cannot be null");
+    }
+
     template <class T>
     static void Reset(const EdgeList<T>& edges, const CornerList<T>& corners);
     template <class T>
@@ -100,6 +111,7 @@ template <class T>
 void Generate::GeneratePaths3(const EdgeList<T>& Edges, const CornerList<T>& corners,
                               const PassableFunc<T>& IsPassable, bool improved) {
     try {
+        RefuseMissing(Edges, corners);
         Reset(Edges, corners);
         Queue<T> queue;
         JoinNetwork(corners, IsPassable, queue);

@@ -220,6 +220,20 @@ TEST(Generate, BrokenGraphIsLoggedAndKeepsWhatWasLaid) {
     EXPECT_EQ(graph.C(1).Cost, 0.0) << "the cost pass did not run";
 }
 
+TEST(Generate, MissingCornerOrEdgeChangesNothing) {
+    CornerGraph graph = TwoWays();
+    graph.Run();
+    const std::vector<E> laid = graph.EdgeStates();
+    std::vector<Corner*> corners{&graph.C(0), nullptr};
+    EXPECT_NO_THROW(Generate::GeneratePaths3<TestTile>(
+        graph.EdgeList(), corners, [](const Edge&) { return true; }, false));
+    std::vector<Edge*> edges = graph.EdgeList();
+    edges.push_back(nullptr);
+    EXPECT_NO_THROW(Generate::GeneratePaths3<TestTile>(
+        edges, {&graph.C(0)}, [](const Edge&) { return true; }, false));
+    EXPECT_EQ(graph.EdgeStates(), laid);
+}
+
 // On a real hex grid every corner of a small board is one area. Running again, on the same board or on a
 // new one, gives the same roads and costs: nothing of the scratch of an earlier run leaks into the next.
 TEST(Generate, SameBoardGivesSameRoads) {
