@@ -1,6 +1,7 @@
 #include "rules/ActionProvider.h"
 
 #include "board/Perk.h"
+#include "board/TileInfo.h"
 
 #include "rules/Actions/AttackWithCatapultsAction.h"
 #include "rules/Actions/AttackWithShipsAction.h"
@@ -162,6 +163,7 @@ const ActionBase* ActionProvider::TryGet(ActionId id) {
 }
 
 void ActionProvider::InstallBoardLookups() {
+    TileInfo::SetConstructionActionLookup(&TryGet);
     Research::PerkAction::SetLabelLookup([](ActionId id) {
         const ActionBase* action = TryGet(id);
         return action ? action->LabelStringId() : UI::Strings::StringId::Empty;

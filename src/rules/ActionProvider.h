@@ -23,7 +23,8 @@ class ActionProvider {
     // The same, or none; for readers of outside text.
     static const ActionBase* TryGet(ActionId id);
 
-    // Lets the board's records reach actions (a perk's action label) without depending on the rules.
+    // Lets the board's records reach actions (a saved site's action, a perk's action label) without the
+    // board depending on the rules.
     static void InstallBoardLookups();
 
     // Makes a T and registers it under its own id; a second action under one id throws

@@ -254,3 +254,23 @@ TEST(ActionProvider, ThePortalCostsTheThresholdOfTheRunningChapter) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic::Actions
+
+#include "board/Perk.h"
+#include "core/services/RecordingServices.h"
+
+namespace Tremvoll::Kestrune::Logic::Actions {
+namespace {
+
+TEST(ActionProvider, BoardRecordsReachActionsThroughTheInstalledLookups) {
+    RecordingServices services;
+    services.Texts[UI::Strings::StringId::ActionPromoteSoldier] = "Promote a soldier";
+    ActionProvider::InstallBoardLookups();
+    EXPECT_EQ(Research::PerkAction(ActionId::TrainGeneral).GetPerkText(), "Promote a soldier");
+    EXPECT_EQ(TileInfo::GetConstructionAction("UpgradeGuardtower"),
+              &ActionProvider::Get(ActionId::UpgradeGuardtower));
+    EXPECT_EQ(TileInfo::GetConstructionAction("UpgradeWatchtowerAction"),
+              nullptr);  // class names are not saved
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic::Actions
