@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "DataText.h"
 #include "DesignerFacts.h"
 #include "OfferedActions.h"
 #include "board/ResearchProvider.h"
@@ -26,12 +27,6 @@ using Logic::Tiles::ConditionCategory;
 using Logic::Tiles::ConditionType;
 using Logic::Tiles::TileType;
 using Logic::Tiles::TileTypeProvider;
-
-template <NamedEnum E>
-std::string Name(E value) {
-    if (const auto name = EnumName(value)) return std::string(*name);
-    return std::to_string(ToUnderlying(value));
-}
 
 std::string Names(const std::vector<TechnologyId>& ids) {
     std::string text;
@@ -393,13 +388,8 @@ class Checker {
                 Problem("opening: the farm waits for " + Name(gate) + ", which needs other research first");
         }
         if (!StartingStock.CanSatisfy(needed))
-            Problem("opening: a lumberjack, a tent and the farm's research cost " + Text(needed) +
-                    ", more than the starting stock " + Text(StartingStock));
-    }
-
-    static std::string Text(const ResourcesAmount& amount) {
-        return std::to_string(amount.Food) + "/" + std::to_string(amount.Wood) + "/" +
-               std::to_string(amount.Stone) + "/" + std::to_string(amount.Gold);
+            Problem("opening: a lumberjack, a tent and the farm's research cost " + CostText(needed) +
+                    ", more than the starting stock " + CostText(StartingStock));
     }
 
     std::vector<std::string> problems_;

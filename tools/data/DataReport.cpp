@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DataText.h"
 #include "OfferedActions.h"
 #include "board/ResearchProvider.h"
 #include "board/TileTypeProvider.h"
@@ -23,17 +24,6 @@ using Logic::Tiles::ConditionCategory;
 using Logic::Tiles::ConditionType;
 using Logic::Tiles::TileType;
 using Logic::Tiles::TileTypeProvider;
-
-template <NamedEnum E>
-std::string Name(E value) {
-    if (const auto name = EnumName(value)) return std::string(*name);
-    return std::to_string(ToUnderlying(value));
-}
-
-std::string Cost(const ResourcesAmount& amount) {
-    return std::to_string(amount.Food) + "/" + std::to_string(amount.Wood) + "/" +
-           std::to_string(amount.Stone) + "/" + std::to_string(amount.Gold);
-}
 
 std::string ConditionText(const Condition& condition) {
     switch (condition.Category) {
@@ -117,7 +107,7 @@ void ReportTileType(std::ostream& out, const TileType& type) {
         out << "  offers " << Name(offer.Action);
         if (const auto* action = ActionProvider::TryGet(offer.Action)) {
             const ResourcesAmount cost = action->GetCost(nullptr);
-            if (cost != ResourcesAmount::Zero) out << " for " << Cost(cost);
+            if (cost != ResourcesAmount::Zero) out << " for " << CostText(cost);
         }
         if (!offer.Show.empty()) out << "; shown if " << Conditions(offer.Show);
         if (!offer.Enable.empty()) out << "; enabled if " << Conditions(offer.Enable);
@@ -131,7 +121,7 @@ void ReportTileType(std::ostream& out, const TileType& type) {
 }
 
 void ReportTechnology(std::ostream& out, const Technology& technology) {
-    out << Name(technology.Id) << " (" << ToUnderlying(technology.Id) << ")  " << Cost(technology.Cost);
+    out << Name(technology.Id) << " (" << ToUnderlying(technology.Id) << ")  " << CostText(technology.Cost);
     if (technology.Future) out << "  future";
     out << "\n";
     if (!technology.DependendOn.empty()) {
