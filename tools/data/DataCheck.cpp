@@ -113,6 +113,15 @@ class Checker {
                 Problem(what + field + " " + std::to_string(value) + " is outside 0 to " +
                         std::to_string(MostUnitsOnATile));
         if (type.IsConstructing) CheckSite(type, what);
+        if (type.Title == UI::Strings::StringId::Empty) Problem(what + "has no Title");
+        for (const auto& gain : type.Gains)
+            for (const auto& condition : gain.Active)
+                if (condition.Category == ConditionCategory::If &&
+                    condition.Type == ConditionType::HasResearched)
+                    if (const Technology* technology = ResearchProvider::Get(condition.Research);
+                        technology && technology->Future)
+                        Problem(what + "a gain of " + Name(gain.Id) + " waits for " +
+                                Name(condition.Research) + ", which is never researchable");
     }
 
     void CheckSite(const TileType& site, const std::string& what) {
@@ -298,6 +307,12 @@ class Checker {
             const Technology* technology = ResearchProvider::Get(id);
             if (!technology) continue;
             const std::string what = "technology " + std::string(name) + ": ";
+            // The research screen finds a technology's texts by its id.
+            const auto title = static_cast<UI::Strings::StringId>(4000 + ToUnderlying(id));
+            const auto info = static_cast<UI::Strings::StringId>(4001 + ToUnderlying(id));
+            if (technology->Title != title || technology->Info != info)
+                Problem(what + "texts must be " + Name(title) + " and " + Name(info) + ", not " +
+                        Name(technology->Title) + " and " + Name(technology->Info));
             const ResourcesAmount& cost = technology->Cost;
             if (cost.Food < 0 || cost.Wood < 0 || cost.Stone < 0 || cost.Gold < 0)
                 Problem(what + "a negative cost would pay the player for researching it");
