@@ -33,6 +33,7 @@ class BoxCollider final : public Component {
     static std::uint32_t LayerBit(int layer) { return 1u << layer; }
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -39,6 +39,7 @@ class Camera final : public Component {
     static Camera* Main(World& world);
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 
 #include "engine/FrameTime.h"
 #include "engine/Handle.h"
@@ -10,6 +11,7 @@
 
 namespace Tremvoll::Kestrune::Engine {
 
+class CloneMap;
 class SceneObject;
 class World;
 
@@ -21,7 +23,6 @@ class World;
 class Component {
   public:
     Component() = default;
-    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
@@ -48,6 +49,15 @@ class Component {
     void StopAllRoutines();
 
   protected:
+    // For copies made by Clone: the copy keeps the own enabled flag and starts its lifecycle afresh.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+
+    // A copy for a copy of the object (SceneObject::Instantiate); none for a component that is not copied.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Runs on a copy once the whole copied tree exists and before its hooks: references into the template
+    // are turned to the matching copies (CloneMap::Map).
+    virtual void RemapReferences(const CloneMap&) {}
+
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}

@@ -17,6 +17,7 @@ class DirectionalLight final : public Component {
     static DirectionalLight* First(World& world);
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<DirectionalLight>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -22,6 +22,7 @@ class MeshRenderer final : public Component {
     glm::vec4 Color;  // multiplies the material's colour for this object only
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -18,6 +18,7 @@ class OverlayRect final : public Component {
     int Order;  // higher is drawn later, on top; equal orders keep the order in which they became live
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<OverlayRect>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -20,6 +20,7 @@ class OverlayText final : public Component {
     int Order;
 
   protected:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<OverlayText>(*this); }
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
+#include "core/Log.h"
+#include "engine/CloneMap.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 
@@ -117,7 +119,7 @@ bool SceneObject::ParentEffective() const {
 }
 
 void SceneObject::Refresh() {
-    const bool target = activeSelf_ && !dying_ && ParentEffective();
+    const bool target = activeSelf_ && !dying_ && !dormant_ && ParentEffective();
     if (target == activeInHierarchy_) return;
     activeInHierarchy_ = target;
     // A hook may switch the object again; the nested switch then finishes the work, so stop here.
@@ -143,6 +145,55 @@ void SceneObject::NotifyParentChanged() {
 void SceneObject::NotifyChildrenChanged() {
     if (dying_) return;
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->RunChildrenChanged();
+}
+
+SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* parent) {
+    World& world = *original.world_;
+    SceneObject& copy = parent ? parent->AddChild(original.name_) : world.CreateObject(original.name_);
+    copy.dormant_ = true;
+    copy.Refresh();
+    CloneMap map;
+    original.CopyInto(copy, map);
+    RemapAll(copy, map);
+    copy.dormant_ = false;
+    copy.Refresh();
+    return copy;
+}
+
+SceneObject& SceneObject::Instantiate(const SceneObject& original, SceneObject* parent,
+                                      const glm::vec3& worldPosition, const glm::quat& worldRotation) {
+    SceneObject& copy = Instantiate(original, parent);
+    glm::mat4 placement = glm::translate(glm::mat4(1.0f), worldPosition) * glm::mat4_cast(worldRotation);
+    copy.SetWorldPlacement(glm::scale(placement, original.localScale_));
+    return copy;
+}
+
+void SceneObject::CopyInto(SceneObject& copy, CloneMap& map) const {
+    map.Add(*this, copy);
+    copy.activeSelf_ = activeSelf_;
+    copy.localPosition_ = localPosition_;
+    copy.localRotation_ = localRotation_;
+    copy.localScale_ = localScale_;
+    for (const auto& component : components_) {
+        if (component->IsMarkedForDestruction()) continue;
+        std::unique_ptr<Component> cloned = component->Clone();
+        if (!cloned) {
+            Log().warn("A component of the template \"{}\" cannot be copied and was left out", name_);
+            continue;
+        }
+        map.Add(*component, *cloned);
+        copy.Attach(std::move(cloned));
+    }
+    for (const auto& child : children_) {
+        if (child->markedForDestruction_) continue;
+        SceneObject& childCopy = copy.AddChild(child->name_);
+        child->CopyInto(childCopy, map);
+    }
+}
+
+void SceneObject::RemapAll(SceneObject& copy, const CloneMap& map) {
+    for (const auto& component : copy.components_) component->RemapReferences(map);
+    for (const auto& child : copy.children_) RemapAll(*child, map);
 }
 
 void SceneObject::Destroy() {

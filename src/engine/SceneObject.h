@@ -13,6 +13,7 @@
 
 namespace Tremvoll::Kestrune::Engine {
 
+class CloneMap;
 class Scene;
 class World;
 
@@ -47,6 +48,13 @@ class SceneObject {
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+
+    // A deep copy of a template as the last child of parent (a root of the active scene without one), with
+    // the template's names, flags, placements and copyable components; references inside the template point
+    // inside the copy. The copy's hooks run once it is complete.
+    static SceneObject& Instantiate(const SceneObject& original, SceneObject* parent);
+    static SceneObject& Instantiate(const SceneObject& original, SceneObject* parent,
+                                    const glm::vec3& worldPosition, const glm::quat& worldRotation);
 
     // Removed with its subtree at the end of the frame; handles read as absent from then on.
     void Destroy();
@@ -128,6 +136,8 @@ class SceneObject {
     void NotifyChildrenChanged();
     void RunDestroyedHooks();
     void DetachComponent(Component& component);
+    void CopyInto(SceneObject& copy, CloneMap& map) const;
+    static void RemapAll(SceneObject& copy, const CloneMap& map);
 
     World* world_;
     std::string name_;
@@ -139,6 +149,7 @@ class SceneObject {
     bool activeInHierarchy_ = false;
     bool markedForDestruction_ = false;
     bool dying_ = false;
+    bool dormant_ = false;  // a copy being assembled: no hooks yet
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -96,6 +96,17 @@ TEST_F(HostTest, PushedEventsArriveWithTheNextFrame) {
     EXPECT_FALSE(input.GetKeyDown(SDLK_F12));
 }
 
+TEST_F(HostTest, ClosingTheWindowEndsTheLoopAndQuitsTheWorld) {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(host->GetWindow().Native());
+    host->PushEvent(close);
+    host->Run(100);
+    EXPECT_EQ(world().Time().FrameCount, 0);
+    EXPECT_TRUE(world().HasQuit());
+}
+
 TEST_F(HostTest, TextIsMeasuredAndDrawnFromBothFonts) {
     FontSet& fonts = host->GetRenderer().Fonts();
     ASSERT_TRUE(fonts.Usable());
