@@ -58,9 +58,9 @@ bool operator==(const DataValue& a, const DataValue& b) {
         case DataKind::String:
             return a.p_.text == b.p_.text;
         case DataKind::List:
-            return *a.p_.list == *b.p_.list;
+            return a.p_.list == b.p_.list;
         case DataKind::Container:
-            return *a.p_.container == *b.p_.container;
+            return *a.ContainerIn() == *b.ContainerIn();
     }
     return false;
 }

@@ -154,12 +154,15 @@ class DataContainer {
     Map entries_;
 };
 
+static_assert(sizeof(DataContainer) <= DataValue::ContainerSize && alignof(DataContainer) <= 8,
+              "a container must fit into a value");
+
 inline DataValue::DataValue(DataList value) : kind_(DataKind::List) {
-    p_.list = new DataList(std::move(value));
+    new (&p_.list) DataList(std::move(value));
 }
 
 inline DataValue::DataValue(DataContainer value) : kind_(DataKind::Container) {
-    p_.container = new DataContainer(std::move(value));
+    new (p_.container) DataContainer(std::move(value));
 }
 
 inline void DataValue::Destroy() noexcept {
@@ -168,10 +171,10 @@ inline void DataValue::Destroy() noexcept {
             p_.text.~basic_string();
             break;
         case DataKind::List:
-            delete p_.list;
+            p_.list.~vector();
             break;
         case DataKind::Container:
-            delete p_.container;
+            ContainerIn()->~DataContainer();
             break;
         default:
             break;
@@ -185,16 +188,36 @@ inline void DataValue::CopyFrom(const DataValue& other) {
             new (&p_.text) std::string(other.p_.text);
             break;
         case DataKind::List:
-            p_.list = new DataList(*other.p_.list);
+            new (&p_.list) DataList(other.p_.list);
             break;
         case DataKind::Container:
-            p_.container = new DataContainer(*other.p_.container);
+            new (p_.container) DataContainer(*other.ContainerIn());
             break;
         default:
             std::memcpy(static_cast<void*>(&p_), static_cast<const void*>(&other.p_), sizeof p_);
             break;
     }
     kind_ = other.kind_;
+}
+
+inline void DataValue::StealFrom(DataValue& other) noexcept {
+    switch (other.kind_) {
+        case DataKind::String:
+            new (&p_.text) std::string(std::move(other.p_.text));
+            break;
+        case DataKind::List:
+            new (&p_.list) DataList(std::move(other.p_.list));
+            break;
+        case DataKind::Container:
+            new (p_.container) DataContainer(std::move(*other.ContainerIn()));
+            break;
+        // Every other member is trivially copyable.
+        default:
+            std::memcpy(static_cast<void*>(&p_), static_cast<const void*>(&other.p_), sizeof p_);
+            break;
+    }
+    kind_ = other.kind_;
+    other.Destroy();
 }
 
 template <JsonRecord T>

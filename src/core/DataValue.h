@@ -124,10 +124,10 @@ class DataValue {
     const std::int64_t* AsInteger() const { return Is(DataKind::Integer) ? &p_.integer : nullptr; }
     const double* AsDouble() const { return Is(DataKind::Double) ? &p_.number : nullptr; }
     const std::string* AsString() const { return Is(DataKind::String) ? &p_.text : nullptr; }
-    const DataList* AsList() const { return Is(DataKind::List) ? p_.list : nullptr; }
-    DataList* AsList() { return Is(DataKind::List) ? p_.list : nullptr; }
-    const DataContainer* AsContainer() const { return Is(DataKind::Container) ? p_.container : nullptr; }
-    DataContainer* AsContainer() { return Is(DataKind::Container) ? p_.container : nullptr; }
+    const DataList* AsList() const { return Is(DataKind::List) ? &p_.list : nullptr; }
+    DataList* AsList() { return Is(DataKind::List) ? &p_.list : nullptr; }
+    const DataContainer* AsContainer() const { return Is(DataKind::Container) ? ContainerIn() : nullptr; }
+    DataContainer* AsContainer() { return Is(DataKind::Container) ? ContainerIn() : nullptr; }
     const std::uint64_t* AsUnsignedInteger() const {
         return Is(DataKind::UnsignedInteger) ? &p_.unsignedInteger : nullptr;
     }
@@ -138,9 +138,13 @@ class DataValue {
 
     friend bool operator==(const DataValue& a, const DataValue& b);
 
+    // Room for a container in place (its size is checked where it is defined).
+    static constexpr std::size_t ContainerSize = 32;
+
   private:
     // A hand-made union rather than std::variant: parsing moves every value several times, and a switch on
-    // the kind is much cheaper than the variant's dispatch tables.
+    // the kind is much cheaper than the variant's dispatch tables. Lists and containers live in place, so a
+    // nested record costs no allocation of its own beyond its entries.
     union Payload {
         Payload() : integer(0) {}
         ~Payload() {}
@@ -153,24 +157,17 @@ class DataValue {
         Vector3 vector;
         DateTime date;
         std::string text;
-        DataList* list;
-        DataContainer* container;
+        DataList list;
+        alignas(8) unsigned char container[ContainerSize];
     };
 
     bool Is(DataKind kind) const { return kind_ == kind; }
     void CopyFrom(const DataValue& other);
-    void StealFrom(DataValue& other) noexcept {
-        kind_ = other.kind_;
-        if (kind_ == DataKind::String) {
-            new (&p_.text) std::string(std::move(other.p_.text));
-            other.p_.text.~basic_string();
-        } else {
-            // Every other member is trivially copyable; lists and containers change owner.
-            std::memcpy(static_cast<void*>(&p_), static_cast<const void*>(&other.p_), sizeof p_);
-        }
-        other.kind_ = DataKind::Null;
-    }
+    void StealFrom(DataValue& other) noexcept;
     void Destroy() noexcept;
+    DataContainer* ContainerIn() const {
+        return std::launder(reinterpret_cast<DataContainer*>(const_cast<unsigned char*>(p_.container)));
+    }
 
     DataKind kind_ = DataKind::Null;
     Payload p_;

@@ -10,6 +10,7 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -31,13 +32,24 @@ class InsertionOrderedMap {
     InsertionOrderedMap(std::initializer_list<value_type> entries) {
         for (const auto& [key, value] : entries) Set(key, value);
     }
+    InsertionOrderedMap(const InsertionOrderedMap& other) : entries_(other.entries_) { RebuildIndex(); }
+    InsertionOrderedMap& operator=(const InsertionOrderedMap& other) {
+        if (this != &other) {
+            entries_ = other.entries_;
+            RebuildIndex();
+        }
+        return *this;
+    }
+    InsertionOrderedMap(InsertionOrderedMap&&) noexcept = default;
+    InsertionOrderedMap& operator=(InsertionOrderedMap&&) noexcept = default;
+    ~InsertionOrderedMap() = default;
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void reserve(std::size_t count) { entries_.reserve(count); }
     void clear() {
         entries_.clear();
-        index_.clear();
+        index_.reset();
     }
 
     iterator begin() { return entries_.begin(); }
@@ -121,9 +133,9 @@ class InsertionOrderedMap {
 
     template <class Q>
     std::optional<std::size_t> IndexOf(const Q& key) const {
-        if (!index_.empty()) {
-            const auto found = index_.find(key);
-            if (found == index_.end()) return std::nullopt;
+        if (index_) {
+            const auto found = index_->find(key);
+            if (found == index_->end()) return std::nullopt;
             return found->second;
         }
         for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -133,8 +145,8 @@ class InsertionOrderedMap {
 
     V& Append(K key, V value) {
         entries_.emplace_back(std::move(key), std::move(value));
-        if (!index_.empty()) {
-            index_.emplace(entries_.back().first, entries_.size() - 1);
+        if (index_) {
+            index_->emplace(entries_.back().first, entries_.size() - 1);
         } else if (entries_.size() > IndexThreshold) {
             RebuildIndex();
         }
@@ -142,14 +154,17 @@ class InsertionOrderedMap {
     }
 
     void RebuildIndex() {
-        index_.clear();
+        index_.reset();
         if (entries_.size() <= IndexThreshold) return;
-        index_.reserve(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        index_ = std::make_unique<Index>();
+        index_->reserve(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_->emplace(entries_[i].first, i);
     }
 
     std::vector<value_type> entries_;
-    std::unordered_map<K, std::size_t, Hash, Equal> index_;
+    // Held by pointer: most maps are small and never build one, and the map stays as small as its vector.
+    using Index = std::unordered_map<K, std::size_t, Hash, Equal>;
+    std::unique_ptr<Index> index_;
 };
 
 }  // namespace Tremvoll::Kestrune

@@ -42,6 +42,12 @@ TEST(InsertionOrderedMap, KeepsOrderAndLookupsAcrossTheIndexThreshold) {
         EXPECT_LT(key, previous);
         previous = key;
     }
+    InsertionOrderedMap<int, int> copy = map;  // the copy has an index of its own
+    copy.Remove(99);
+    copy.Add(1000, 7);
+    EXPECT_EQ(copy.At(1000), 7);
+    EXPECT_FALSE(map.Contains(1000));
+    EXPECT_EQ(map.At(99), 0);
     for (int i = 1; i < 90; i += 2) map.Remove(i);  // back below the threshold
     EXPECT_EQ(map.Keys(), (std::vector<int>{99, 97, 95, 93, 91}));
     EXPECT_EQ(map.At(93), 6);
