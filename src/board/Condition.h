@@ -10,6 +10,8 @@
 
 namespace Tremvoll::Kestrune::Logic::Tiles {
 
+class TileContext;
+
 struct Condition {
     ConditionCategory Category = ConditionCategory::Always;
     ConditionType Type = ConditionType::HasResearched;
@@ -17,6 +19,12 @@ struct Condition {
     Logic::Research::TechnologyId Research = Logic::Research::TechnologyId::None;
     Logic::Biome Biome = Logic::Biome::Lush;
     Logic::SoldiersDistribution SoldiersDistribution = Logic::SoldiersDistribution::Keep;
+
+    // Always holds, Never and any other category fail; If and IfNot ask the context for the fact (only then).
+    bool IsSatisfied(TileContext& context) const;
+    // The fact the type names; a type outside the table is false. HasBiome asks the running game, not the
+    // context.
+    bool GetConditionValue(ConditionType type, TileContext& context) const;
 
     // Which fields matter, for the data tools.
     bool IsTypeVisible() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/Biome.h"
 #include "board/Player.h"
 #include "board/SerializableRandom.h"
 
@@ -31,6 +32,9 @@ class GameState {
 
     // The first seat played by a person on this device, or null.
     Player* FirstLocalPlayer() const;
+
+    // The biome of the game's description; the turn engine's instance answers from it.
+    virtual Logic::Biome Biome() const { return Logic::Biome::Lush; }
 };
 
 namespace Game {

@@ -17,7 +17,14 @@
 #include "core/ids/IconId.h"
 #include "core/ids/StringId.h"
 
+namespace Tremvoll::Kestrune::Logic {
+class AvailableActionsList;
+struct Gain;
+}  // namespace Tremvoll::Kestrune::Logic
+
 namespace Tremvoll::Kestrune::Logic::Tiles {
+
+class TileContext;
 
 struct TileType {
     TileTypeId Id = TileTypeId::None;
@@ -60,6 +67,14 @@ struct TileType {
     bool IsGrassland = false;
 
     void Init();
+
+    // Judging the type's conditions against one tile (TileTypeRules.cpp).
+    // True for an empty list; stops at the first condition that fails.
+    static bool EvaluateConditions(const std::vector<Condition>& conditions, TileContext& context);
+    // Marks every action of the type, lists expanded in place, with its Show and Enable conditions.
+    void GetActions(AvailableActionsList& actions, TileContext& context) const;
+    // Appends a gain for every entry whose conditions all hold, in order.
+    void DoGains(std::vector<Gain>& gains, TileContext& context) const;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Tiles

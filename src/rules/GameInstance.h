@@ -38,6 +38,8 @@ class GameInstance : public GameState {
     // and the registered grid controller stay, as they do when a game starts.
     void Reset();
 
+    Logic::Biome Biome() const override { return Info.Biome; }
+
     // Let the game scene set its light and ambient sound for the game's biome.
     void SetupCamera() const;
     void SetupSoundScape() const;
