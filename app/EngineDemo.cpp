@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/Log.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/DirectionalLight.h"
+#include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
@@ -133,18 +135,35 @@ glm::vec3 TileCentre(int column, int row) {
     return {x, 0.0f, z};
 }
 
+// Tells a driving script where a known tile is on screen.
+void TilePicker::OnStarted() {
+    Camera* camera = Camera::Main(OwnerWorld());
+    const SceneObject* tile = OwnerWorld().FindObject("25,25");
+    if (!camera || !tile) return;
+    const glm::vec3 top = tile->WorldPosition() + glm::vec3(0, TileHeight * tile->LocalScale().y, 0);
+    const glm::vec3 at = camera->WorldToScreenPoint(top);
+    Log().info("Field ready: tile 25,25 at {},{}", static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
 void TilePicker::OnFrame() {
     Input* input = OwnerWorld().Service<Input>();
     Camera* camera = Camera::Main(OwnerWorld());
-    if (!input || !camera || !input->GetMouseButtonDown(MouseButton::Left)) return;
+    if (!input || !camera) return;
+    if (input->GetKeyUp(SDLK_ESCAPE))
+        if (Host* host = OwnerWorld().Service<Host>()) host->RequestQuit();
+    if (!input->GetMouseButtonDown(MouseButton::Left)) return;
     const Ray ray = camera->ScreenPointToRay(input->MousePosition());
     const auto hit = Raycast(OwnerWorld(), ray, 1000.0f, BoxCollider::LayerBit(TilesLayer));
     if (SceneObject* previous = Selected.Get())
         if (auto* renderer = previous->GetComponent<MeshRenderer>()) renderer->Color = selectedColor_;
     Selected.Reset();
     ++Picks;
-    if (!hit) return;
+    if (!hit) {
+        Log().info("Picked nothing");
+        return;
+    }
     SceneObject& tile = hit->Collider->Object();
+    Log().info("Picked tile {}", tile.Name());
     Selected = tile.GetHandle();
     if (auto* renderer = tile.GetComponent<MeshRenderer>()) {
         selectedColor_ = renderer->Color;

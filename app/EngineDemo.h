@@ -33,6 +33,7 @@ class TilePicker final : public Engine::Component {
     int Picks = 0;
 
   protected:
+    void OnStarted() override;
     void OnFrame() override;
 
   private:

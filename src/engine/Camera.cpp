@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/SceneObject.h"
+#include "engine/Window.h"
 #include "engine/World.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -56,6 +57,11 @@ Camera* Camera::Main(World& world) {
 }
 
 void Camera::OnEnabled() {
+    // Screen points mean the window's pixels from the first frame on, before anything was drawn.
+    if (const Window* window = OwnerWorld().Service<Window>()) {
+        const ScreenInfo screen = window->Screen();
+        SetViewportSize(screen.Width, screen.Height);
+    }
     OwnerWorld().Live<Camera>().Add(this);
 }
 

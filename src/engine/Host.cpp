@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "engine/Camera.h"
 
 namespace Tremvoll::Kestrune::Engine {
 
@@ -68,6 +69,8 @@ bool Host::RunFrame() {
             quitRequested_ = true;
     }
     if (quitRequested_) return false;
+    for (Camera* camera : world_->Live<Camera>().Items())
+        camera->SetViewportSize(screen.Width, screen.Height);
     world_->Step();
     renderer_->Render(*world_, screen.Width, screen.Height);
     window_->Swap();

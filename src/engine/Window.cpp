@@ -59,7 +59,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself to its frame-rate target
-    Log().info("Window {}x{} on {} ({})", options.Width, options.Height, window->GpuName(),
+    const ScreenInfo screen = window->Screen();
+    Log().info("Window {}x{} pixels on {} ({})", screen.Width, screen.Height, window->GpuName(),
                window->api_ == GraphicsApi::OpenGLES3 ? "OpenGL ES 3.0" : "OpenGL 3.3 core");
     return window;
 }
