@@ -1,0 +1,244 @@
+#include "board/AreaManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/BoardFixture.h"
+
+namespace Tremvoll::Kestrune::Testing {
+namespace {
+
+using Logic::DistanceInfo;
+using Logic::MapEdge;
+using Logic::PlayerResearchInfo;
+using Logic::TileInfo;
+using Logic::Grid::GridEdgeDirection;
+using Logic::Research::TechnologyId;
+using Logic::Tiles::TileTypeId;
+
+class AreaManagerTest : public BoardFixture {
+  protected:
+    std::string Position(const TileInfo* tile) {
+        return std::to_string(tile->Column) + "," + std::to_string(tile->Row);
+    }
+    std::string Positions(const std::vector<TileInfo*>& tiles) {
+        std::string text;
+        for (const TileInfo* tile : tiles) text += (text.empty() ? "" : " ") + Position(tile);
+        return text;
+    }
+};
+
+TEST_F(AreaManagerTest, GlobalStatsListEveryTypeForNobodyFirstThenEverySeatInGridOrder) {
+    Board(R"(
+        W. G0 A0
+        A0 H0 M.
+    )");
+    Areas().Update();
+    const auto& stats = Areas().GlobalStats;
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats.EntryAt(0).first, &Logic::Player::None());
+    EXPECT_EQ(stats.EntryAt(1).first, &Seat(0));
+    for (const auto& [player, lists] : stats)
+        EXPECT_EQ(lists.size(), Logic::Tiles::TileTypeProvider::Types().size());
+    // Grid order runs column by column.
+    EXPECT_EQ(Positions(stats.At(&Seat(0)).At(TileTypeId::Farm)), "0,1 2,0");
+    EXPECT_EQ(Positions(stats.At(&Logic::Player::None()).At(TileTypeId::Water)), "0,0");
+    EXPECT_EQ(Positions(stats.At(&Logic::Player::None()).At(TileTypeId::Mountain)), "2,1");
+    EXPECT_TRUE(stats.At(&Logic::Player::None()).At(TileTypeId::Headquarters).empty());
+}
+
+TEST_F(AreaManagerTest, SourcesComeTypeByTypeInAscendingIdOrderAndSetTheOrderOfAreas) {
+    // The headquarters comes first in grid order, the barracks (a lower id) first in the list.
+    Board("H0 G0 G. G0 B0 G0");
+    Areas().Update();
+    EXPECT_EQ(Positions(Areas().GetPlayerSourceBuildings(Seat(0))), "4,0 0,0");
+    const auto& areas = Areas().Areas.At(&Seat(0));
+    ASSERT_EQ(areas.size(), 2u);
+    // Flood order follows the edge directions: north-east and south-east before south-west and north-west.
+    EXPECT_EQ(Positions(areas[0].Tiles), "4,0 5,0 3,0");
+    EXPECT_EQ(Positions(areas[1].Tiles), "0,0 1,0");
+    EXPECT_EQ(Positions(areas[1].Stats.At(TileTypeId::Headquarters)), "0,0");
+}
+
+TEST_F(AreaManagerTest, AreasJoinConnectedSourcesAndLeaveOutOwnedTilesNoSourceReaches) {
+    struct Case {
+        const char* about;
+        const char* board;
+        std::vector<std::string> areas;
+    };
+    const Case cases[] = {
+        {"two sources of one territory give one area", "G. H0 G0 B0 G.", {"3,0 2,0 1,0"}},
+        {"an owned tile cut off from every source is in no area", "G0 G. H0 G0 G.", {"2,0 3,0"}},
+        {"a seat without sources has no area", "G. G0 G0 G.", {}},
+    };
+    for (const Case& c : cases) {
+        Board(c.board);
+        Areas().Update();
+        std::vector<std::string> found;
+        for (const auto& area : Areas().Areas.At(&Seat(0))) found.push_back(Positions(area.Tiles));
+        EXPECT_EQ(found, c.areas) << c.about;
+    }
+}
+
+TEST_F(AreaManagerTest, PassabilityFollowsTerrainResearchAndOwners) {
+    // The edge between the middle tiles of the two rows: north tile b, south tile e of "a b c / d e f".
+    struct Case {
+        const char* about;
+        const char* board;
+        std::vector<TechnologyId> research;
+        bool passable;
+    };
+    const Case cases[] = {
+        {"open land", "G0 G0 G0\nG0 G0 G0", {}, true},
+        {"between two forests without Cartography", "G0 F0 G0\nG0 F0 G0", {}, false},
+        {"between two forests with Cartography", "G0 F0 G0\nG0 F0 G0", {TechnologyId::Cartography}, true},
+        {"along a forest's edge", "G0 F0 G0\nG0 G0 G0", {}, true},
+        {"between two mountains without Geology", "G0 M0 G0\nG0 M0 G0", {TechnologyId::Cartography}, false},
+        {"between two mountains with Geology", "G0 M0 G0\nG0 M0 G0", {TechnologyId::Geology}, true},
+        {"forest and mountain: one crossable side is enough",
+         "G0 F0 G0\nG0 M0 G0",
+         {TechnologyId::Cartography},
+         true},
+        {"forest and mountain without either research", "G0 F0 G0\nG0 M0 G0", {}, false},
+        {"water by the shore without Shipbuilding", "G0 W0 G0\nG0 W0 G0", {}, false},
+        {"water by the shore with Shipbuilding", "G0 W0 G0\nG0 W0 G0", {TechnologyId::Shipbuilding}, true},
+        {"open sea even with Shipbuilding", "W0 W0 W0\nW0 W0 W0", {TechnologyId::Shipbuilding}, false},
+    };
+    for (const Case& c : cases) {
+        Seats(2);
+        Board(c.board);
+        for (TechnologyId id : c.research) Research(0, id);
+        const MapEdge& edge = *At(1, 0).GetEdge(GridEdgeDirection::South);
+        ASSERT_EQ(edge.SouthTile(), &At(1, 1));
+        EXPECT_EQ(Logic::AreaManager::IsPassable(edge, &Seat(0), PlayerResearchInfo(Seat(0))), c.passable)
+            << c.about;
+    }
+    Board("G0 G0 G0\nG0 G0 G0");
+    MapEdge& edge = *At(1, 0).GetEdge(GridEdgeDirection::South);
+    ASSERT_TRUE(Logic::AreaManager::IsPassable(edge, &Seat(0), PlayerResearchInfo(Seat(0))));
+    edge.EastCorner()->Owner = &Seat(1);
+    EXPECT_FALSE(Logic::AreaManager::IsPassable(edge, &Seat(0), PlayerResearchInfo(Seat(0))))
+        << "another's corner";
+    edge.EastCorner()->Owner = nullptr;
+    EXPECT_FALSE(Logic::AreaManager::IsPassable(edge, &Seat(0), PlayerResearchInfo(Seat(0))))
+        << "nobody's corner";
+    EXPECT_FALSE(Logic::AreaManager::IsPassable(edge, nullptr, PlayerResearchInfo())) << "no player";
+
+    Board("G0 G0\nG0 G0");
+    const MapEdge& rim = *At(1, 1).GetEdge(GridEdgeDirection::South);
+    EXPECT_FALSE(Logic::AreaManager::IsPassable(rim, &Seat(0), PlayerResearchInfo(Seat(0))))
+        << "the map's edge";
+}
+
+TEST_F(AreaManagerTest, AllIsWaterHoldsForNoTiles) {
+    EXPECT_TRUE(Logic::AreaManager::AllIsWater({}));
+}
+
+TEST_F(AreaManagerTest, RoadAreasSplitAtWaterUntilShipbuildingAndNumberInSourceOrder) {
+    const char* board = R"(
+        G0 G0 W0 G0 G0
+        G0 H0 W0 T0 G0
+        G0 G0 W0 G0 G0
+    )";
+    const auto roadAreaIds = [this] {
+        return Layer([](const TileInfo& tile) { return std::to_string(tile.RoadAreaId); });
+    };
+    Board(board);
+    Areas().Update();
+    // The tower (a lower id than the headquarters) starts road area 0. A tile counts by its south-west
+    // corner: the water column's lie on the west shore, those of the southern rim of even columns on no
+    // passable edge.
+    EXPECT_EQ(roadAreaIds(), BoardText::Normalize(R"(
+        1 1 1 0 0
+        1 1 1 0 0
+       -1 1 -1 0 -1
+    )"));
+    EXPECT_EQ(Areas().RoadAreas.At(&Seat(0)).size(), 2u);
+
+    Research(0, TechnologyId::Shipbuilding);
+    Areas().Update();
+    const auto& areas = Areas().RoadAreas.At(&Seat(0));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].TertiaryCorners.size(), 1u);
+    EXPECT_EQ(areas[0].PrimaryCorners.size(), 1u);
+    EXPECT_EQ(areas[0].PrimaryCorners[0], At(1, 1).GetCorner(Logic::Grid::GridCornerDirection::SouthWest));
+}
+
+TEST_F(AreaManagerTest, DistanceFieldsOnALine) {
+    // One row: every tile touches only its left and right neighbours.
+    Board("G. G0 H0 G0 G. G1 B1");
+    Areas().Update();
+    Areas().UpdateDistances();
+    const auto toPlayer = [this](int seat) {
+        return Layer([this, seat](const TileInfo& tile) {
+            const std::int32_t* d = tile.Distances.DistanceToPlayer.Find(&Seat(seat));
+            return d ? std::to_string(*d) : std::string("x");
+        });
+    };
+    const auto field = [this](std::int32_t DistanceInfo::*member) {
+        return Layer([member](const TileInfo& tile) { return BoardText::Distance(tile.Distances.*member); });
+    };
+    EXPECT_EQ(toPlayer(0), "1 0 -1 0 1 2 3\n");
+    EXPECT_EQ(toPlayer(1), "5 4 3 2 1 0 -1\n");
+    EXPECT_EQ(field(&DistanceInfo::BorderDist), "- 0 1 0 - 0 1\n");
+    EXPECT_EQ(field(&DistanceInfo::EnemyDist), "1 4 3 2 1 2 3\n");
+    // Seat 1 has no headquarters: its deepest tile is the reference.
+    EXPECT_EQ(field(&DistanceInfo::HeadquarterDist), "- 1 0 1 - 1 0\n");
+    EXPECT_EQ(field(&DistanceInfo::StorageDist), "- 1 0 1 - - -\n");
+}
+
+TEST_F(AreaManagerTest, DistanceFieldEdgeCases) {
+    struct Case {
+        const char* about;
+        const char* board;
+        const char* toSeat0;
+        const char* borderDist;
+        const char* headquarterDist;
+    };
+    const Case cases[] = {
+        {"a cut-off owned tile is reached by the pass though in no area", "G0 G. G0 H0 G.", "-2 1 0 0 1",
+         "2 - 0 0 -", "- - 1 0 -"},
+        {"the later of two equally deep tiles is the reference", "G. B0 G0 G.", "1 0 0 1", "- 0 0 -",
+         "- 1 0 -"},
+        {"a seat without sources gets no keys", "G. G0 G0 G.", "x x x x", "- - - -", "- - - -"},
+        {"a seat that owns the whole map has no border row", "H0 G0 G0", "x x x", "- - -", "0 1 2"},
+    };
+    for (const Case& c : cases) {
+        Board(c.board);
+        Areas().Update();
+        Areas().UpdateDistances();
+        EXPECT_EQ(Layer([this](const TileInfo& tile) {
+                      const std::int32_t* d = tile.Distances.DistanceToPlayer.Find(&Seat(0));
+                      return d ? std::to_string(*d) : std::string("x");
+                  }),
+                  std::string(c.toSeat0) + "\n")
+            << c.about;
+        EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.BorderDist); }),
+                  std::string(c.borderDist) + "\n")
+            << c.about;
+        EXPECT_EQ(
+            Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.HeadquarterDist); }),
+            std::string(c.headquarterDist) + "\n")
+            << c.about;
+    }
+}
+
+TEST_F(AreaManagerTest, StorageDistanceRunsThroughOwnTerritoryFromEveryStorageBuilding) {
+    Board(R"(
+        G0 G0 G0 G0 G0 G.
+        G0 H0 G0 G0 S0 G.
+        G0 G0 G0 G0 G0 G.
+    )");
+    Areas().Update();
+    Areas().UpdateDistances();
+    EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.StorageDist); }),
+              BoardText::Normalize(R"(
+        1 1 1 2 1 -
+        1 0 1 1 0 -
+        2 1 2 1 1 -
+    )"));
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Testing

@@ -1,0 +1,301 @@
+#include "board/GridController.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/BoardFixture.h"
+
+namespace Tremvoll::Kestrune::Testing {
+namespace {
+
+using Logic::ExpeditionCandidate;
+using Logic::ExpeditionDirection;
+using Logic::MapEdge;
+using Logic::TileInfo;
+using Logic::Grid::GridCornerDirection;
+using Logic::Grid::GridCornerState;
+using Logic::Grid::GridEdgeState;
+using Logic::Research::TechnologyId;
+using Tremvoll::Kestrune::Decimal;
+
+// What the board asked of the map view.
+class RecordingView : public Logic::GridControllerHooks {
+  public:
+    struct Road {
+        bool visible, stone, boat;
+    };
+    std::map<const TileInfo*, bool> StoneRoads;
+    std::map<const MapEdge*, Road> Roads;
+
+    void SetStoneRoad(TileInfo& tile, bool stone) override { StoneRoads[&tile] = stone; }
+    void SetRoad(MapEdge& edge, bool visible, bool stone, bool boat) override {
+        Roads[&edge] = {visible, stone, boat};
+    }
+};
+
+class GridControllerTest : public BoardFixture {
+  protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        Controller().SetHooks(&view_);
+    }
+    void TearDown() override {
+        Controller().SetHooks(nullptr);
+        BoardFixture::TearDown();
+    }
+
+    static std::string Position(const TileInfo* tile) {
+        return std::to_string(tile->Column) + "," + std::to_string(tile->Row);
+    }
+    static std::string Positions(const std::vector<TileInfo*>& tiles) {
+        std::string text;
+        for (const TileInfo* tile : tiles) text += (text.empty() ? "" : " ") + Position(tile);
+        return text;
+    }
+    std::string StorehouseDistances() {
+        return Layer([](const TileInfo& tile) { return tile.StorehouseDistance.ToString(); });
+    }
+
+    RecordingView view_;
+};
+
+TEST_F(GridControllerTest, StorehouseDistancesComeFromTheRoadsOfLinkedAreasOnly) {
+    struct Case {
+        const char* about;
+        const char* board;
+        int column, row;
+        const char* distance;
+    };
+    const char* linked = R"(
+        G0 G0 G0 G0 G.
+        G0 H0 G0 A0 G.
+        G0 G0 G0 G0 G.
+    )";
+    const char* tertiaryOnly = R"(
+        G0 G0 G0 G0 G.
+        G0 T0 G0 A0 G.
+        G0 G0 G0 G0 G.
+    )";
+    const char* secondaryStart = R"(
+        G0 G0 G0 G0 G.
+        G0 B0 G0 A0 G.
+        G0 G0 G0 G0 G.
+    )";
+    const char* unowned = "G. H. A. G.\nG. G. G. G.";
+    const Case cases[] = {
+        {"the headquarters starts the network", linked, 1, 1, "0"},
+        {"a farm linked to the headquarters by road", linked, 3, 1, "3"},
+        {"a barracks promoted to the start", secondaryStart, 1, 1, "0"},
+        {"a farm of an area started from a barracks", secondaryStart, 3, 1, "3"},
+        {"a tower of an area with only tertiary buildings", tertiaryOnly, 1, 1, "-1"},
+        {"a farm of an area with only tertiary buildings", tertiaryOnly, 3, 1, "-1"},
+        {"an autonomous building in no road area", unowned, 1, 0, "1"},
+        {"a farm in no road area", unowned, 2, 0, "-1"},
+    };
+    for (const Case& c : cases) {
+        Board(c.board);
+        Controller().UpdatePaths();
+        EXPECT_EQ(At(c.column, c.row).StorehouseDistance.ToString(), c.distance) << c.about;
+    }
+}
+
+TEST_F(GridControllerTest, StartCornerPromotionLastsUntilTheNextRebuild) {
+    Board(R"(
+        G0 G0 G0 G0 G. G. G0 G0 G0 G0
+        G0 B0 G0 S0 G. G. G0 T0 A0 G0
+        G0 G0 G0 G0 G. G. G0 G0 G0 G0
+    )");
+    Controller().UpdatePaths();
+    const auto state = [this](int column, int row) {
+        return At(column, row).GetCorner(GridCornerDirection::SouthWest)->State;
+    };
+    // The first secondary corner of the barracks' area, and the tower of the tertiary-only area.
+    EXPECT_EQ(state(1, 1), GridCornerState::Primary);
+    EXPECT_EQ(state(3, 1), GridCornerState::Secondary);
+    EXPECT_EQ(state(7, 1), GridCornerState::Primary);
+    EXPECT_EQ(state(8, 1), GridCornerState::Tertiary);
+    // Promoted corners show stone roads once road building is known; the farm keeps an earth road.
+    Research(0, TechnologyId::RoadBuilding);
+    Controller().UpdatePaths();
+    EXPECT_TRUE(view_.StoneRoads.at(&At(1, 1)));
+    EXPECT_TRUE(view_.StoneRoads.at(&At(3, 1)));
+    EXPECT_TRUE(view_.StoneRoads.at(&At(7, 1)));
+    EXPECT_FALSE(view_.StoneRoads.at(&At(8, 1)));
+}
+
+TEST_F(GridControllerTest, EdgeLooksFollowTheRoadClassAndWater) {
+    Board(R"(
+        G0 G0 G0 W0 G0 G0 G0
+        G0 H0 G0 W0 G0 S0 G0
+        G0 A0 G0 W0 G0 G0 G0
+    )");
+    Research(0, TechnologyId::Shipbuilding);
+    Research(0, TechnologyId::RoadBuilding);
+    Controller().UpdatePaths();
+    int boats = 0, stones = 0, earth = 0;
+    for (MapEdge* edge : Controller().Grid()->Edges()) {
+        const RecordingView::Road road = view_.Roads.at(edge);
+        EXPECT_EQ(road.visible, edge->State != GridEdgeState::Empty);
+        const bool water = edge->NorthTile() && edge->SouthTile() && edge->NorthTile()->TileType()->IsWater &&
+                           edge->SouthTile()->TileType()->IsWater;
+        if (road.boat) {
+            ++boats;
+            EXPECT_TRUE(water);
+        }
+        EXPECT_FALSE(road.stone && road.boat);
+        if (road.stone) {
+            ++stones;
+            EXPECT_EQ(edge->State, GridEdgeState::Primary);
+        }
+        if (road.visible && !road.stone && !road.boat) ++earth;
+    }
+    // The storehouse across the water joins the network by boat; the farm by a secondary, earth road.
+    EXPECT_GT(boats, 0);
+    EXPECT_GT(stones, 0);
+    EXPECT_GT(earth, 0);
+    EXPECT_EQ(At(5, 1).StorehouseDistance.ToString(), "0");
+}
+
+TEST_F(GridControllerTest, RoadsNeverRunBetweenTwoForestsWithoutCartography) {
+    Board(R"(
+        G0 G0 G0 G0 G0 G0
+        G0 H0 F0 F0 S0 G0
+        G0 G0 F0 F0 G0 G0
+    )");
+    for (const bool cartography : {false, true}) {
+        if (cartography) Research(0, TechnologyId::Cartography);
+        Controller().UpdatePaths();
+        for (MapEdge* edge : Controller().Grid()->Edges()) {
+            const bool forests = edge->NorthTile() && edge->SouthTile() &&
+                                 edge->NorthTile()->TileType()->IsForest &&
+                                 edge->SouthTile()->TileType()->IsForest;
+            if (forests && !cartography) {
+                EXPECT_EQ(edge->State, GridEdgeState::Empty);
+            }
+        }
+        EXPECT_EQ(At(4, 1).StorehouseDistance.ToString(), "0");
+    }
+}
+
+// Three rows: a barracks of seat 0 in the west, an enemy barracks of seat 1 in the east.
+std::string ReachBoard(const char* between) {
+    const std::string row = std::string("G. G. G. ") + between + " G. G. G. G.\n";
+    return row + "G. B0 G. " + between + " G. B1 G. G.\n" + row;
+}
+
+TEST_F(GridControllerTest, ReachCostsTwiceAsMuchThroughAThirdPlayersLand) {
+    Seats(3);
+    Board(ReachBoard("G. G. G. G."));
+    Controller().UpdateMilitaryReachability();
+    TileInfo& ours = At(1, 1);
+    TileInfo& theirs = At(8, 1);
+    EXPECT_EQ(Positions(ours.MilitaryBuildingsInReachFromHere), "8,1") << "through nobody's land";
+    EXPECT_EQ(Positions(theirs.MilitaryBuildingsCanReachHere), "1,1");
+    EXPECT_EQ(Positions(theirs.MilitaryBuildingsInReachFromHere), "1,1");
+
+    Board(ReachBoard("G2 G2 G2 G2"));
+    Controller().UpdateMilitaryReachability();
+    EXPECT_TRUE(At(1, 1).MilitaryBuildingsInReachFromHere.empty()) << "through a third player's land";
+    EXPECT_TRUE(At(8, 1).MilitaryBuildingsCanReachHere.empty());
+}
+
+TEST_F(GridControllerTest, ReachGrowsWithTerritoryDistanceAboveThreeAndWithEquipment) {
+    const auto reached = [this](const char* building, bool equipment) {
+        const std::string row = "G. G. G. G. G. G. G. G. G. G. G. G. G. G. G.\n";
+        Board(row + "G. " + building + " G. G. G. G. G. G. G. G. G. G. G. G. G.\n" + row + row);
+        Seat(0).Researched.Set(TechnologyId::Equipment, equipment);
+        Controller().UpdateMilitaryReachability();
+        return At(1, 1).TilesInReachFromHere.size();
+    };
+    // Territory distances 2 and 3 reach alike; 5 reaches what Equipment adds to them.
+    EXPECT_EQ(reached("B0", false), reached("T0", false));
+    EXPECT_LT(reached("B0", false), reached("B0", true));
+    EXPECT_EQ(reached("K0", false), reached("B0", true));
+    EXPECT_LT(reached("K0", false), reached("K0", true));
+}
+
+TEST_F(GridControllerTest, DefenseReachesOwnTilesWithinTheDefenseDistance) {
+    Board(R"(
+        G0 G0 G0 G0 G0 G0 G0 G0
+        G0 B0 G0 B0 G0 G0 G0 G0
+        G0 G0 G0 G0 G0 G0 G0 G0
+    )");
+    Controller().UpdateMilitaryReachability();
+    TileInfo& west = At(1, 1);
+    TileInfo& east = At(3, 1);
+    EXPECT_NE(std::find(west.TilesInReachFromHere.begin(), west.TilesInReachFromHere.end(), &At(6, 1)),
+              west.TilesInReachFromHere.end());
+    for (const TileInfo* tile : west.TilesDefendedFromHere)
+        EXPECT_LE(Logic::MapGrid::GetDistance(west, *tile), 3) << Position(tile);
+    EXPECT_EQ(std::find(west.TilesDefendedFromHere.begin(), west.TilesDefendedFromHere.end(), &At(6, 1)),
+              west.TilesDefendedFromHere.end())
+        << "in reach, out of the defense distance";
+    EXPECT_EQ(Positions(east.MilitaryBuildingsDefendHere), "1,1");
+    EXPECT_EQ(Positions(west.MilitaryBuildingsDefendHere), "3,1");
+    EXPECT_TRUE(west.MilitaryBuildingsInReachFromHere.empty()) << "own buildings are not targets";
+    EXPECT_EQ(std::find(west.TilesInReachFromHere.begin(), west.TilesInReachFromHere.end(), &west),
+              west.TilesInReachFromHere.end());
+}
+
+TEST_F(GridControllerTest, ReachCostIsAskedWithTheStartCornersOwner) {
+    const std::string row = "G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0\n";
+    Seats(3);
+    Board(row + "G0 B0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0\n" + row);
+    Controller().UpdateMilitaryReachability();
+    const std::size_t own = At(1, 1).TilesInReachFromHere.size();
+    // A contested start corner: seat 0's own land now counts as another's.
+    At(1, 1).GetCorner(GridCornerDirection::SouthEast)->Owner = &Seat(2);
+    Controller().UpdateMilitaryReachability();
+    EXPECT_LT(At(1, 1).TilesInReachFromHere.size(), own);
+    EXPECT_EQ(
+        Logic::GridController::EdgeCost(*At(4, 1).GetEdge(Logic::Grid::GridEdgeDirection::South), &Seat(2)),
+        2.0f);
+    EXPECT_EQ(
+        Logic::GridController::EdgeCost(*At(4, 1).GetEdge(Logic::Grid::GridEdgeDirection::South), &Seat(0)),
+        1.0f);
+}
+
+TEST_F(GridControllerTest, ReachSkipsWaterEdgesButFollowsShores) {
+    Board(R"(
+        G. G. W. W. W. G. G.
+        G. B0 W. W. W. B1 G.
+        G. G. W. W. W. G. G.
+    )");
+    EXPECT_FALSE(
+        Logic::GridController::IsPassable2(*At(3, 1).GetEdge(Logic::Grid::GridEdgeDirection::South)));
+    EXPECT_TRUE(Logic::GridController::IsPassable2(*At(1, 1).GetEdge(Logic::Grid::GridEdgeDirection::South)));
+    EXPECT_FALSE(
+        Logic::GridController::IsPassable2(*At(1, 2).GetEdge(Logic::Grid::GridEdgeDirection::South)));
+    Controller().UpdateMilitaryReachability();
+    for (const TileInfo* tile : At(1, 1).TilesInReachFromHere) EXPECT_FALSE(tile->TileType()->IsWater);
+    EXPECT_TRUE(At(1, 1).MilitaryBuildingsInReachFromHere.empty())
+        << "three columns of water cannot be crossed";
+}
+
+TEST_F(GridControllerTest, WaterRegionsAreNumberedInGridOrder) {
+    Board(R"(
+        G. W. G. G. G.
+        G. W. G. W. W.
+        G. G. G. W. G.
+        W. G. G. G. G.
+    )");
+    Controller().UpdateWaterAreas();
+    EXPECT_EQ(Layer([](const TileInfo& tile) { return std::to_string(tile.WaterAreaId); }),
+              BoardText::Normalize(R"(
+        -1 1 -1 -1 -1
+        -1 1 -1  2  2
+        -1 -1 -1 2 -1
+         0 -1 -1 -1 -1
+    )"));
+    ASSERT_EQ(Controller().WaterAreaSize.size(), 3u);
+    EXPECT_EQ(Controller().WaterAreaSize.At(0), 1);
+    EXPECT_EQ(Controller().WaterAreaSize.At(1), 2);
+    EXPECT_EQ(Controller().WaterAreaSize.At(2), 3);
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Testing
