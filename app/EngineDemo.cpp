@@ -13,6 +13,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
 #include "engine/OverlayText.h"
+#include "engine/PostProcessing.h"
 
 namespace Tremvoll::Kestrune::Demo {
 
@@ -98,6 +99,7 @@ void BuildField(Scene& scene, const FieldData& data) {
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.FieldOfView = 45.0f;
     camera.BackgroundColor = {0.08f, 0.10f, 0.16f, 1};
+    cameraObject.AddComponent<PostProcessing>().Vignette.Intensity = 0.35f;
 
     SceneObject& sun = scene.CreateObject("Sunlight");
     sun.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(-0.4f, -1.0f, -0.3f)), glm::vec3(0, 1, 0)));

@@ -84,6 +84,25 @@ void Host::Run(std::int64_t maxFrames) {
     world_->Quit();
 }
 
+bool Host::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log().warn("The clipboard cannot be set: {}", SDL_GetError());
+    return false;
+}
+
+std::string Host::ClipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+bool Host::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log().warn("The address {} cannot be opened: {}", url, SDL_GetError());
+    return false;
+}
+
 Image Host::Screenshot() {
     const ScreenInfo screen = window_->Screen();
     renderer_->Render(*world_, screen.Width, screen.Height);

@@ -68,6 +68,11 @@ class Host {
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // The system clipboard and browser; false when the platform refused.
+    bool SetClipboardText(const std::string& text);
+    std::string ClipboardText() const;
+    bool OpenUrl(const std::string& url);
+
     // Draws the world as it stands and reads the picture back.
     Image Screenshot();
     bool SaveScreenshot(const std::filesystem::path& file);

@@ -12,6 +12,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
 #include "engine/OverlayText.h"
+#include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 
@@ -95,6 +96,27 @@ void main() {
 }
 )";
 
+// Vignette and grain over the whole drawing area: a blend of the effect colour by a per-pixel weight.
+const char* PostFragment = R"(
+precision highp float;
+in vec2 vUv;
+uniform vec2 uScreen;
+uniform vec4 uVignette;  // colour, intensity (0 switches it off)
+uniform float uGrain;
+uniform float uFrame;
+out vec4 fragColor;
+void main() {
+    vec2 centred = (vUv - 0.5) * vec2(uScreen.x / uScreen.y, 1.0);
+    float edge = smoothstep(0.25, 1.0, length(centred) * 1.2);
+    float vignette = uVignette.a * edge;
+    float noise = fract(sin(dot(floor(vUv * uScreen) + uFrame, vec2(12.9898, 78.233))) * 43758.5453);
+    float grain = uGrain * abs(noise - 0.5);
+    float weight = clamp(vignette + grain, 0.0, 1.0);
+    vec3 colour = mix(vec3(noise), uVignette.rgb, vignette / max(weight, 0.0001));
+    fragColor = vec4(colour, weight);
+}
+)";
+
 bool IsIdentifier(const std::string& word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -161,6 +183,7 @@ struct Renderer::TextTexture {
 
 Renderer::Renderer(GraphicsApi api) : api_(api) {
     overlayProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, OverlayFragment);
+    postProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, PostFragment);
     glGenBuffers(1, &instanceBuffer_);
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadArray_);
@@ -272,6 +295,7 @@ void Renderer::Render(World& world, int width, int height) {
     if (camera) {
         camera->SetViewportSize(width, height);
         DrawScene(world);
+        if (const PostProcessing* effects = PostProcessing::Of(*camera)) DrawEffects(*effects, width, height);
     }
     DrawOverlay(world, width, height);
     ForgetUnused();
@@ -347,6 +371,30 @@ void Renderer::DrawScene(World& world) {
         instances_ += static_cast<int>(batch.Members.size());
     }
     glBindVertexArray(0);
+}
+
+void Renderer::DrawEffects(const PostProcessing& effects, int width, int height) {
+    const float vignette =
+        effects.Vignette.Enabled ? std::clamp(effects.Vignette.Intensity, 0.0f, 1.0f) : 0.0f;
+    const float grain = effects.Grain.Enabled ? std::clamp(effects.Grain.Intensity, 0.0f, 1.0f) : 0.0f;
+    if (vignette == 0 && grain == 0) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glUseProgram(postProgram_->Id);
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    glUniform4f(postProgram_->Uniform("uRect"), 0, 0, w, h);
+    glUniform2f(postProgram_->Uniform("uScreen"), w, h);
+    glUniform4f(postProgram_->Uniform("uVignette"), effects.Vignette.Color.r, effects.Vignette.Color.g,
+                effects.Vignette.Color.b, vignette);
+    glUniform1f(postProgram_->Uniform("uGrain"), grain);
+    glUniform1f(postProgram_->Uniform("uFrame"), static_cast<float>(frame_ % 1024));
+    glBindVertexArray(quadArray_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    ++drawCalls_;
 }
 
 void Renderer::DrawOverlay(World& world, int width, int height) {

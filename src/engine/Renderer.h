@@ -19,6 +19,7 @@
 namespace Tremvoll::Kestrune::Engine {
 
 class Mesh;
+class PostProcessing;
 class World;
 
 class Renderer {
@@ -53,6 +54,7 @@ class Renderer {
     Program& LitProgram(const std::set<std::string>& keywords);
     TextTexture& Text(const std::string& text, int size);
     void DrawScene(World& world);
+    void DrawEffects(const PostProcessing& effects, int width, int height);
     void DrawOverlay(World& world, int width, int height);
     void ForgetUnused();
 
@@ -60,6 +62,7 @@ class Renderer {
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::map<std::set<std::string>, std::unique_ptr<Program>> litPrograms_;
     std::unique_ptr<Program> overlayProgram_;
+    std::unique_ptr<Program> postProgram_;
     std::map<std::pair<std::string, int>, std::unique_ptr<TextTexture>> texts_;
     unsigned instanceBuffer_ = 0;
     unsigned quadArray_ = 0;

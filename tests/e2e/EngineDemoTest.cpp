@@ -43,7 +43,8 @@ TEST_F(EngineDemoTest, GoesThroughTheLoadingSceneToTheField) {
     EXPECT_EQ(scenes.front(), 0);
     EXPECT_GE(std::count(scenes.begin(), scenes.end(), 1), 10);  // ten load steps, one per frame
     EXPECT_EQ(host->GetRenderer().Instances(), 2500);
-    EXPECT_LE(host->GetRenderer().DrawCalls(), 4);  // the tiles take one instanced call
+    EXPECT_EQ(host->GetRenderer().DrawCalls(),
+              5);  // one instanced call for the tiles, the vignette, three overlays
 }
 
 TEST_F(EngineDemoTest, ThePictureMatchesTheGoldenOne) {

@@ -13,6 +13,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
 #include "engine/OverlayText.h"
+#include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -77,6 +78,24 @@ TEST_F(HostTest, ColouredInstancesAndOverlaysReachThePixels) {
     EXPECT_EQ(shot.At(5, 5)[0], 255);      // overlay rectangle, top left
     EXPECT_EQ(shot.At(5, 5)[2], 255);
     EXPECT_EQ(host->GetRenderer().Instances(), 2);
+}
+
+TEST_F(HostTest, TheVignetteDarkensTheCornersOnlyWhileSwitchedOn) {
+    SceneObject& eye = world().CreateObject("Main Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.BackgroundColor = {1, 1, 1, 1};
+    auto& effects = eye.AddComponent<PostProcessing>();
+    effects.Vignette.Intensity = 0.5f;
+    effects.Vignette.Color = {1, 0, 0};
+    host->RunFrame();
+    Image shot = host->Screenshot();
+    EXPECT_EQ(shot.At(160, 100)[1], 255);  // the centre is untouched
+    EXPECT_LT(shot.At(1, 1)[1], 200);      // the corner leans to the vignette's colour
+    EXPECT_EQ(shot.At(1, 1)[0], 255);
+
+    effects.Vignette.Enabled = false;  // a quality level switches it off
+    shot = host->Screenshot();
+    EXPECT_EQ(shot.At(1, 1)[1], 255);
 }
 
 TEST_F(HostTest, PushedEventsArriveWithTheNextFrame) {
