@@ -24,6 +24,12 @@ bool IsActive(const TileInfo* tile, TileTypeId id) {
     return tile->TileType() != nullptr && tile->TileType()->Id == id && tile->IsPopulated;
 }
 
+// A tile without a type holds nothing.
+bool HasRoom(const UnitList& units, const TileInfo& tile, std::int32_t TileType::*capacity) {
+    const TileType* type = tile.TileType();
+    return type != nullptr && units.Count() < static_cast<std::size_t>(std::max(0, type->*capacity));
+}
+
 }  // namespace
 
 template <class Test>
@@ -76,20 +82,13 @@ bool TileContext::IsProductionPaused() {
 bool TileContext::HasSoldiers() {
     return Kept(Soldiers, [this] { return tile_.CurrentLandUnits().CountOf(UnitTypeId::Soldier) > 0; });
 }
-// A tile without a type holds nothing.
 bool TileContext::HasSpareLandUnitCapacity() {
-    return Kept(SpareLandUnitCapacity, [this] {
-        return tile_.TileType() != nullptr &&
-               tile_.CurrentLandUnits().Count() <
-                   static_cast<std::size_t>(std::max(0, tile_.TileType()->MilitaryCapacity));
-    });
+    return Kept(SpareLandUnitCapacity,
+                [this] { return HasRoom(tile_.CurrentLandUnits(), tile_, &TileType::MilitaryCapacity); });
 }
 bool TileContext::HasSpareShipCapacity() {
-    return Kept(SpareShipCapacity, [this] {
-        return tile_.TileType() != nullptr &&
-               tile_.CurrentNavalUnits().Count() <
-                   static_cast<std::size_t>(std::max(0, tile_.TileType()->ShipCapacity));
-    });
+    return Kept(SpareShipCapacity,
+                [this] { return HasRoom(tile_.CurrentNavalUnits(), tile_, &TileType::ShipCapacity); });
 }
 bool TileContext::IsRecruitingSoldier() {
     return Kept(RecruitingSoldier, [this] { return tile_.IsRecruitingSoldier(); });

@@ -45,7 +45,11 @@ void TileInfo::RaiseInfoChangedAndRefresh() {
 
 void TileInfo::UpdateInfo() {
     if (updateBlock_) return;
-    if (FloatingInfoUpdater updater = TheFloatingInfoUpdater()) updater(*this);
+    if (FloatingInfoUpdater updater = TheFloatingInfoUpdater()) {
+        updater(*this);
+    } else {
+        RefreshFloatingInfo();
+    }
 }
 
 void TileInfo::SetFloatingInfoUpdater(FloatingInfoUpdater updater) {
@@ -212,16 +216,18 @@ Player* SeatAt(std::int64_t index, std::string_view key) {
     return player;
 }
 
-// Keeps floating-information refreshes off while a record is read, also when reading fails.
+// Keeps floating-information refreshes off while a record is read, also when reading fails, and leaves a
+// block that the grid controller set around the whole board in place.
 class UpdateBlock {
   public:
-    explicit UpdateBlock(bool& flag) : flag_(flag) { flag_ = true; }
-    ~UpdateBlock() { flag_ = false; }
+    explicit UpdateBlock(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~UpdateBlock() { flag_ = before_; }
     UpdateBlock(const UpdateBlock&) = delete;
     UpdateBlock& operator=(const UpdateBlock&) = delete;
 
   private:
     bool& flag_;
+    bool before_;
 };
 
 }  // namespace

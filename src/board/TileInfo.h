@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 
 #include "board/DistanceInfo.h"
 #include "board/GridTile.h"
+#include "board/HighlightPlane.h"
+#include "board/Info.h"
 #include "board/Player.h"
 #include "board/SoldiersDistribution.h"
 #include "board/TileType.h"
@@ -27,6 +30,7 @@ namespace Actions {
 class ActionBase;
 }
 
+class TileControl;
 class TileInfo;
 
 struct TileTypeChangedEventArgs {
@@ -144,10 +148,31 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // Owner and visibility indexes refer to the running game's players (Game::Players()).
     void Deserialize(const DataContainer& values) override;
 
-    // Refreshes the floating information, except inside an update block.
+    // Refreshes the floating information, except inside an update block: an installed updater, else the
+    // tile's own refresh for the display player (TileInfoView.cpp).
     void UpdateInfo();
     static void SetFloatingInfoUpdater(FloatingInfoUpdater updater);
     bool IsInUpdateBlock() const { return updateBlock_; }
+    // While the block is set UpdateInfo does nothing; ending it refreshes nothing.
+    void BeginUpdate() { updateBlock_ = true; }
+    void EndUpdate() { updateBlock_ = false; }
+
+    // The tile's view and its floating information (TileInfoView.cpp). The map view sets the view links
+    // each time it builds the tile's scene object; the overlay is made by the first refresh that shows
+    // something and only hidden afterwards.
+    enum class DebugVis { Disabled = 0, Position = 1, RoadArea = 2 };
+    Logic::TileControl* TileControl = nullptr;
+    std::unique_ptr<UI::InGame::Info> Info;
+    UI::InGame::FloatingInfo* FloatingInfo = nullptr;
+    Logic::ViewObject* SceneObject() const { return sceneObject_; }
+    // Also points an existing overlay at the new object, so the overlay follows a rebuilt view.
+    void SetSceneObject(Logic::ViewObject* sceneObject);
+    void SetStoneRoad(bool stone);
+    void SetUpgradedHeadquarter(bool upgraded);
+    // The highlight appears later the farther this tile is from the reference (none: at once).
+    void SetHighlight(HighlightType type, const TileInfo* reference);
+    // A debugging label: "(column,row)", the road area's number, or empty.
+    std::string GetDebugVis(DebugVis mode) const;
 
   private:
     void RaiseInfoChanged();
@@ -155,6 +180,7 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // Orders raise on every set, also for an unchanged value.
     void SetOrder(bool& order, bool value);
     void FollowUnitList(UnitList& list, Subscription& subscription);
+    void RefreshFloatingInfo();
 
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
@@ -177,6 +203,7 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     bool isLoadingCatapultRepeated_ = false;
     std::vector<Player*> visibility_;
     bool updateBlock_ = false;
+    Logic::ViewObject* sceneObject_ = nullptr;
 };
 
 // The two work figures the screens show for a construction.
