@@ -41,6 +41,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (options.Hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
     for (GraphicsApi api : {GraphicsApi::OpenGLES3, GraphicsApi::OpenGL33Core}) {
+        if (options.DesktopGlOnly && api == GraphicsApi::OpenGLES3) continue;
         RequestContext(api);
         window->window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                            SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);

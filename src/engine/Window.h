@@ -18,6 +18,8 @@ struct WindowOptions {
     int Height = 720;
     bool Hidden = false;
     bool Resizable = true;
+    // Skips OpenGL ES and asks for OpenGL 3.3 core at once, for machines (and tests) of the fallback path.
+    bool DesktopGlOnly = false;
 };
 
 // What the screen is like, for layouts, pixel densities and frame rates.

@@ -24,11 +24,13 @@ struct HostTest : ::testing::Test {
     std::unique_ptr<Host> host;
     std::filesystem::path folder;
 
-    void SetUp() override {
+    void SetUp() override { Open(false); }
+    void Open(bool desktopGl) {
+        host.reset();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         folder = Testing::TestFolder("kestrune-host");
         HostOptions options;
-        options.Window = {"test", 320, 200, true, false};
+        options.Window = {"test", 320, 200, true, false, desktopGl};
         options.TimeSource = &clock;
         options.TargetFrameRate = 30;
         options.Audio = false;
@@ -53,8 +55,11 @@ TEST_F(HostTest, TheFrameLoopPacesToTheTargetThroughTheClock) {
     EXPECT_EQ(world().Time().FrameCount, 3);
 }
 
-TEST_F(HostTest, ColouredInstancesAndOverlaysReachThePixels) {
-    SceneObject& eye = world().CreateObject("Main Camera");
+// A red and a green box side by side, unlit, on blue, with a white rectangle in the top left corner.
+void ExpectBoxesAndOverlay(Host& host) {
+    World& world = host.GetWorld();
+
+    SceneObject& eye = world.CreateObject("Main Camera");
     eye.SetLocalPosition({0, 0, 5});
     auto& camera = eye.AddComponent<Camera>();
     camera.BackgroundColor = {0, 0, 1, 1};
@@ -62,13 +67,13 @@ TEST_F(HostTest, ColouredInstancesAndOverlaysReachThePixels) {
     material->Lit = false;
     auto box = Mesh::Box(glm::vec3(1));
     for (float x : {-1.0f, 1.0f}) {
-        SceneObject& o = world().CreateObject("box");
+        SceneObject& o = world.CreateObject("box");
         o.SetLocalPosition({x, 0, 0});
         o.AddComponent<MeshRenderer>(box, material, x < 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 1, 0, 1));
     }
-    world().CreateObject("bar").AddComponent<OverlayRect>(glm::vec2(0, 0), glm::vec2(20, 10), glm::vec4(1));
-    host->RunFrame();
-    const Image shot = host->Screenshot();
+    world.CreateObject("bar").AddComponent<OverlayRect>(glm::vec2(0, 0), glm::vec2(20, 10), glm::vec4(1));
+    host.RunFrame();
+    const Image shot = host.Screenshot();
     ASSERT_EQ(shot.Width, 320);
     const glm::vec3 left = camera.WorldToScreenPoint({-1, 0, 0});
     const glm::vec3 right = camera.WorldToScreenPoint({1, 0, 0});
@@ -77,7 +82,18 @@ TEST_F(HostTest, ColouredInstancesAndOverlaysReachThePixels) {
     EXPECT_EQ(shot.At(160, 190)[2], 255);  // background
     EXPECT_EQ(shot.At(5, 5)[0], 255);      // overlay rectangle, top left
     EXPECT_EQ(shot.At(5, 5)[2], 255);
-    EXPECT_EQ(host->GetRenderer().Instances(), 2);
+    EXPECT_EQ(host.GetRenderer().Instances(), 2);
+}
+
+TEST_F(HostTest, ColouredInstancesAndOverlaysReachThePixels) {
+    ExpectBoxesAndOverlay(*host);
+}
+
+TEST_F(HostTest, TheDesktopGlFallbackDrawsAlike) {
+    Open(true);
+    if (!host) GTEST_SKIP() << "no OpenGL 3.3 core context";
+    EXPECT_EQ(host->GetWindow().Api(), GraphicsApi::OpenGL33Core);
+    ExpectBoxesAndOverlay(*host);
 }
 
 TEST_F(HostTest, TheVignetteDarkensTheCornersOnlyWhileSwitchedOn) {
