@@ -1,6 +1,7 @@
 // What the tile conditions and the floating tile information ask of the running game's grid controller:
-// the selected tile and the expedition searches over water. The grid controller implements it and installs
-// itself while it is registered; until then nothing is selected and no expedition finds a landing.
+// the selected tile and the expedition searches over water. The stand-in asks the registered grid
+// controller (none: nothing found) and knows no selection; the map view, which keeps the selection,
+// installs its own.
 #pragma once
 
 #include <vector>
@@ -21,7 +22,7 @@ class GridControllerQueries {
     virtual ~GridControllerQueries() = default;
 
     static GridControllerQueries& Current() { return ServiceSlot<GridControllerQueries>::Get(); }
-    // Must outlive its installation; none goes back to the stand-in that finds nothing.
+    // Must outlive its installation; none goes back to the stand-in.
     static void Install(GridControllerQueries* queries) {
         ServiceSlot<GridControllerQueries>::Install(queries);
     }
@@ -29,11 +30,9 @@ class GridControllerQueries {
     // The tile selected on the map, or none.
     virtual TileInfo* ActiveTile() const { return nullptr; }
     // The landing tile offered in each direction that has one; empty for no start tile.
-    virtual ExpeditionDirections GetExpeditionDirections(TileInfo* /*expeditionStart*/) { return {}; }
+    virtual ExpeditionDirections GetExpeditionDirections(TileInfo* expeditionStart);
     // The player's ready expeditions and ports that share water with the target, nearest first.
-    virtual std::vector<TileInfo*> GetExpeditionsInReach(TileInfo* /*expeditionTarget*/, Player* /*player*/) {
-        return {};
-    }
+    virtual std::vector<TileInfo*> GetExpeditionsInReach(TileInfo* expeditionTarget, Player* player);
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
