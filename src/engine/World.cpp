@@ -140,7 +140,9 @@ void World::Quit() {
     DestroyScene(*active_);
     DestroyScene(*persistent_);
     DestroyMarked();
-    routines_.clear();
+    // A routine may be the caller: its frame must outlive this call, so it is only marked here.
+    for (auto& r : routines_) r.Stopped = true;
+    if (resuming_ == 0) routines_.clear();
 }
 
 void World::ReplaceActiveScene(int number) {
@@ -283,7 +285,9 @@ void World::StopRoutinesOf(const Component& owner) {
 // Resumes through a copy of the coroutine handle: the routine may start others, which moves the list.
 bool World::Resume(RunningRoutine& routine) {
     Routine::CoroutineHandle coroutine = routine.Body.Coroutine();
+    ++resuming_;
     coroutine.resume();
+    --resuming_;
     if (coroutine.promise().Error) {
         try {
             std::rethrow_exception(coroutine.promise().Error);
@@ -313,7 +317,7 @@ void World::ResumeRoutines() {
         if (routines_[i].Stopped) continue;  // the condition may have stopped it
         if (!Resume(routines_[i])) routines_[i].Stopped = true;
     }
-    std::erase_if(routines_, [](const RunningRoutine& r) { return r.Stopped; });
+    if (resuming_ == 0) std::erase_if(routines_, [](const RunningRoutine& r) { return r.Stopped; });
 }
 
 }  // namespace Tremvoll::Kestrune::Engine

@@ -163,6 +163,7 @@ class World {
     std::vector<Handle<Component>> doomedComponents_;
     std::vector<RunningRoutine> routines_;
     std::uint64_t nextRoutineId_ = 1;
+    int resuming_ = 0;  // routines being resumed right now, directly or through routines they start
     std::map<std::type_index, std::unique_ptr<ListBase>> lists_;
     std::map<std::type_index, void*> services_;
     RenderSettings rendering_;

@@ -159,5 +159,18 @@ TEST_F(RoutineTest, ARoutineMayStartAnother) {
                 ElementsAre("0:first step", "1:outer resumed", "1:after one frame", "2:after two frames"));
 }
 
+Routine Quits(RoutineTest& t) {
+    co_await NextFrame();
+    t.world.Quit();
+    t.Note("after quit");  // the routine's own frame is still there
+}
+
+TEST_F(RoutineTest, ARoutineMayQuitTheWorld) {
+    world.StartRoutine(Quits(*this));
+    Frames(2);
+    EXPECT_TRUE(world.HasQuit());
+    EXPECT_THAT(log, ElementsAre("1:after quit"));
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Engine
