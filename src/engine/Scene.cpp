@@ -26,7 +26,11 @@ SceneObject* Scene::FindRoot(std::string_view name) const {
 
 void Scene::Awaken() {
     awake_ = true;
-    for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->Refresh();
+    // Hooks may move roots away (kept across scenes) or add new ones, so walk a copy of the list.
+    std::vector<Handle<SceneObject>> roots;
+    for (const auto& root : roots_) roots.push_back(root->GetHandle());
+    for (const auto& root : roots)
+        if (SceneObject* r = root.Get(); r && &r->OwnerScene() == this) r->Refresh();
 }
 
 }  // namespace Tremvoll::Kestrune::Engine

@@ -134,7 +134,13 @@ void SceneObject::Refresh() {
         }
         if (activeInHierarchy_ != target) return;
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Refresh();
+    if (children_.empty()) return;
+    // Hooks may move children elsewhere; each that is still here follows this object's state.
+    std::vector<Handle<SceneObject>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.push_back(child->GetHandle());
+    for (const auto& child : children)
+        if (SceneObject* c = child.Get(); c && c->parent_ == this) c->Refresh();
 }
 
 void SceneObject::NotifyParentChanged() {

@@ -142,5 +142,29 @@ TEST_F(SceneLoadingTest, KeptObjectsSurviveSceneChanges) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "root:disabled"), 0);
 }
 
+// Keeps its object across scenes as soon as it is created, as a persistent manager does.
+class KeepsItself : public Component {
+  protected:
+    void OnCreated() override { OwnerWorld().KeepAcrossScenes(Object()); }
+};
+
+TEST_F(SceneLoadingTest, ObjectsKeptWhileTheSceneWakesDoNotHideTheirNeighbours) {
+    world.RegisterScene(6, {"Roots",
+                            [](Scene& scene) {
+                                scene.CreateObject("first");
+                                scene.CreateObject("kept").AddComponent<KeepsItself>();
+                                scene.CreateObject("after kept");
+                                SceneObject& parent = scene.CreateObject("parent");
+                                parent.AddChild("moves away").AddComponent<KeepsItself>();
+                                parent.AddChild("stays");
+                            },
+                            {}});
+    world.OpenScene(6);
+    Frame();
+    for (const char* name : {"first", "kept", "after kept", "moves away", "stays"})
+        EXPECT_NE(world.FindObject(name), nullptr) << name;
+    EXPECT_EQ(world.FindObject("kept")->OwnerScene().Number(), world.PersistentScene().Number());
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Engine
