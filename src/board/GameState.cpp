@@ -1,5 +1,7 @@
 #include "board/GameState.h"
 
+#include "board/GridController.h"
+
 namespace Tremvoll::Kestrune::Logic {
 
 GameState::~GameState() = default;
@@ -67,6 +69,15 @@ Logic::GridController* GridController() {
 }
 void SetGridController(Logic::GridController* controller) {
     State().GridController = controller;
+}
+void EndGame() {
+    State().EndGame();
+}
+
+void UpdateFloatingInfo() {
+    const Logic::GridController* controller = GridController();
+    if (!controller || !controller->Grid()) return;
+    for (TileInfo* tile : controller->Grid()->Tiles()) tile->UpdateInfo();
 }
 
 }  // namespace Game

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/Biome.h"
 #include "board/Player.h"
+#include "board/ResourcesAmount.h"
 #include "board/SerializableRandom.h"
+#include "core/ids/ActionId.h"
 
 namespace Tremvoll::Kestrune::Logic {
 
@@ -35,6 +38,16 @@ class GameState {
 
     // The biome of the game's description; the turn engine's instance answers from it.
     virtual Logic::Biome Biome() const { return Logic::Biome::Lush; }
+    // The game type's end tests and the end of the game belong to the turn engine, whose instance answers
+    // them; a state without a game type never ends.
+    virtual bool OnTerritoryUpdated() { return false; }
+    virtual bool OnPlayerDefeated(Player& /*player*/) { return false; }
+    virtual void EndGame() {}
+    // The full cost of a registered action, asked without a tile, as refunds need it; none for an id
+    // without an action. The turn engine's instance asks the action registry.
+    virtual std::optional<ResourcesAmount> ConstructionCost(Actions::ActionId /*id*/) const {
+        return std::nullopt;
+    }
 };
 
 namespace Game {
@@ -55,6 +68,10 @@ int CurrentRound();
 SerializableRandom& Random();
 Logic::GridController* GridController();
 void SetGridController(Logic::GridController* controller);
+// Ends the running game; a game ends once, so a second end does nothing.
+void EndGame();
+// Refreshes the floating information of every tile; nothing without a board.
+void UpdateFloatingInfo();
 
 }  // namespace Game
 }  // namespace Tremvoll::Kestrune::Logic

@@ -10,7 +10,11 @@
 
 #include "board/AreaManager.h"
 #include "board/ExpeditionDirection.h"
+#include "board/GameMapSize.h"
+#include "board/GameMapType.h"
 #include "board/GridControllerHooks.h"
+#include "board/SerializableRandom.h"
+#include "board/TerritoryClaim.h"
 #include "core/InsertionOrderedMap.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -80,12 +84,64 @@ class GridController {
                                                  const Player* player) const;
     bool IsBorderTile(const TileInfo& tile) const;
 
+    // Board set-up. A new game's board: generated, revealed to every player when asked, then owners,
+    // roads, reach, coasts, population, headquarters and water regions. A saved game's board: adopted, or
+    // copied into the present tiles when it has their size; the loader recomputes the rest.
+    void CreateGrid(GameMapType type, GameMapSize size, float tileSize, SerializableRandom& random,
+                    const std::vector<std::unique_ptr<Player>>& players, bool revealMap);
+    void CreateGrid(std::unique_ptr<MapGrid> grid);
+    void UpdateGrid(const MapGrid& grid);
+    // Every player's current and maximum population; paused production buildings count for neither.
+    void UpdatePopulation();
+    void UpdateHeadquarters();
+    void UpdateHeadquarter(TileInfo& tile);
+    // In the order Coasts, Ownership, Population, Paths.
+    void ApplyUpdateNotify(const UpdateNotify& updateNotify);
+    // Rebuilds the roads when the tile leaves an expedition or changes its road class.
+    void SetTileType(TileInfo& tile, const Tiles::TileType* tileType);
+    static bool MovesRoadLink(Tiles::TileTypeId beforeId, Grid::GridCornerState beforeRoadType,
+                              const Tiles::TileType& now);
+
+    // Territory: corners claimed by the territory sources, tiles owned where all six corners agree; tiles
+    // that change hands lose their building first. Then areas, distances, borders, roads, reach and the
+    // game type's end test, in that order.
+    void UpdateOwnership();
+    static Player* GetOwnerResult(const std::vector<TerritoryClaim>& potentialOwners);
+    // On the outer rim of the map: touches fewer than three tiles.
+    static bool IsEdgeCorner(const MapCorner& corner);
+    void ChangeTileOwner(TileInfo& tile, Player* newOwner);
+    // The tile and its neighbours become visible to its owner.
+    void DiscoverTile(TileInfo& tile);
+
+    // Removal, capture and defeat. A removal turns a building back into its ground, clears the tile's
+    // units and orders and sets what must be recomputed; it never changes the tile's owner.
+    void RemoveBuildingInternal(TileInfo& tile, UpdateNotify& updateNotify);
+    void RemoveBuilding(TileInfo& tile, UpdateNotify& updateNotify);
+    // Refunds the unbuilt share to the tile's owner and returns the tile to the type it was built on.
+    void StopConstructionInternal(TileInfo& tile);
+    void StopConstruction(TileInfo& tile);
+    // Hands a capturable building to its captor (true), or removes it (false).
+    bool TakeBuilding(TileInfo& tile, Player* newOwner);
+    // Removes all the player's buildings, releases its land and ends the game when the game type or the
+    // defeat of every person on this device says so.
+    void DefeatPlayer(Player& player);
+    // Remaining over total work, kept within 0 and 1; 0 when either is 0 or below.
+    static Decimal RefundShare(const Decimal& remainingWork, const Decimal& totalWork);
+
   private:
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
+    void FollowTile(TileInfo& tile);
+    void ShowTiles();
+    void TearDownTiles();
 
     std::unique_ptr<MapGrid> grid_;
     Logic::AreaManager areaManager_;
     GridControllerHooks* hooks_;
+    // The view's handlers on every tile's events.
+    std::vector<Subscription> tileSubscriptions_;
+    int ownershipDepth_ = 0;
+    bool lostBuildingNoted_ = false;
+    std::vector<const Player*> defeating_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/DistanceInfo.h"
@@ -173,6 +174,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     void SetHighlight(HighlightType type, const TileInfo* reference);
     // A debugging label: "(column,row)", the road area's number, or empty.
     std::string GetDebugVis(DebugVis mode) const;
+    // Takes over a loaded tile's discoveries in their order; raises nothing.
+    void ReplaceVisibility(std::vector<Player*> visibility) { visibility_ = std::move(visibility); }
 
   private:
     void RaiseInfoChanged();

@@ -28,6 +28,27 @@ void GameInstance::Reset() {
     Players.clear();
 }
 
+bool GameInstance::OnTerritoryUpdated() {
+    return GameType && GameType->OnTerritoryUpdated();
+}
+
+bool GameInstance::OnPlayerDefeated(Player& player) {
+    return GameType && GameType->OnPlayerDefeated(player);
+}
+
+void GameInstance::EndGame() {
+    if (IsFinished) return;
+    IsFinished = true;
+    if (GameType) GameType->GenerateResult();
+    GameEnded.Raise(*this);
+}
+
+std::optional<ResourcesAmount> GameInstance::ConstructionCost(Actions::ActionId id) const {
+    const Actions::ActionBase* action = Actions::ActionProvider::TryGet(id);
+    if (!action) return std::nullopt;
+    return action->GetCost(nullptr);
+}
+
 void GameInstance::SetupCamera() const {
     UI::InGame::ScreenHooks::Current().SetupCamera(Info.Biome);
 }

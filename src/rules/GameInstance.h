@@ -39,6 +39,14 @@ class GameInstance : public GameState {
     void Reset();
 
     Logic::Biome Biome() const override { return Info.Biome; }
+    // The game type's end tests; without a game type nothing ends.
+    bool OnTerritoryUpdated() override;
+    bool OnPlayerDefeated(Player& player) override;
+    // Marks the game finished, has the game type rank the players and raises GameEnded. A game ends once: an
+    // end asked for again, as a nested territory update or a defeat followed by its territory update do
+    // within one action, does nothing.
+    void EndGame() override;
+    std::optional<ResourcesAmount> ConstructionCost(Actions::ActionId id) const override;
 
     // Let the game scene set its light and ambient sound for the game's biome.
     void SetupCamera() const;

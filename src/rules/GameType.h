@@ -42,6 +42,16 @@ class GameType : public IJsonSerializable {
     void Deserialize(const DataContainer& /*values*/) override {}
     // Nothing calls it when a game starts.
     virtual void BeforeGameActivation() {}
+
+    // A player's territory: the tiles of its areas as the last area update left them; 0 without a board.
+    static int Territory(const Logic::Player& player);
+
+  protected:
+    // True when no person is left undefeated (every undefeated player is a computer player), or when at
+    // most one player is undefeated.
+    static bool LastSurvivorRule();
+    // Every player with its territory, largest first; equal territories keep seat order.
+    void RankByTerritory();
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::GameInfos::GameTypes

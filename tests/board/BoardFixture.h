@@ -18,7 +18,7 @@ class BoardFixture : public CatalogueFixture {
     void SetUp() override {
         CatalogueFixture::SetUp();
         WriteBoardTypes();
-        Logic::Game::RegisterState(&game_);
+        Logic::Game::RegisterState(&State());
         controller_ = std::make_unique<Logic::GridController>();
     }
 
@@ -30,23 +30,23 @@ class BoardFixture : public CatalogueFixture {
 
     // Seats 0 to count - 1, replacing the present ones.
     void Seats(int count) {
-        game_.Players.clear();
+        State().Players.clear();
         for (int i = 0; i < count; ++i) {
             auto player = std::make_unique<Logic::Player>();
             player->Index = i;
-            game_.Players.push_back(std::move(player));
+            State().Players.push_back(std::move(player));
         }
     }
 
     // The board of the picture in the controller, with as many seats as its owner digits need unless seats
     // were given.
     Logic::MapGrid& Board(std::string_view text) {
-        if (game_.Players.empty()) Seats(SeatsNamedIn(text));
-        controller_->SetGrid(BoardText::Parse(text, game_.Players));
+        if (State().Players.empty()) Seats(SeatsNamedIn(text));
+        controller_->SetGrid(BoardText::Parse(text, State().Players));
         return *controller_->Grid();
     }
 
-    Logic::Player& Seat(int index) { return *game_.Players.at(static_cast<std::size_t>(index)); }
+    Logic::Player& Seat(int index) { return *State().Players.at(static_cast<std::size_t>(index)); }
     Logic::TileInfo& At(int column, int row) { return *controller_->Grid()->GetTileAt(column, row); }
     Logic::GridController& Controller() { return *controller_; }
     Logic::AreaManager& Areas() { return controller_->AreaManager(); }
@@ -100,6 +100,12 @@ class BoardFixture : public CatalogueFixture {
     }
 
     Logic::GameState game_;
+
+  protected:
+    // The running game the board sees; a fixture may stand in a game of its own.
+    virtual Logic::GameState& State() { return game_; }
+
+  private:
     std::unique_ptr<Logic::GridController> controller_;
 };
 

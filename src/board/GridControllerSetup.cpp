@@ -1,0 +1,175 @@
+// Board set-up of the grid controller: the board of a new game and of a saved one, population, the
+// headquarters look, the recomputations a removal asks for, and the tile-type setter that keeps roads in
+// step.
+#include "board/GameState.h"
+#include "board/GridController.h"
+#include "board/MapGenerator.h"
+#include "board/TechnologyId.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+using Tiles::TileTypeId;
+
+// A copy into fresh lists: a moved list would bring the loaded tile's subscription along.
+UnitList CopyOf(const UnitList& units) {
+    UnitList copy;
+    for (const auto& unit : units) copy.push_back(*unit);
+    return copy;
+}
+
+}  // namespace
+
+void GridController::FollowTile(TileInfo& tile) {
+    tileSubscriptions_.push_back(
+        tile.TileTypeChanged.Subscribe([this](TileInfo& changed, const TileTypeChangedEventArgs& args) {
+            Hooks().TileTypeChanged(changed, args);
+        }));
+    tileSubscriptions_.push_back(
+        tile.VisibilityChanged.Subscribe([this](TileInfo& changed, const PlayerEventArgs& args) {
+            Hooks().VisibilityChanged(changed, args);
+        }));
+}
+
+void GridController::ShowTiles() {
+    Hooks().InitRoads();
+    for (TileInfo* tile : grid_->Tiles()) {
+        Hooks().UpdateTile(*tile, false);
+        FollowTile(*tile);
+    }
+}
+
+void GridController::TearDownTiles() {
+    tileSubscriptions_.clear();
+    if (!grid_) return;
+    for (TileInfo* tile : grid_->Tiles()) {
+        Hooks().RemoveInfo(*tile);
+        Hooks().RemoveTile(*tile);
+    }
+}
+
+void GridController::CreateGrid(GameMapType type, GameMapSize size, float tileSize,
+                                SerializableRandom& random,
+                                const std::vector<std::unique_ptr<Player>>& players, bool revealMap) {
+    std::unique_ptr<MapGrid> grid = MapGenerator::CreateGrid(type, size, tileSize, random, players);
+    // The views of a previous board go with it, as they do when a saved game of another size is loaded.
+    TearDownTiles();
+    grid_ = std::move(grid);
+    Hooks().InitRoads();
+    for (TileInfo* tile : grid_->Tiles()) {
+        if (revealMap)
+            for (const auto& player : players) tile->SetVisibility(player.get());
+        Hooks().UpdateTile(*tile, false);
+        FollowTile(*tile);
+    }
+    UpdateOwnership();
+    Hooks().UpdateCoasts();
+    UpdatePopulation();
+    UpdateHeadquarters();
+    UpdateWaterAreas();
+}
+
+void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
+    if (grid_ && grid_->Columns() == grid->Columns() && grid_->Rows() == grid->Rows()) {
+        UpdateGrid(*grid);
+        return;
+    }
+    TearDownTiles();
+    grid_ = std::move(grid);
+    ShowTiles();
+    UpdateHeadquarters();
+    UpdateWaterAreas();
+}
+
+void GridController::UpdateGrid(const MapGrid& grid) {
+    for (TileInfo* tile : grid_->Tiles()) {
+        TileInfo& t = *tile;
+        const TileInfo& s = *grid.GetTileAt(t.Column, t.Row);
+        t.BeginUpdate();
+        t.SetCatapultLoaded(s.CatapultLoaded());
+        t.ConstructionActionId = s.ConstructionActionId;
+        t.ConstructionTribe = s.ConstructionTribe;
+        t.SetCurrentLandUnits(CopyOf(s.CurrentLandUnits()));
+        t.SetCurrentNavalUnits(CopyOf(s.CurrentNavalUnits()));
+        t.SetIsBuildingShip(s.IsBuildingShip());
+        t.SetIsBuildingShipRepeated(s.IsBuildingShipRepeated());
+        t.SetIsLoadingCatapult(s.IsLoadingCatapult());
+        t.SetIsLoadingCatapultRepeated(s.IsLoadingCatapultRepeated());
+        t.SetIsProductionPaused(s.IsProductionPaused());
+        t.SetIsPromotingSoldier(s.IsPromotingSoldier());
+        t.SetIsPromotingSoldierRepeated(s.IsPromotingSoldierRepeated());
+        t.SetIsRecruitingSoldier(s.IsRecruitingSoldier());
+        t.SetIsRecruitingSoldierRepeated(s.IsRecruitingSoldierRepeated());
+        t.SetOwner(s.Owner());
+        t.SetRemainingWork(s.RemainingWork());
+        t.SetSoldiersDistribution(s.SoldiersDistribution());
+        t.SetTileType(s.TileType());
+        t.SetTotalWork(s.TotalWork());
+        t.ReplaceVisibility(s.Visibility());
+        // Not saved, so a fresh board starts them false; the next gains step sets them.
+        t.IsPopulated = false;
+        t.IsProducing = false;
+        t.EndUpdate();
+        Hooks().UpdateTile(t, false);
+    }
+    UpdateHeadquarters();
+    UpdateWaterAreas();
+}
+
+void GridController::UpdatePopulation() {
+    const auto& players = Game::Players();
+    std::vector<int> maximum(players.size(), 0);
+    std::vector<int> current(players.size(), 0);
+    for (const TileInfo* tile : grid_->Tiles()) {
+        const Player* owner = tile->Owner();
+        if (!owner || !tile->TileType()) continue;
+        const Tiles::TileType& type = *tile->TileType();
+        if (type.IsProductionBuilding && tile->IsProductionPaused()) continue;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (players[i].get() != owner) continue;
+            maximum[i] += type.AddedPopulation;
+            current[i] += type.RequiredPopulation;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i]->SetMaximumPopulation(maximum[i]);
+        players[i]->SetCurrentPopulation(current[i]);
+    }
+}
+
+void GridController::UpdateHeadquarters() {
+    for (TileInfo* tile : grid_->Tiles()) UpdateHeadquarter(*tile);
+}
+
+void GridController::UpdateHeadquarter(TileInfo& tile) {
+    if (!tile.TileType() || tile.TileType()->Id != TileTypeId::Headquarters) return;
+    const Player* owner = tile.Owner();
+    Hooks().SetUpgradedHeadquarter(tile,
+                                   owner && owner->HasResearched(Research::TechnologyId::Administration));
+}
+
+void GridController::ApplyUpdateNotify(const UpdateNotify& updateNotify) {
+    if (updateNotify.Coasts) Hooks().UpdateCoasts();
+    if (updateNotify.Ownership) UpdateOwnership();
+    if (updateNotify.Population) UpdatePopulation();
+    if (updateNotify.Paths) UpdatePaths();
+}
+
+void GridController::SetTileType(TileInfo& tile, const Tiles::TileType* tileType) {
+    const Tiles::TileType* before = tile.TileType();
+    const TileTypeId id = before ? before->Id : TileTypeId::None;
+    const Grid::GridCornerState roadType = before ? before->RoadType : Grid::GridCornerState::Empty;
+    tile.SetTileType(tileType);
+    if (MovesRoadLink(id, roadType, *tileType)) UpdatePaths();
+}
+
+bool GridController::MovesRoadLink(TileTypeId beforeId, Grid::GridCornerState beforeRoadType,
+                                   const Tiles::TileType& now) {
+    const bool expedition = beforeId == TileTypeId::Expedition ||
+                            beforeId == TileTypeId::ExpeditionPreparing ||
+                            beforeId == TileTypeId::ExpeditionReady;
+    return expedition || beforeRoadType != now.RoadType;
+}
+
+}  // namespace Tremvoll::Kestrune::Logic
