@@ -9,6 +9,7 @@
 
 #include "board/BoardFixture.h"
 #include "core/services/AudioManager.h"
+#include "core/services/ResourcesFolder.h"
 
 namespace Tremvoll::Kestrune::Testing {
 
@@ -98,6 +99,12 @@ class TerritoryFixture : public BoardFixture {
     }
 
     Logic::GameState& State() override { return game_; }
+
+    // The game's own tile types instead of the small catalogue.
+    void UseTheGamesData() {
+        ResourcesFolder::SetPath(KESTRUNE_ASSETS_DIR);
+        ResetCatalogues();
+    }
 
     RecordingGame game_;
     RecordingHooks hooks_;
