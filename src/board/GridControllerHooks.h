@@ -22,8 +22,6 @@ class GridControllerHooks {
     virtual void SetStoneRoad(TileInfo& /*tile*/, bool /*stone*/) {}
     // An edge's road view: a road, a stone road and/or a boat route.
     virtual void SetRoad(MapEdge& /*edge*/, bool /*visible*/, bool /*stone*/, bool /*boat*/) {}
-    // A headquarters' look: upgraded once its owner has researched Administration.
-    virtual void SetUpgradedHeadquarter(TileInfo& /*tile*/, bool /*upgraded*/) {}
     // Destroys the tile's scene object; the board that held it is being replaced.
     virtual void RemoveTile(TileInfo& /*tile*/) {}
     // The view's handlers of every tile's type and visibility changes.

@@ -43,7 +43,11 @@ void GridController::TearDownTiles() {
     tileSubscriptions_.clear();
     if (!grid_) return;
     for (TileInfo* tile : grid_->Tiles()) {
-        Hooks().RemoveInfo(*tile);
+        if (tile->Info) {
+            Hooks().RemoveInfo(*tile);
+            tile->Info.reset();
+            tile->FloatingInfo = nullptr;
+        }
         Hooks().RemoveTile(*tile);
     }
 }
@@ -145,8 +149,7 @@ void GridController::UpdateHeadquarters() {
 void GridController::UpdateHeadquarter(TileInfo& tile) {
     if (!tile.TileType() || tile.TileType()->Id != TileTypeId::Headquarters) return;
     const Player* owner = tile.Owner();
-    Hooks().SetUpgradedHeadquarter(tile,
-                                   owner && owner->HasResearched(Research::TechnologyId::Administration));
+    tile.SetUpgradedHeadquarter(owner && owner->HasResearched(Research::TechnologyId::Administration));
 }
 
 void GridController::ApplyUpdateNotify(const UpdateNotify& updateNotify) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/TerritoryFixture.h"
+#include "board/TileControl.h"
 #include "board/TileTypeProvider.h"
 
 namespace Tremvoll::Kestrune::Testing {
@@ -20,6 +21,11 @@ using Logic::Research::TechnologyId;
 using Logic::Tiles::TileTypeId;
 using Logic::Tiles::TileTypeProvider;
 using UnitTypeId = Logic::UnitList::UnitTypeId;
+
+struct RecordingPiece : Logic::ViewObject {
+    void SetActive(bool active) override { Shown.push_back(active); }
+    std::vector<bool> Shown;
+};
 
 class GridControllerSetupTest : public TerritoryFixture {
   protected:
@@ -73,14 +79,21 @@ TEST_F(GridControllerSetupTest, PausedProductionBuildingsNeitherHouseNorEmploy) 
 
 TEST_F(GridControllerSetupTest, AHeadquartersShowsItsUpgradeOnceItsOwnerHasAdministration) {
     Board("G. H0 G. H.\nG. G. A0 G.");
+    // Every tile's view shows what it was last told; a farm is never told.
+    Logic::TileControl owned, ownerless, farm;
+    At(1, 0).TileControl = &owned;
+    At(3, 0).TileControl = &ownerless;
+    At(2, 1).TileControl = &farm;
+    RecordingPiece upgrade;
+    owned.HeadquartersUpgradeRoot = &upgrade;
     Controller().UpdateHeadquarters();
-    EXPECT_EQ(hooks_.Headquarters,
-              (std::vector<std::pair<TileInfo*, bool>>{{&At(1, 0), false}, {&At(3, 0), false}}));
+    EXPECT_EQ(upgrade.Shown, (std::vector<bool>{false}));
     Research(0, TechnologyId::Administration);
-    hooks_.Headquarters.clear();
+    farm.SetUpgradedHeadquarter(true);
     Controller().UpdateHeadquarters();
-    EXPECT_EQ(hooks_.Headquarters,
-              (std::vector<std::pair<TileInfo*, bool>>{{&At(1, 0), true}, {&At(3, 0), false}}));
+    EXPECT_EQ(upgrade.Shown, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(ownerless.UpgradedHeadquarter());
+    EXPECT_TRUE(farm.UpgradedHeadquarter());  // left alone
 }
 
 TEST_F(GridControllerSetupTest, RequestedUpdatesRunAsCoastsOwnershipPopulationPaths) {
@@ -133,7 +146,6 @@ TEST_F(GridControllerSetupTest, ANewGameIsRevealedBeforeOwnershipAndThenSetUpInO
     const auto coasts = std::ranges::find(hooks_.Calls, "UpdateCoasts");
     EXPECT_LT(border, coasts);
     EXPECT_GE(hooks_.TileUpdates, static_cast<int>(grid.Tiles().size()));
-    EXPECT_EQ(hooks_.Headquarters.size(), 2u);
     EXPECT_EQ(game_.TerritoryUpdates, 1);
     for (int seat = 0; seat < 2; ++seat) {
         EXPECT_GT(Seat(seat).MaximumPopulation(), 0);
@@ -164,9 +176,10 @@ TEST_F(GridControllerSetupTest, WithoutRevealAPlayerSeesOnlyWhatItsLandDiscovers
 TEST_F(GridControllerSetupTest, ANewGameTearsDownTheViewsOfThePreviousBoard) {
     NewGame(2, false);
     const int tiles = static_cast<int>(Controller().Grid()->Tiles().size());
+    Controller().Grid()->Tiles().back()->Info = std::make_unique<UI::InGame::Info>();
     NewGame(2, false, 8);
     EXPECT_EQ(hooks_.TilesRemoved, tiles);
-    EXPECT_EQ(hooks_.InfosRemoved, tiles);
+    EXPECT_EQ(hooks_.InfosRemoved, 1);  // only a tile with floating information has one to remove
     hooks_.TypeChanges = 0;
     Controller().Grid()->Tiles().front()->SetTileType(Type(TileTypeId::Forest));
     Controller().Grid()->Tiles().front()->SetTileType(Type(TileTypeId::Rocks));
@@ -212,12 +225,13 @@ TEST_F(GridControllerSetupTest, ASavedBoardOfAnotherSizeReplacesTheTilesAndTheir
     Controller().CreateGrid(BoardText::Parse("G. G. G.\nG. H0 G.\nG. G. G.", State().Players));
     hooks_.TilesRemoved = hooks_.InfosRemoved = 0;
     hooks_.Calls.clear();
+    Logic::TileInfo& withInfo = At(2, 2);
+    withInfo.Info = std::make_unique<UI::InGame::Info>();
     Controller().CreateGrid(BoardText::Parse("G. G. G. G.\nG. H0 G. G.", State().Players));
     EXPECT_EQ(hooks_.TilesRemoved, 9);
-    EXPECT_EQ(hooks_.InfosRemoved, 9);
+    EXPECT_EQ(hooks_.InfosRemoved, 1);
     EXPECT_EQ(Controller().Grid()->Columns(), 4);
     EXPECT_EQ(hooks_.Calls.front(), "InitRoads");
-    EXPECT_EQ(hooks_.Headquarters.back(), (std::pair<TileInfo*, bool>{&At(1, 1), false}));
     hooks_.TypeChanges = 0;
     At(0, 0).SetTileType(Type(TileTypeId::Forest));
     EXPECT_EQ(hooks_.TypeChanges, 1);

@@ -53,9 +53,6 @@ class RecordingHooks : public Logic::GridControllerHooks {
     void SetRoad(Logic::MapEdge& /*edge*/, bool, bool, bool) override {
         if (Calls.empty() || Calls.back() != "SetRoad") Calls.push_back("SetRoad");
     }
-    void SetUpgradedHeadquarter(Logic::TileInfo& tile, bool upgraded) override {
-        Headquarters.push_back({&tile, upgraded});
-    }
     void TileTypeChanged(Logic::TileInfo& /*tile*/,
                          const Logic::TileTypeChangedEventArgs& /*args*/) override {
         ++TypeChanges;
@@ -71,7 +68,6 @@ class RecordingHooks : public Logic::GridControllerHooks {
     int TilesRemoved = 0;
     int TypeChanges = 0;
     int VisibilityChanges = 0;
-    std::vector<std::pair<Logic::TileInfo*, bool>> Headquarters;
 };
 
 class RecordingAudio : public Audio::AudioService {
