@@ -25,8 +25,8 @@ using namespace Tremvoll::Kestrune::Logic;
 using Testing::BoardText;
 
 constexpr std::string_view Usage =
-    R"(usage: kestrune-board [--board FILE | --type T --size S --seed N --players K]
-                     [--layers L,L,...] [--player P] [--research R,R,...]
+    R"(usage: kestrune-board [--board FILE | --type T --size S --seed N --players K |
+                      --generate TYPE:SIZE:SEED:PLAYERS] [--layers L,L,...] [--player P] [--research R,R,...]
 
 Prints a board and the derived state of the board rules, one picture per layer. Row 0 is the north;
 even columns sit half a row further south on the map.
@@ -35,13 +35,15 @@ even columns sit half a row further south on the map.
   --size S        Tiny, Small, Medium, Large or Huge (default Small)
   --seed N        seed of the game's random generator (default 1)
   --players K     1 to 6 players (default 2)
+  --generate T:S:N:K  the board of a new game after its whole set-up: generated, then owners from the
+                  territory rules, roads, reach, population and water regions (e.g. Islands:Small:7:4)
   --layers L,...  any of terrain, owner, area, roadarea, distance, borderdist, enemydist, hqdist,
                   storagedist, storehouse, roads, reach, defended, water (default all)
   --player P      the seat whose distance layer is shown (default 0)
   --research R    technologies every seat has researched, by name (e.g. Shipbuilding,RoadBuilding)
   --help          this text
 
-Layers: '.' or '-' where a tile has no value. area: the index of the owner's area; roadarea:
+Layers: '.' or '-' where a tile has no value; owner: 'x' for a contested tile after set-up. area: the index of the owner's area; roadarea:
 RoadAreaId; distance: DistanceToPlayer of --player; roads: the strongest road along the tile's
 edges (# stone, = primary, - secondary, ~ boat); reach and defended: how many military buildings
 reach or defend the tile; water: WaterAreaId.
@@ -62,6 +64,8 @@ struct Options {
     std::vector<std::string> layers = AllLayers;
     int player = 0;
     std::vector<Research::TechnologyId> research;
+    // The game's own set-up instead of the stand-in claims.
+    bool setUp = false;
 };
 
 struct UsageError {
@@ -93,6 +97,20 @@ int ParseInt(std::string_view option, std::string_view text, long long lowest, l
                      " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
 }
 
+// TYPE:SIZE:SEED:PLAYERS.
+void ParseGenerate(std::string_view text, Options& options) {
+    std::vector<std::string> parts;
+    std::stringstream stream{std::string(text)};
+    for (std::string part; std::getline(stream, part, ':');) parts.push_back(part);
+    if (parts.size() != 4)
+        throw UsageError{"--generate: expected TYPE:SIZE:SEED:PLAYERS, got \"" + std::string(text) + "\""};
+    options.type = ParseEnum<GameMapType>("--generate", parts[0]);
+    options.size = ParseEnum<GameMapSize>("--generate", parts[1]);
+    options.seed = ParseInt("--generate", parts[2], INT32_MIN, INT32_MAX);
+    options.players = ParseInt("--generate", parts[3], 1, 6);
+    options.setUp = true;
+}
+
 // Empty when --help was asked for.
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     Options options;
@@ -113,6 +131,8 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
             options.seed = ParseInt(arg, value(), INT32_MIN, INT32_MAX);
         else if (arg == "--players")
             options.players = ParseInt(arg, value(), 1, 6);
+        else if (arg == "--generate")
+            ParseGenerate(value(), options);
         else if (arg == "--player")
             options.player = ParseInt(arg, value(), 0, 9);
         else if (arg == "--layers") {
@@ -201,7 +221,7 @@ std::string Field(const std::string& layer, const TileInfo& tile, const GridCont
     };
     if (layer == "terrain")
         return std::string(1, BoardText::LetterOf(tile.TileType()->Id)) + seat(tile.Owner());
-    if (layer == "owner") return seat(tile.Owner());
+    if (layer == "owner") return tile.IsContested ? "x" : seat(tile.Owner());
     if (layer == "area") {
         if (!tile.Owner()) return ".";
         const auto* areas = controller.AreaManager().Areas.Find(tile.Owner());
@@ -258,8 +278,15 @@ int Run(const Options& options) {
             game.Players.back()->Color = static_cast<PlayerColor>(i);
         }
         SerializableRandom random(options.seed);
-        controller.SetGrid(MapGenerator::CreateGrid(options.type, options.size, 1.0f, random, game.Players));
-        ClaimAroundHeadquarters(*controller.Grid());
+        if (options.setUp) {
+            for (const auto& player : game.Players)
+                for (const Research::TechnologyId id : options.research) player->Researched.Set(id, true);
+            controller.CreateGrid(options.type, options.size, 1.0f, random, game.Players, false);
+        } else {
+            controller.SetGrid(
+                MapGenerator::CreateGrid(options.type, options.size, 1.0f, random, game.Players));
+            ClaimAroundHeadquarters(*controller.Grid());
+        }
         title = std::string(*EnumName(options.type)) + " " + std::string(*EnumName(options.size)) +
                 ", seed " + std::to_string(options.seed) + ", " + std::to_string(options.players) +
                 " players";
