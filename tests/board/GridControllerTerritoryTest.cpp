@@ -301,5 +301,55 @@ TEST_F(GridControllerTerritoryTest, CornersAroundContestedTilesKeepAnOwnerOnlyNe
     EXPECT_GT(owned, 0);
 }
 
+TEST_F(GridControllerTerritoryTest, ASiteLeavingItsOwnersLandRefundsThePreviousOwnerFirst) {
+    Seats(2);
+    Board(R"(
+        G. G. G. G. G. G.
+        G. G. G. G. G. G.
+        G. B0 G. G. G. G.
+        G. G. G. G. G. G.
+        G. G. G. G. G. G.
+    )");
+    TileInfo& site = At(2, 2);
+    site.SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::FarmConstructing));
+    site.SetOwner(&Seat(1));
+    site.ConstructionActionId = Logic::Actions::ActionId::BuildFarm;
+    game_.Costs[Logic::Actions::ActionId::BuildFarm] = {5, 5, 5, 0};
+    site.SetRemainingWork(Decimal(30));
+    site.SetTotalWork(Decimal(50));
+    std::vector<std::string> heard;
+    const Subscription resources = Seat(1).ResourcesChanged.Subscribe([&](Player&, const auto&) {
+        heard.push_back(site.Owner() == &Seat(1) ? "refund before the change" : "refund after the change");
+    });
+    Controller().UpdateOwnership();
+    EXPECT_EQ(Seat(1).ResourcesAmount(), (Logic::ResourcesAmount{3, 3, 3, 0}));
+    EXPECT_EQ(Seat(0).ResourcesAmount(), Logic::ResourcesAmount::Zero);
+    EXPECT_FALSE(heard.empty());
+    for (const std::string& when : heard) EXPECT_EQ(when, "refund before the change");
+    EXPECT_EQ(site.TileType()->Id, TileTypeId::Grassland);
+    EXPECT_EQ(site.Owner(), &Seat(0));
+}
+
+TEST_F(GridControllerTerritoryTest, DemolishingATowerShrinksTheLandAndTakesTheBuildingsThatLeaveIt) {
+    Board(R"(
+        G. G. G. G. G. G. G. G. G.
+        G. G. G. G. G. G. G. G. G.
+        G. H0 G. G. B0 G. A0 G. G.
+        G. G. G. G. G. G. G. G. G.
+        G. G. G. G. G. G. G. G. G.
+    )");
+    Controller().UpdateOwnership();
+    ASSERT_EQ(At(6, 2).Owner(), &Seat(0));
+    ASSERT_EQ(At(6, 2).TileType()->Id, TileTypeId::Farm);
+    Logic::UpdateNotify notify;
+    Controller().RemoveBuilding(At(4, 2), notify);
+    EXPECT_TRUE(notify.Ownership);
+    Controller().ApplyUpdateNotify(notify);
+    EXPECT_EQ(At(6, 2).Owner(), nullptr);
+    EXPECT_TRUE(At(6, 2).IsContested);
+    EXPECT_EQ(At(6, 2).TileType()->Id, TileTypeId::Grassland);
+    EXPECT_EQ(At(2, 2).Owner(), &Seat(0));  // the headquarters' own land stays
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Testing
