@@ -15,6 +15,8 @@ using namespace Tremvoll::Kestrune;
 
 void FieldFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa keeps its shader cache under the home folder unless told where; tests write nothing there.
+    if (!std::getenv("XDG_CACHE_HOME")) setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QuietLog();
     Engine::HostOptions options;

@@ -28,6 +28,8 @@ struct HostTest : ::testing::Test {
     void Open(bool desktopGl) {
         host.reset();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Mesa keeps its shader cache under the home folder unless told where; tests write nothing there.
+        if (!std::getenv("XDG_CACHE_HOME")) setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         folder = Testing::TestFolder("kestrune-host");
         HostOptions options;
         options.Window = {"test", 320, 200, true, false, desktopGl};
