@@ -155,6 +155,11 @@ void GridController::DefeatPlayer(Player& player) {
     // part of that defeat.
     if (std::ranges::find(defeating_, &player) != defeating_.end()) return;
     defeating_.push_back(&player);
+    struct Defeating {
+        std::vector<const Player*>& list;
+        const Player* player;
+        ~Defeating() { std::erase(list, player); }
+    } const defeating{defeating_, &player};
 
     Audio::AudioManager::PlayEffect(Audio::AudioId::PlayerDefeated);
     UpdateNotify notify;
@@ -172,7 +177,6 @@ void GridController::DefeatPlayer(Player& player) {
 
     player.Defeated = true;
     player.DefeatedRound = Game::CurrentRound();
-    std::erase(defeating_, &player);
     Game::UpdateFloatingInfo();
 
     if (Game::State().OnPlayerDefeated(player)) {

@@ -1,6 +1,8 @@
 // Board set-up of the grid controller: the board of a new game and of a saved one, population, the
 // headquarters look, the recomputations a removal asks for, and the tile-type setter that keeps roads in
 // step.
+#include <stdexcept>
+
 #include "board/GameState.h"
 #include "board/GridController.h"
 #include "board/MapGenerator.h"
@@ -86,6 +88,8 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
 }
 
 void GridController::UpdateGrid(const MapGrid& grid) {
+    if (grid.Columns() != grid_->Columns() || grid.Rows() != grid_->Rows())
+        throw std::invalid_argument("a saved board is copied only into a board of its size");
     for (TileInfo* tile : grid_->Tiles()) {
         TileInfo& t = *tile;
         const TileInfo& s = *grid.GetTileAt(t.Column, t.Row);
