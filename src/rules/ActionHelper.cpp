@@ -1,5 +1,7 @@
 #include "rules/ActionHelper.h"
 
+#include <stdexcept>
+
 #include "board/GameState.h"
 #include "board/ScreenHooks.h"
 #include "board/TileInfo.h"
@@ -9,6 +11,7 @@
 #include "core/services/FeedbackManager.h"
 #include "rules/ActionBase.h"
 #include "rules/ActionBoardHooks.h"
+#include "rules/ActionInfo.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
@@ -22,8 +25,7 @@ void ActionHelper::Construct(TileInfo& tile, Tiles::TileTypeId constructingTileT
     board.SetTileType(tile, Tiles::TileTypeProvider::Get(constructingTileType));
     board.UpdateAreas();
     SetupConstruction(tile, constructionAction);
-    Player* current = Game::CurrentPlayer();
-    if (!current || current != Game::DisplayPlayer()) return;
+    if (!IsDisplayPlayerTurn()) return;
     Audio::AudioManager::PlayEffect(Audio::AudioId::StartBuilding);
     FeedbackManager::PlayFeedback(FeedbackId::PlaceBuilding);
     UI::InGame::ScreenHooks::Current().PlayEffect(UI::InGame::EffectId::ConstructionStarted, &tile);
@@ -36,6 +38,32 @@ void ActionHelper::SetupConstruction(TileInfo& tile, const ActionBase& construct
     tile.SetRemainingWork(work);
     tile.ConstructionActionId = constructionAction.Id();
     tile.UpdateInfo();
+}
+
+Player& ActionHelper::CurrentPlayer() {
+    Player* current = Game::CurrentPlayer();
+    if (!current) throw std::logic_error("An action was executed while no player is at turn");
+    return *current;
+}
+
+TileInfo& ActionHelper::RequireTile(const ActionInfo& info) {
+    if (!info.Tile) throw std::invalid_argument("The action needs a tile and was posted without one");
+    return *info.Tile;
+}
+
+void ActionHelper::Pay(const ActionBase& action, const ActionInfo& info) {
+    Player& player = CurrentPlayer();
+    player.SetResourcesAmount(player.ResourcesAmount() - action.GetCost(info.Tile));
+}
+
+void ActionHelper::Refund(const ActionBase& startingAction) {
+    Player& player = CurrentPlayer();
+    player.SetResourcesAmount(player.ResourcesAmount() + startingAction.GetCost(nullptr));
+}
+
+bool ActionHelper::IsDisplayPlayerTurn() {
+    const Player* current = Game::CurrentPlayer();
+    return current && current == Game::DisplayPlayer();
 }
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

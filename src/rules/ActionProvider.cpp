@@ -2,6 +2,7 @@
 
 #include "board/Perk.h"
 #include "board/TileInfo.h"
+#include "rules/InfiltrationHelper.h"
 
 #include "rules/Actions/AttackWithCatapultsAction.h"
 #include "rules/Actions/AttackWithShipsAction.h"
@@ -168,6 +169,7 @@ void ActionProvider::InstallBoardLookups() {
         const ActionBase* action = TryGet(id);
         return action ? action->LabelStringId() : UI::Strings::StringId::Empty;
     });
+    InfiltrationHelper::Install();
 }
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

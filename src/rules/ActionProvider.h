@@ -24,7 +24,7 @@ class ActionProvider {
     static const ActionBase* TryGet(ActionId id);
 
     // Lets the board's records reach actions (a saved site's action, a perk's action label) without the
-    // board depending on the rules.
+    // board depending on the rules, and lets the tile conditions ask what an infiltration reveals.
     static void InstallBoardLookups();
 
     // Makes a T and registers it under its own id; a second action under one id throws

@@ -1,13 +1,13 @@
 // The player action BuildBarracks (140).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildBarracksAction : public TableAction {
+class BuildBarracksAction : public BuildingAction {
   public:
-    BuildBarracksAction() : TableAction(ActionId::BuildBarracks) {}
+    BuildBarracksAction() : BuildingAction(ActionId::BuildBarracks) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

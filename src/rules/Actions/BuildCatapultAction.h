@@ -1,13 +1,13 @@
 // The player action BuildCatapult (145).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildCatapultAction : public TableAction {
+class BuildCatapultAction : public BuildingAction {
   public:
-    BuildCatapultAction() : TableAction(ActionId::BuildCatapult) {}
+    BuildCatapultAction() : BuildingAction(ActionId::BuildCatapult) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

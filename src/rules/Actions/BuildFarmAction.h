@@ -1,13 +1,13 @@
 // The player action BuildFarm (120).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildFarmAction : public TableAction {
+class BuildFarmAction : public BuildingAction {
   public:
-    BuildFarmAction() : TableAction(ActionId::BuildFarm) {}
+    BuildFarmAction() : BuildingAction(ActionId::BuildFarm) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildFishTrap (112).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildFishTrap : public TableAction {
+class BuildFishTrap : public BuildingAction {
   public:
-    BuildFishTrap() : TableAction(ActionId::BuildFishTrap) {}
+    BuildFishTrap() : BuildingAction(ActionId::BuildFishTrap) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

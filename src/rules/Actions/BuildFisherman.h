@@ -1,13 +1,13 @@
 // The player action BuildFisherman (110).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildFisherman : public TableAction {
+class BuildFisherman : public BuildingAction {
   public:
-    BuildFisherman() : TableAction(ActionId::BuildFisherman) {}
+    BuildFisherman() : BuildingAction(ActionId::BuildFisherman) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildGoldMine (130).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildGoldMineAction : public TableAction {
+class BuildGoldMineAction : public BuildingAction {
   public:
-    BuildGoldMineAction() : TableAction(ActionId::BuildGoldMine) {}
+    BuildGoldMineAction() : BuildingAction(ActionId::BuildGoldMine) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

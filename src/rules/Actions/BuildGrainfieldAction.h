@@ -1,13 +1,13 @@
 // The player action BuildGrainfield (125).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildGrainfieldAction : public TableAction {
+class BuildGrainfieldAction : public BuildingAction {
   public:
-    BuildGrainfieldAction() : TableAction(ActionId::BuildGrainfield) {}
+    BuildGrainfieldAction() : BuildingAction(ActionId::BuildGrainfield) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

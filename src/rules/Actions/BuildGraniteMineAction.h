@@ -1,13 +1,13 @@
 // The player action BuildStoneMine (135).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildGraniteMineAction : public TableAction {
+class BuildGraniteMineAction : public BuildingAction {
   public:
-    BuildGraniteMineAction() : TableAction(ActionId::BuildStoneMine) {}
+    BuildGraniteMineAction() : BuildingAction(ActionId::BuildStoneMine) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

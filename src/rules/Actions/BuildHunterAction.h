@@ -1,13 +1,13 @@
 // The player action BuildHunter (115).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildHunterAction : public TableAction {
+class BuildHunterAction : public BuildingAction {
   public:
-    BuildHunterAction() : TableAction(ActionId::BuildHunter) {}
+    BuildHunterAction() : BuildingAction(ActionId::BuildHunter) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildMason (105).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildMasonAction : public TableAction {
+class BuildMasonAction : public BuildingAction {
   public:
-    BuildMasonAction() : TableAction(ActionId::BuildMason) {}
+    BuildMasonAction() : BuildingAction(ActionId::BuildMason) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildObservationTower (150).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildObservationTowerAction : public TableAction {
+class BuildObservationTowerAction : public BuildingAction {
   public:
-    BuildObservationTowerAction() : TableAction(ActionId::BuildObservationTower) {}
+    BuildObservationTowerAction() : BuildingAction(ActionId::BuildObservationTower) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildPort (155).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildPortAction : public TableAction {
+class BuildPortAction : public BuildingAction {
   public:
-    BuildPortAction() : TableAction(ActionId::BuildPort) {}
+    BuildPortAction() : BuildingAction(ActionId::BuildPort) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildShip (530).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StartOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildShipAction : public TableAction {
+class BuildShipAction : public StartOrderAction {
   public:
-    BuildShipAction() : TableAction(ActionId::BuildShip) {}
+    BuildShipAction() : StartOrderAction(ActionId::BuildShip, TileOrders::Ship) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

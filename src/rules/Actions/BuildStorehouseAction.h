@@ -1,13 +1,13 @@
 // The player action BuildStorehouse (160).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildStorehouseAction : public TableAction {
+class BuildStorehouseAction : public BuildingAction {
   public:
-    BuildStorehouseAction() : TableAction(ActionId::BuildStorehouse) {}
+    BuildStorehouseAction() : BuildingAction(ActionId::BuildStorehouse) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildTent (165).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildTentAction : public TableAction {
+class BuildTentAction : public BuildingAction {
   public:
-    BuildTentAction() : TableAction(ActionId::BuildTent) {}
+    BuildTentAction() : BuildingAction(ActionId::BuildTent) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action BuildLumberjack (100).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class BuildWoodcutterAction : public TableAction {
+class BuildWoodcutterAction : public BuildingAction {
   public:
-    BuildWoodcutterAction() : TableAction(ActionId::BuildLumberjack) {}
+    BuildWoodcutterAction() : BuildingAction(ActionId::BuildLumberjack) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,15 @@
 // The player action ClearForest (405).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/ForestAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class ClearForestAction : public TableAction {
+class ClearForestAction : public ForestAction {
   public:
-    ClearForestAction() : TableAction(ActionId::ClearForest) {}
+    ClearForestAction()
+        : ForestAction(ActionId::ClearForest, Tiles::TileTypeId::Grassland, Audio::AudioId::ClearForest,
+                       UI::InGame::EffectId::ForestClearing) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

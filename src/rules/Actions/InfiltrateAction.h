@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class InfiltrateAction : public TableAction {
   public:
     InfiltrateAction() : TableAction(ActionId::Infiltrate) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action KeepSoldiers (625).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/TroopDistributionAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class KeepSoldiersAction : public TableAction {
+class KeepSoldiersAction : public TroopDistributionAction {
   public:
-    KeepSoldiersAction() : TableAction(ActionId::KeepSoldiers) {}
+    KeepSoldiersAction() : TroopDistributionAction(ActionId::KeepSoldiers, SoldiersDistribution::Keep) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

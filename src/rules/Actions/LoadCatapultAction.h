@@ -1,13 +1,13 @@
 // The player action LoadCatapult (608).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StartOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class LoadCatapultAction : public TableAction {
+class LoadCatapultAction : public StartOrderAction {
   public:
-    LoadCatapultAction() : TableAction(ActionId::LoadCatapult) {}
+    LoadCatapultAction() : StartOrderAction(ActionId::LoadCatapult, TileOrders::Catapult) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

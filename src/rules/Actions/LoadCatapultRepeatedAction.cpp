@@ -9,8 +9,4 @@ bool LoadCatapultRepeatedAction::CanLoad(const TileInfo* tile) {
     return !tile->CatapultLoaded();
 }
 
-ResourcesAmount LoadCatapultRepeatedAction::GetCost(const TileInfo* tile) const {
-    return CanLoad(tile) ? TableAction::GetCost(nullptr) : ResourcesAmount::Zero;
-}
-
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -2,18 +2,17 @@
 // has fired.
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/RepeatedOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class LoadCatapultRepeatedAction : public TableAction {
+class LoadCatapultRepeatedAction : public RepeatedOrderAction {
   public:
-    LoadCatapultRepeatedAction() : TableAction(ActionId::LoadCatapultRepeated) {}
+    LoadCatapultRepeatedAction()
+        : RepeatedOrderAction(ActionId::LoadCatapultRepeated, TileOrders::Catapult, &CanLoad) {}
 
     // Whether the catapult is empty; true for no tile.
     static bool CanLoad(const TileInfo* tile);
-    // The full cost when there is room for the order, else nothing: a repeated order waits unpaid.
-    ResourcesAmount GetCost(const TileInfo* tile) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,15 @@
 // The player action PlantForest (400).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/ForestAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class PlantForestAction : public TableAction {
+class PlantForestAction : public ForestAction {
   public:
-    PlantForestAction() : TableAction(ActionId::PlantForest) {}
+    PlantForestAction()
+        : ForestAction(ActionId::PlantForest, Tiles::TileTypeId::Forest, Audio::AudioId::PlantForest,
+                       UI::InGame::EffectId::ForestGrowing) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

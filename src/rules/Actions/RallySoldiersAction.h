@@ -1,13 +1,13 @@
 // The player action RallySoldiers (620).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/TroopDistributionAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class RallySoldiersAction : public TableAction {
+class RallySoldiersAction : public TroopDistributionAction {
   public:
-    RallySoldiersAction() : TableAction(ActionId::RallySoldiers) {}
+    RallySoldiersAction() : TroopDistributionAction(ActionId::RallySoldiers, SoldiersDistribution::Rally) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class SendGeologistAction : public TableAction {
   public:
     SendGeologistAction() : TableAction(ActionId::SendGeologist) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class SendScoutAction : public TableAction {
   public:
     SendScoutAction() : TableAction(ActionId::SendScout) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

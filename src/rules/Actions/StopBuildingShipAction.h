@@ -1,13 +1,13 @@
 // The player action StopBuildingShip (535).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StopOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class StopBuildingShipAction : public TableAction {
+class StopBuildingShipAction : public StopOrderAction {
   public:
-    StopBuildingShipAction() : TableAction(ActionId::StopBuildingShip) {}
+    StopBuildingShipAction() : StopOrderAction(ActionId::StopBuildingShip, TileOrders::Ship) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action StopLoadingCatapult (609).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StopOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class StopLoadingCatapultAction : public TableAction {
+class StopLoadingCatapultAction : public StopOrderAction {
   public:
-    StopLoadingCatapultAction() : TableAction(ActionId::StopLoadingCatapult) {}
+    StopLoadingCatapultAction() : StopOrderAction(ActionId::StopLoadingCatapult, TileOrders::Catapult) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class StopTrainingArcherAction : public TableAction {
   public:
     StopTrainingArcherAction() : TableAction(ActionId::StopTrainingArcher) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class StopTrainingCavalryAction : public TableAction {
   public:
     StopTrainingCavalryAction() : TableAction(ActionId::StopTrainingCavalry) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action StopTrainingGeneral (606).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StopOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class StopTrainingGeneralAction : public TableAction {
+class StopTrainingGeneralAction : public StopOrderAction {
   public:
-    StopTrainingGeneralAction() : TableAction(ActionId::StopTrainingGeneral) {}
+    StopTrainingGeneralAction() : StopOrderAction(ActionId::StopTrainingGeneral, TileOrders::General) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action StopTrainingSoldier (601).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StopOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class StopTrainingSoldierAction : public TableAction {
+class StopTrainingSoldierAction : public StopOrderAction {
   public:
-    StopTrainingSoldierAction() : TableAction(ActionId::StopTrainingSoldier) {}
+    StopTrainingSoldierAction() : StopOrderAction(ActionId::StopTrainingSoldier, TileOrders::Soldier) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class TradeAction : public TableAction {
   public:
     TradeAction() : TableAction(ActionId::Trade) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class TrainArcherAction : public TableAction {
   public:
     TrainArcherAction() : TableAction(ActionId::TrainArcher) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class TrainCavalryAction : public TableAction {
   public:
     TrainCavalryAction() : TableAction(ActionId::TrainCavalry) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

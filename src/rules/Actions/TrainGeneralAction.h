@@ -1,13 +1,13 @@
 // The player action TrainGeneral (605).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StartOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class TrainGeneralAction : public TableAction {
+class TrainGeneralAction : public StartOrderAction {
   public:
-    TrainGeneralAction() : TableAction(ActionId::TrainGeneral) {}
+    TrainGeneralAction() : StartOrderAction(ActionId::TrainGeneral, TileOrders::General) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

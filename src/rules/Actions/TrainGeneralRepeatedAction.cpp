@@ -9,8 +9,4 @@ bool TrainGeneralRepeatedAction::CanPromote(const TileInfo* tile) {
     return tile->CurrentLandUnits().CountOf(UnitList::UnitTypeId::Soldier) > 0;
 }
 
-ResourcesAmount TrainGeneralRepeatedAction::GetCost(const TileInfo* tile) const {
-    return CanPromote(tile) ? TableAction::GetCost(nullptr) : ResourcesAmount::Zero;
-}
-
 }  // namespace Tremvoll::Kestrune::Logic::Actions

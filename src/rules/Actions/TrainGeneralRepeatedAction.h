@@ -2,18 +2,17 @@
 // is there.
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/RepeatedOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class TrainGeneralRepeatedAction : public TableAction {
+class TrainGeneralRepeatedAction : public RepeatedOrderAction {
   public:
-    TrainGeneralRepeatedAction() : TableAction(ActionId::TrainGeneralRepeated) {}
+    TrainGeneralRepeatedAction()
+        : RepeatedOrderAction(ActionId::TrainGeneralRepeated, TileOrders::General, &CanPromote) {}
 
     // Whether the tile holds a soldier to promote; true for no tile.
     static bool CanPromote(const TileInfo* tile);
-    // The full cost when there is room for the order, else nothing: a repeated order waits unpaid.
-    ResourcesAmount GetCost(const TileInfo* tile) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action TrainSoldier (600).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/StartOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class TrainSoldierAction : public TableAction {
+class TrainSoldierAction : public StartOrderAction {
   public:
-    TrainSoldierAction() : TableAction(ActionId::TrainSoldier) {}
+    TrainSoldierAction() : StartOrderAction(ActionId::TrainSoldier, TileOrders::Soldier) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

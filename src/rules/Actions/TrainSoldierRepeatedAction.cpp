@@ -10,8 +10,4 @@ bool TrainSoldierRepeatedAction::CanTrain(const TileInfo* tile) {
     return static_cast<long long>(tile->CurrentLandUnits().Count()) < capacity;
 }
 
-ResourcesAmount TrainSoldierRepeatedAction::GetCost(const TileInfo* tile) const {
-    return CanTrain(tile) ? TableAction::GetCost(nullptr) : ResourcesAmount::Zero;
-}
-
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -2,18 +2,17 @@
 // is room.
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/RepeatedOrderAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class TrainSoldierRepeatedAction : public TableAction {
+class TrainSoldierRepeatedAction : public RepeatedOrderAction {
   public:
-    TrainSoldierRepeatedAction() : TableAction(ActionId::TrainSoldierRepeated) {}
+    TrainSoldierRepeatedAction()
+        : RepeatedOrderAction(ActionId::TrainSoldierRepeated, TileOrders::Soldier, &CanTrain) {}
 
     // Whether the tile's land units, of any type, leave room below its capacity; true for no tile.
     static bool CanTrain(const TileInfo* tile);
-    // The full cost when there is room for the order, else nothing: a repeated order waits unpaid.
-    ResourcesAmount GetCost(const TileInfo* tile) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

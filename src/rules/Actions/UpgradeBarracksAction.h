@@ -1,13 +1,13 @@
 // The player action UpgradeBarracks (205).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class UpgradeBarracksAction : public TableAction {
+class UpgradeBarracksAction : public BuildingAction {
   public:
-    UpgradeBarracksAction() : TableAction(ActionId::UpgradeBarracks) {}
+    UpgradeBarracksAction() : BuildingAction(ActionId::UpgradeBarracks) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

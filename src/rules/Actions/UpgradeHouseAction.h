@@ -1,13 +1,13 @@
 // The player action UpgradeHouse (215).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class UpgradeHouseAction : public TableAction {
+class UpgradeHouseAction : public BuildingAction {
   public:
-    UpgradeHouseAction() : TableAction(ActionId::UpgradeHouse) {}
+    UpgradeHouseAction() : BuildingAction(ActionId::UpgradeHouse) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action UpgradeTent (210).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class UpgradeTentAction : public TableAction {
+class UpgradeTentAction : public BuildingAction {
   public:
-    UpgradeTentAction() : TableAction(ActionId::UpgradeTent) {}
+    UpgradeTentAction() : BuildingAction(ActionId::UpgradeTent) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action UpgradeGuardtower (220).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class UpgradeWatchtowerAction : public TableAction {
+class UpgradeWatchtowerAction : public BuildingAction {
   public:
-    UpgradeWatchtowerAction() : TableAction(ActionId::UpgradeGuardtower) {}
+    UpgradeWatchtowerAction() : BuildingAction(ActionId::UpgradeGuardtower) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -1,13 +1,13 @@
 // The player action UpgradeLumberjack (225).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/BuildingAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class UpgradeWoodcutterAction : public TableAction {
+class UpgradeWoodcutterAction : public BuildingAction {
   public:
-    UpgradeWoodcutterAction() : TableAction(ActionId::UpgradeLumberjack) {}
+    UpgradeWoodcutterAction() : BuildingAction(ActionId::UpgradeLumberjack) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

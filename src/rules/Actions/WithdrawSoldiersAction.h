@@ -1,13 +1,14 @@
 // The player action WithdrawSoldiers (630).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/TroopDistributionAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class WithdrawSoldiersAction : public TableAction {
+class WithdrawSoldiersAction : public TroopDistributionAction {
   public:
-    WithdrawSoldiersAction() : TableAction(ActionId::WithdrawSoldiers) {}
+    WithdrawSoldiersAction()
+        : TroopDistributionAction(ActionId::WithdrawSoldiers, SoldiersDistribution::Withdraw) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions
