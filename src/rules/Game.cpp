@@ -72,4 +72,20 @@ GameInfos::GameTypes::GameType* GameType() {
     return Current().GameType.get();
 }
 
+void Start(std::string_view text) {
+    Current().Start(text);
+}
+AvailableActionsList GetAvailableActions(TileInfo* activeTile) {
+    return Current().GetAvailableActions(activeTile);
+}
+void ExecuteAction(Actions::ActionId action, Actions::ActionInfo* info) {
+    Current().ExecuteAction(action, info);
+}
+void EndTurn() {
+    Current().EndTurn();
+}
+std::string Serialize() {
+    return Current().Serialize();
+}
+
 }  // namespace Tremvoll::Kestrune::Logic::Game

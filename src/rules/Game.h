@@ -25,4 +25,11 @@ GameInfos::GameInfo& Info();
 // Null before a game has started.
 GameInfos::GameTypes::GameType* GameType();
 
+// Forwarded to Current().
+void Start(std::string_view text);
+AvailableActionsList GetAvailableActions(TileInfo* activeTile);
+void ExecuteAction(Actions::ActionId action, Actions::ActionInfo* info);
+void EndTurn();
+std::string Serialize();
+
 }  // namespace Tremvoll::Kestrune::Logic::Game

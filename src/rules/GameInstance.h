@@ -1,17 +1,28 @@
-// One running game: its description, game type, players, turn queue, round and generator. The turn cycle
-// that moves it forward comes with the turn engine; here it is the state and its events.
+// One running game: its description, game type, players, turn queue, round, generator and statistics, and
+// the cycle of rounds and turns that moves it forward, the turn economy, the execution of posted actions and
+// the saved-game text.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "board/AvailableActionsList.h"
 #include "board/GameState.h"
 #include "board/StatsInfo.h"
 #include "core/Event.h"
+#include "rules/ExtendedGameInfo.h"
 #include "rules/GameInfo.h"
 #include "rules/GameType.h"
 
 namespace Tremvoll::Kestrune::Logic {
+
+class TileInfo;
+
+namespace Actions {
+struct ActionInfo;
+}
 
 class GameInstance : public GameState {
   public:
@@ -38,19 +49,85 @@ class GameInstance : public GameState {
     // and the registered grid controller stay, as they do when a game starts.
     void Reset();
 
-    Logic::Biome Biome() const override { return Info.Biome; }
+    // Starts a new game from a description's text or resumes a saved one. Text that is no JSON object, a
+    // seat type or persona the description cannot have: DataFormatError "Invalid data"; a description of a
+    // newer release: DataFormatError "Incompatible data"; a saved game that lacks what it needs fails as its
+    // reader reports. Without a registered grid controller the instance makes one of its own.
+    void Start(std::string_view text);
+    // Ends the current player's turn and leads into the next turn, round or the end of the game.
+    void EndTurn();
     // The game type's end tests; without a game type nothing ends.
     bool OnTerritoryUpdated() override;
     bool OnPlayerDefeated(Player& player) override;
-    // Marks the game finished, has the game type rank the players and raises GameEnded. A game ends once: an
-    // end asked for again, as a nested territory update or a defeat followed by its territory update do
-    // within one action, does nothing.
+    // Marks the game finished, has the game type rank the players, raises GameEnded and saves the final
+    // state through the in-game screen. A game ends once: an end asked for again does nothing.
     void EndGame() override;
     std::optional<ResourcesAmount> ConstructionCost(Actions::ActionId id) const override;
+    // Unused by the game itself; kept for tools.
+    void EndAfterThisTurn();
+    void EndAfterThisRound();
+    void EndImmediately();
+
+    void UpdateFloatingInfo();
+    // Territory buildings and catapults only: after attacks and when the selected tile changes.
+    void UpdateMilitaryFloatingInfo();
+    void UpdateStats();
+    // Local, Network or the computer players' controller; any other type throws DataFormatError.
+    static std::unique_ptr<PlayerController> GetPlayerController(GameInfos::PlayerType playerType);
+
+    // The turn economy.
+    void DoGains(Player& player);
+    void ApplyGains(Player& player);
+    void DoProgress(Player& player);
+    void DistributeSoldiers(Player& player);
+    void DoTileTrainingProgress(TileInfo& tile);
+    void DoTileConstructionProgress(TileInfo& tile);
+    void DoExtraConstructionProgress(Player& player);
+    void DoPostTurn(Player& player);
+    // For the current player.
+    void UpdateTroopDistribution();
+    void DiscoverArea(TileInfo& tile, int range, Player* player);
+
+    // Carries out one posted action for the current player; an action that throws is logged as "Failed to
+    // execute action" and the game goes on.
+    void ExecuteAction(Actions::ActionId action, Actions::ActionInfo* actionInfo);
+    // What the current player is offered on the tile (none: only the end of the turn).
+    AvailableActionsList GetAvailableActions(TileInfo* tile);
+
+    // The saved-game text; sets the description's CreatorVersion to this release's first.
+    std::string Serialize();
+    // The short form of a game not yet started: version, time of change and description only.
+    std::string SerializeEmpty();
+    // The summary of a stored game; never throws.
+    static GameInfos::ExtendedGameInfo ReadExtendedGameInfo(std::string_view text, std::string id);
+
+    Logic::Biome Biome() const override { return Info.Biome; }
 
     // Let the game scene set its light and ambient sound for the game's biome.
     void SetupCamera() const;
     void SetupSoundScape() const;
+    // Gives every player without a camera state one over its first headquarters.
+    void InitializeUiInfo();
+
+  private:
+    void ModifyPlayersForMultiplayerGame(GameInfos::GameInfo& info);
+    void CreatePlayers();
+    void ResumeGame(const DataContainer& values);
+    void NewGame();
+    void InitPlayers();
+    void StartGame();
+    void StartRound();
+    void StartTurn();
+    void EndRound();
+    void ResumeTurn();
+    void MakeStats();
+    void SetCurrentController(Player& player);
+    void DoTileCompletion(TileInfo& tile, const Tiles::TileType& type);
+    std::vector<TileInfo*> TilesOf(const Player& player) const;
+    Logic::GridController& Board();
+
+    // The grid controller of a start without a registered one (tools and tests).
+    std::unique_ptr<Logic::GridController> ownGridController_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -1,0 +1,96 @@
+// The saved-game text of the game instance: the whole game, the short form of a game not yet started, and
+// the summary read without starting a game.
+#include <exception>
+
+#include "board/GridController.h"
+#include "board/MigrationHelper.h"
+#include "core/DataFormatError.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "rules/CampaignGameType.h"
+#include "rules/GameInstance.h"
+#include "rules/GameTypeProvider.h"
+#include "rules/GuideHooks.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+using GameInfos::GameTypeId;
+using GameInfos::GameTypes::GameType;
+
+// The rules object of a game type id. The start of a game treats every id it does not know as the fixed
+// game; the summary of a stored game knows no such id and gets none.
+std::unique_ptr<GameType> MakeGameType(GameTypeId id, bool otherIsFixed) {
+    if (id == GameTypeId::Campaign) return std::make_unique<GameInfos::GameTypes::CampaignGameType>();
+    if (auto type = GameInfos::GameTypes::GameTypeProvider::GetInstance(id)) return type;
+    return otherIsFixed ? GameInfos::GameTypes::GameTypeProvider::GetInstance(GameTypeId::Fixed) : nullptr;
+}
+
+namespace {
+
+// This release writes 199; 200 and above are refused as newer.
+constexpr int WrittenCreatorVersion = 199;
+
+DataContainer Header(GameInfos::GameInfo& info) {
+    info.CreatorVersion = WrittenCreatorVersion;
+    return DataContainer{{"Version", Data::MigrationHelper::CurrentVersion},
+                         {"LastChange", DateTime::Now()},
+                         {"GameInfo", info.Serialize()}};
+}
+
+}  // namespace
+
+std::string GameInstance::Serialize() {
+    DataContainer values = Header(Info);
+    values.Add("GameTypeState", GameType ? GameType->Serialize() : DataContainer());
+    values.Add("Random", Random.Serialize());
+    values.Add("CurrentRound", CurrentRound);
+    values.Add("CurrentPlayer", CurrentPlayer ? CurrentPlayer->Index : 0);
+    std::vector<int> queue;
+    queue.reserve(PlayersToMakeTheirTurn.size());
+    for (const Player* player : PlayersToMakeTheirTurn) queue.push_back(player->Index);
+    values.Add("PlayersToMakeTheirTurn", queue);
+    values.Add("IsFinished", IsFinished);
+    DataList players;
+    players.reserve(Players.size());
+    for (const auto& player : Players) players.emplace_back(player->Serialize());
+    values.Add("PlayerInfo", std::move(players));
+    values.Add("GridInfo", GridController && GridController->Grid() ? GridController->Grid()->Serialize()
+                                                                    : DataContainer());
+    values.Add("Stats", Stats ? Stats->Serialize() : DataContainer());
+    values.Add("Guide", Guide::GuideHooks::Instance().GetInfo());
+    return Json::Serialize(values);
+}
+
+std::string GameInstance::SerializeEmpty() {
+    return Json::Serialize(Header(Info));
+}
+
+GameInfos::ExtendedGameInfo GameInstance::ReadExtendedGameInfo(std::string_view text, std::string id) {
+    GameInfos::ExtendedGameInfo summary;
+    summary.Id = std::move(id);
+    try {
+        DataValue parsed = Json::DeserializeData(text);
+        DataContainer* values = parsed.AsContainer();
+        if (!values) throw DataFormatError("Invalid data");
+        Data::MigrationHelper::EnsureCurrentVersion(*values);
+        summary.Version = values->GetInt("Version");
+        summary.LastChange = values->GetDateTime("LastChange");
+        summary.BaseInfo.Deserialize(values->GetContainer("GameInfo"));
+        summary.GameType = MakeGameType(summary.BaseInfo.GameType, false);
+        if (!summary.GameType)
+            throw DataFormatError("No game type " + std::to_string(ToUnderlying(summary.BaseInfo.GameType)));
+        if (values->Contains("GameTypeState"))
+            summary.GameType->Deserialize(values->GetContainer("GameTypeState"));
+        summary.MaxRounds = summary.GameType->MaxRounds();
+        if (values->Contains("CurrentRound")) {
+            summary.CurrentRound = values->GetInt("CurrentRound");
+            summary.CurrentPlayer = values->GetInt("CurrentPlayer");
+        }
+    } catch (const std::exception& error) {
+        Log().error("Error reading extended game info: {}", error.what());
+        summary.CouldNotRead = true;
+    }
+    return summary;
+}
+
+}  // namespace Tremvoll::Kestrune::Logic

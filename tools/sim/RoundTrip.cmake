@@ -1,0 +1,23 @@
+# Plays 20 rounds and saves, loads that save and saves again at once: both texts must be equal once their
+# "LastChange" values are taken out.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SIM} --map Plains --size Small --seed 1 --seats Local,Local --rounds 20
+                        --save ${WORK}/a.json RESULT_VARIABLE first)
+if(NOT first EQUAL 0)
+  message(FATAL_ERROR "the first run failed: ${first}")
+endif()
+execute_process(COMMAND ${SIM} --load ${WORK}/a.json --rounds 0 --save ${WORK}/b.json RESULT_VARIABLE second)
+if(NOT second EQUAL 0)
+  message(FATAL_ERROR "the second run failed: ${second}")
+endif()
+file(READ ${WORK}/a.json a)
+file(READ ${WORK}/b.json b)
+string(REGEX REPLACE "\"LastChange\":\"[^\"]*\"" "" a "${a}")
+string(REGEX REPLACE "\"LastChange\":\"[^\"]*\"" "" b "${b}")
+string(LENGTH "${a}" length)
+if(length LESS 1000)
+  message(FATAL_ERROR "a.json holds no whole game")
+endif()
+if(NOT a STREQUAL b)
+  message(FATAL_ERROR "a.json and b.json differ beyond LastChange")
+endif()
