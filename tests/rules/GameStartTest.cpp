@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/GridController.h"
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "core/DataFormatError.h"
+#include "core/Json.h"
+#include "fixtures/RecordingHooks.h"
+#include "rules/GameFlowFixture.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+using Testing::GameFlowTest;
+using PlayerType = GameInfos::PlayerType;
+using GameTypeId = GameInfos::GameTypeId;
+
+// The text with one change made to its parsed record.
+template <class Change>
+std::string Edited(const std::string& text, Change change) {
+    DataValue parsed = Json::Parse(text);
+    change(*parsed.AsContainer());
+    return Json::Serialize(parsed);
+}
+
+DataContainer& Record(DataContainer& values, const char* key) {
+    return *values.Find(key)->AsContainer();
+}
+
+std::string StartError(const std::string& text) {
+    try {
+        Game::Start(text);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "started";
+}
+
+// Every event of the running game, in order: "GameStarted", "RoundStarted 1", "TurnStarted 1/0", ...
+struct EventLog {
+    EventLog() {
+        subscriptions.push_back(Game::GameStarted().Subscribe([this](GameInstance&) { lines.push_back("GameStarted"); }));
+        subscriptions.push_back(Game::RoundStarted().Subscribe(
+            [this](GameInstance& game) { lines.push_back("RoundStarted " + std::to_string(game.CurrentRound)); }));
+        subscriptions.push_back(Game::TurnStarted().Subscribe([this](GameInstance& game) {
+            lines.push_back("TurnStarted " + std::to_string(game.CurrentRound) + "/" +
+                            std::to_string(game.CurrentPlayer->Index));
+        }));
+        subscriptions.push_back(Game::GameEnded().Subscribe([this](GameInstance&) { lines.push_back("GameEnded"); }));
+    }
+    std::vector<std::string> lines;
+    std::vector<Subscription> subscriptions;
+};
+
+ResourcesAmount Amount(int food, int wood, int stone, int gold) {
+    ResourcesAmount amount;
+    amount.Food = food;
+    amount.Wood = wood;
+    amount.Stone = stone;
+    amount.Gold = gold;
+    return amount;
+}
+
+TEST_F(GameFlowTest, AStartRefusesTextThatIsNoGameOfThisRelease) {
+    const std::string good = NewGameText(Description({PlayerType::Local, PlayerType::Ai}));
+    auto withCreator = [&](int version) {
+        return Edited(good, [&](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", version); });
+    };
+    auto withSeat = [&](const char* key, int value) {
+        return Edited(good, [&](DataContainer& values) {
+            DataList& seats = *Record(values, "GameInfo").Find("Players")->AsList();
+            seats[1].AsContainer()->Set(key, value);
+        });
+    };
+    const struct {
+        const char* about;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"an array", "[]", "Invalid data"},
+        {"a bare number", "5", "Invalid data"},
+        {"no text", "", "Invalid data"},
+        {"broken text", "{\"Version\":", "Invalid data"},
+        {"a newer release", withCreator(200), "Incompatible data"},
+        {"far newer", withCreator(4000), "Incompatible data"},
+        {"this release", withCreator(199), "started"},
+        {"an older release", withCreator(0), "started"},
+        {"an unknown seat type", withSeat("PlayerType", 7), "Invalid data"},
+        {"a computer seat without a persona", withSeat("AiPersona", 12345), "Invalid data"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartError(c.text), c.expected) << c.about;
+}
+
+TEST_F(GameFlowTest, ANewGameStartsRoundOneWithTheFirstSeatAndAddsNoGainUntilRoundTwo) {
+    EventLog events;
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"GameStarted", "RoundStarted 1", "TurnStarted 1/0"}));
+    EXPECT_EQ(game.CurrentRound, 1);
+    EXPECT_EQ(game.DisplayPlayer, game.Players[0].get());
+    EXPECT_EQ(game.MaxRounds, 100);
+    for (const auto& player : game.Players) EXPECT_EQ(player->ResourcesAmount(), Amount(20, 10, 0, 0));
+    const ResourcesAmount gain = game.Players[0]->ResourcesGain();
+    EXPECT_FALSE(gain.IsZero());  // the headquarters yields something from the first turn on
+
+    Game::EndTurn();
+    EXPECT_EQ(game.Players[1]->ResourcesAmount(), Amount(20, 10, 0, 0));
+    Game::EndTurn();
+    EXPECT_EQ(game.CurrentRound, 2);
+    EXPECT_EQ(game.Players[0]->ResourcesAmount(), Amount(20, 10, 0, 0) + gain);
+    EXPECT_EQ(events.lines.back(), "TurnStarted 2/0");
+}
+
+TEST_F(GameFlowTest, ASavedGameResumesAtItsPlayerWithoutProgress) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local, PlayerType::Local});
+    Game::EndTurn();
+    Game::EndTurn();
+    Game::EndTurn();
+    Game::EndTurn();  // round 2, seat 1
+    // A construction under way on a tile of seat 1.
+    TileInfo* site = nullptr;
+    for (TileInfo* tile : game.GridController->Grid()->Tiles())
+        if (tile->Owner() == game.Players[1].get() && tile->TileType()->IsGrassland) {
+            site = tile;
+            break;
+        }
+    ASSERT_NE(site, nullptr);
+    site->SetTileType(&Tiles::TileTypeProvider::Get(Tiles::TileTypeId::FarmConstructing));
+    site->SetRemainingWork(Decimal(25, 1));
+    site->StorehouseDistance = Decimal(0);
+    const int column = site->Column, row = site->Row;
+    const std::string text = Game::Serialize();
+    const std::vector<ResourcesAmount> stocks = {game.Players[0]->ResourcesAmount(),
+                                                 game.Players[1]->ResourcesAmount()};
+
+    EventLog events;
+    Game::Start(text);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"TurnStarted 2/1"}));
+    EXPECT_EQ(game.PlayersToMakeTheirTurn,
+              (std::vector<Player*>{game.Players[1].get(), game.Players[2].get()}));
+    EXPECT_EQ(game.Players[0]->ResourcesAmount(), stocks[0]);
+    EXPECT_EQ(game.Players[1]->ResourcesAmount(), stocks[1]);
+    const TileInfo& loaded = *game.GridController->Grid()->GetTileAt(column, row);
+    EXPECT_EQ(loaded.RemainingWork(), Decimal(25, 1));
+    EXPECT_EQ(loaded.TotalWork(), Decimal(loaded.TileType()->ConstructionWork) * Decimal(1, 1));
+
+    // Its next turn is where the work goes on.
+    Game::EndTurn();
+    Game::EndTurn();
+    Game::EndTurn();
+    EXPECT_LT(game.GridController->Grid()->GetTileAt(column, row)->RemainingWork(), Decimal(25, 1));
+}
+
+TEST_F(GameFlowTest, DefeatedPlayersAreSkippedWithinTheSameCall) {
+    EventLog events;
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local, PlayerType::Local, PlayerType::Local});
+    game.Players[1]->Defeated = true;
+    game.Players[2]->Defeated = true;
+    events.lines.clear();
+    Game::EndTurn();
+    EXPECT_EQ(Seat(), 3);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"TurnStarted 1/3"}));
+    Game::EndTurn();
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"TurnStarted 1/3", "RoundStarted 2", "TurnStarted 2/0"}));
+}
+
+TEST_F(GameFlowTest, AGameWhosePlayersAreAllDefeatedEndsWithTheRound) {
+    EventLog events;
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    for (const auto& player : game.Players) player->Defeated = true;
+    Game::EndTurn();
+    EXPECT_TRUE(game.IsFinished);
+    EXPECT_EQ(events.lines.back(), "GameEnded");
+}
+
+TEST_F(GameFlowTest, TheRoundLimitEndsTheGameOnceAndTheEndIsSaved) {
+    Testing::RecordingScreen screen;
+    EventLog events;
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    while (!game.IsFinished && game.CurrentRound <= 100) Game::EndTurn();
+    EXPECT_TRUE(game.IsFinished);
+    EXPECT_EQ(game.CurrentRound, 100);
+    EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "GameEnded"), 1);
+    EXPECT_EQ(screen.Calls, (std::vector<std::string>{"SetupCamera Lush", "SetupSoundScape Lush", "SaveGame"}));
+    EXPECT_FALSE(game.GameType->Result.Ranking.empty());
+
+    // Reopened, the finished game goes to its result: its queue is empty, and nothing plays on.
+    const std::string text = Game::Serialize();
+    events.lines.clear();
+    Game::Start(text);
+    EXPECT_TRUE(game.IsFinished);
+    EXPECT_TRUE(game.PlayersToMakeTheirTurn.empty());
+    EXPECT_EQ(game.CurrentRound, 100);
+    EXPECT_TRUE(events.lines.empty());
+}
+
+TEST_F(GameFlowTest, WithoutARoundLimitRoundsGoOnPastAHundred) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local}, GameTypeId::Survival);
+    EXPECT_LE(game.MaxRounds, 0);
+    while (game.CurrentRound <= 120) Game::EndTurn();
+    EXPECT_FALSE(game.IsFinished);
+}
+
+TEST_F(GameFlowTest, AnOnlineGameMakesTheSignedInUsersSeatTheLocalOne) {
+    Testing::RecordingOnline online;
+    const std::string text =
+        NewGameText(Description({PlayerType::Network, PlayerType::Network, PlayerType::Ai, PlayerType::Local}));
+    EXPECT_THROW(Game::Start(text), std::runtime_error);  // nobody signed in
+
+    online.OnlineId = 101;  // seat 1
+    Game::Start(text);
+    std::vector<PlayerType> types;
+    for (const auto& seat : Game::Info().Players) types.push_back(seat.PlayerType);
+    EXPECT_EQ(types, (std::vector<PlayerType>{PlayerType::Network, PlayerType::Local, PlayerType::Ai,
+                                              PlayerType::Network}));
+    EXPECT_EQ(Game().DisplayPlayer, Game().Players[1].get());
+    EXPECT_EQ(Game().Players[2]->Controller->Type(), "AI");
+}
+
+TEST_F(GameFlowTest, UnlockedResearchCountsEveryTechnologyNoneIncluded) {
+    GameInfos::GameInfo info = Description({PlayerType::Local});
+    info.UnlockResearch = true;
+    Game::Start(NewGameText(info));
+    const Player& player = *Game().Players[0];
+    EXPECT_TRUE(player.HasResearched(Research::TechnologyId::Navigation));
+    const bool* none = player.Researched.Find(Research::TechnologyId::None);
+    ASSERT_NE(none, nullptr);
+    EXPECT_TRUE(*none);
+}
+
+TEST_F(GameFlowTest, ASavedGameHoldsItsThirteenKeysInOrder) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Ai});
+    game.Info.CreatorVersion = 5;
+    const DataValue saved = Json::Parse(Game::Serialize());
+    EXPECT_EQ(saved.AsContainer()->Keys(),
+              (std::vector<std::string>{"Version", "LastChange", "GameInfo", "GameTypeState", "Random", "CurrentRound",
+                                        "CurrentPlayer", "PlayersToMakeTheirTurn", "IsFinished", "PlayerInfo",
+                                        "GridInfo", "Stats", "Guide"}));
+    EXPECT_EQ(game.Info.CreatorVersion, 199);
+    EXPECT_EQ(saved.AsContainer()->GetContainer("GameInfo").GetInt("CreatorVersion"), 199);
+    EXPECT_EQ(saved.AsContainer()->GetInt("Version"), 2);
+}
+
+TEST_F(GameFlowTest, TheShortFormHasThreeKeysAndStartsANewGame) {
+    const std::string text = NewGameText(Description({PlayerType::Local, PlayerType::Ai}));
+    EXPECT_EQ(Json::Parse(text).AsContainer()->Keys(),
+              (std::vector<std::string>{"Version", "LastChange", "GameInfo"}));
+    EXPECT_EQ(Game::State().CurrentRound, 0);  // the menu's instance is not the running game
+    Game::Start(text);
+    EXPECT_EQ(Game().CurrentRound, 1);
+}
+
+TEST_F(GameFlowTest, TheSummaryOfAStoredGameIsReadWithoutStartingIt) {
+    using GameInfos::ExtendedGameInfo;
+    const std::string fresh = NewGameText(Description({PlayerType::Local, PlayerType::Ai}));
+    ExtendedGameInfo shortForm = GameInstance::ReadExtendedGameInfo(fresh, "Slot1");
+    EXPECT_FALSE(shortForm.CouldNotRead);
+    EXPECT_EQ(shortForm.Id, "Slot1");
+    EXPECT_EQ(shortForm.CurrentRound, 0);
+    EXPECT_EQ(shortForm.CurrentPlayer, 0);
+    EXPECT_EQ(shortForm.MaxRounds, 100);
+    EXPECT_EQ(shortForm.Version, 2);
+    EXPECT_EQ(shortForm.BaseInfo.Players.size(), 2u);
+
+    Start({PlayerType::Local, PlayerType::Local});
+    Game::EndTurn();
+    const ExtendedGameInfo running = GameInstance::ReadExtendedGameInfo(Game::Serialize(), "Slot2");
+    EXPECT_EQ(running.CurrentRound, 1);
+    EXPECT_EQ(running.CurrentPlayer, 1);
+
+    const std::string typeSeven = Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("GameType", 7); });
+    const std::string newer = Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", 300); });
+    const std::string undated = Edited(fresh, [](DataContainer& values) { values.Remove("LastChange"); });
+    for (const std::string& text : {std::string("{}"), std::string(), std::string("[1]"), undated, typeSeven})
+        EXPECT_TRUE(GameInstance::ReadExtendedGameInfo(text, "x").CouldNotRead) << text;
+    EXPECT_FALSE(GameInstance::ReadExtendedGameInfo(newer, "x").CouldNotRead);  // any release's summary is read
+
+    // The start, unlike the summary, plays a type it does not know as the fixed game.
+    Game::Start(typeSeven);
+    EXPECT_EQ(Game().MaxRounds, 100);
+}
+
+TEST_F(GameFlowTest, AGameTypeNotKnownToTheStartIsPlayedAsTheFixedGame) {
+    for (int id : {4, 7}) {
+        const std::string text = Edited(NewGameText(Description({PlayerType::Local})),
+                                        [id](DataContainer& values) { Record(values, "GameInfo").Set("GameType", id); });
+        Game::Start(text);
+        EXPECT_EQ(Game().MaxRounds, 100) << id;
+    }
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic
