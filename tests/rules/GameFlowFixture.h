@@ -46,7 +46,8 @@ class GameFlowTest : public ::testing::Test {
         return menu.SerializeEmpty();
     }
 
-    static Logic::GameInstance& Start(const std::vector<PlayerType>& seats, GameTypeId type = GameTypeId::Fixed) {
+    static Logic::GameInstance& Start(const std::vector<PlayerType>& seats,
+                                      GameTypeId type = GameTypeId::Fixed) {
         Logic::Game::Start(NewGameText(Description(seats, type)));
         return Logic::Game::Current();
     }

@@ -42,14 +42,17 @@ std::string StartError(const std::string& text) {
 // Every event of the running game, in order: "GameStarted", "RoundStarted 1", "TurnStarted 1/0", ...
 struct EventLog {
     EventLog() {
-        subscriptions.push_back(Game::GameStarted().Subscribe([this](GameInstance&) { lines.push_back("GameStarted"); }));
-        subscriptions.push_back(Game::RoundStarted().Subscribe(
-            [this](GameInstance& game) { lines.push_back("RoundStarted " + std::to_string(game.CurrentRound)); }));
+        subscriptions.push_back(
+            Game::GameStarted().Subscribe([this](GameInstance&) { lines.push_back("GameStarted"); }));
+        subscriptions.push_back(Game::RoundStarted().Subscribe([this](GameInstance& game) {
+            lines.push_back("RoundStarted " + std::to_string(game.CurrentRound));
+        }));
         subscriptions.push_back(Game::TurnStarted().Subscribe([this](GameInstance& game) {
             lines.push_back("TurnStarted " + std::to_string(game.CurrentRound) + "/" +
                             std::to_string(game.CurrentPlayer->Index));
         }));
-        subscriptions.push_back(Game::GameEnded().Subscribe([this](GameInstance&) { lines.push_back("GameEnded"); }));
+        subscriptions.push_back(
+            Game::GameEnded().Subscribe([this](GameInstance&) { lines.push_back("GameEnded"); }));
     }
     std::vector<std::string> lines;
     std::vector<Subscription> subscriptions;
@@ -67,7 +70,8 @@ ResourcesAmount Amount(int food, int wood, int stone, int gold) {
 TEST_F(GameFlowTest, AStartRefusesTextThatIsNoGameOfThisRelease) {
     const std::string good = NewGameText(Description({PlayerType::Local, PlayerType::Ai}));
     auto withCreator = [&](int version) {
-        return Edited(good, [&](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", version); });
+        return Edited(
+            good, [&](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", version); });
     };
     auto withSeat = [&](const char* key, int value) {
         return Edited(good, [&](DataContainer& values) {
@@ -163,7 +167,8 @@ TEST_F(GameFlowTest, DefeatedPlayersAreSkippedWithinTheSameCall) {
     EXPECT_EQ(Seat(), 3);
     EXPECT_EQ(events.lines, (std::vector<std::string>{"TurnStarted 1/3"}));
     Game::EndTurn();
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"TurnStarted 1/3", "RoundStarted 2", "TurnStarted 2/0"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"TurnStarted 1/3", "RoundStarted 2", "TurnStarted 2/0"}));
 }
 
 TEST_F(GameFlowTest, AGameWhosePlayersAreAllDefeatedEndsWithTheRound) {
@@ -183,7 +188,8 @@ TEST_F(GameFlowTest, TheRoundLimitEndsTheGameOnceAndTheEndIsSaved) {
     EXPECT_TRUE(game.IsFinished);
     EXPECT_EQ(game.CurrentRound, 100);
     EXPECT_EQ(std::count(events.lines.begin(), events.lines.end(), "GameEnded"), 1);
-    EXPECT_EQ(screen.Calls, (std::vector<std::string>{"SetupCamera Lush", "SetupSoundScape Lush", "SaveGame"}));
+    EXPECT_EQ(screen.Calls,
+              (std::vector<std::string>{"SetupCamera Lush", "SetupSoundScape Lush", "SaveGame"}));
     EXPECT_FALSE(game.GameType->Result.Ranking.empty());
 
     // Reopened, the finished game goes to its result: its queue is empty, and nothing plays on.
@@ -205,8 +211,8 @@ TEST_F(GameFlowTest, WithoutARoundLimitRoundsGoOnPastAHundred) {
 
 TEST_F(GameFlowTest, AnOnlineGameMakesTheSignedInUsersSeatTheLocalOne) {
     Testing::RecordingOnline online;
-    const std::string text =
-        NewGameText(Description({PlayerType::Network, PlayerType::Network, PlayerType::Ai, PlayerType::Local}));
+    const std::string text = NewGameText(
+        Description({PlayerType::Network, PlayerType::Network, PlayerType::Ai, PlayerType::Local}));
     EXPECT_THROW(Game::Start(text), std::runtime_error);  // nobody signed in
 
     online.OnlineId = 101;  // seat 1
@@ -235,9 +241,9 @@ TEST_F(GameFlowTest, ASavedGameHoldsItsThirteenKeysInOrder) {
     game.Info.CreatorVersion = 5;
     const DataValue saved = Json::Parse(Game::Serialize());
     EXPECT_EQ(saved.AsContainer()->Keys(),
-              (std::vector<std::string>{"Version", "LastChange", "GameInfo", "GameTypeState", "Random", "CurrentRound",
-                                        "CurrentPlayer", "PlayersToMakeTheirTurn", "IsFinished", "PlayerInfo",
-                                        "GridInfo", "Stats", "Guide"}));
+              (std::vector<std::string>{"Version", "LastChange", "GameInfo", "GameTypeState", "Random",
+                                        "CurrentRound", "CurrentPlayer", "PlayersToMakeTheirTurn",
+                                        "IsFinished", "PlayerInfo", "GridInfo", "Stats", "Guide"}));
     EXPECT_EQ(game.Info.CreatorVersion, 199);
     EXPECT_EQ(saved.AsContainer()->GetContainer("GameInfo").GetInt("CreatorVersion"), 199);
     EXPECT_EQ(saved.AsContainer()->GetInt("Version"), 2);
@@ -270,12 +276,15 @@ TEST_F(GameFlowTest, TheSummaryOfAStoredGameIsReadWithoutStartingIt) {
     EXPECT_EQ(running.CurrentRound, 1);
     EXPECT_EQ(running.CurrentPlayer, 1);
 
-    const std::string typeSeven = Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("GameType", 7); });
-    const std::string newer = Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", 300); });
+    const std::string typeSeven =
+        Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("GameType", 7); });
+    const std::string newer =
+        Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", 300); });
     const std::string undated = Edited(fresh, [](DataContainer& values) { values.Remove("LastChange"); });
     for (const std::string& text : {std::string("{}"), std::string(), std::string("[1]"), undated, typeSeven})
         EXPECT_TRUE(GameInstance::ReadExtendedGameInfo(text, "x").CouldNotRead) << text;
-    EXPECT_FALSE(GameInstance::ReadExtendedGameInfo(newer, "x").CouldNotRead);  // any release's summary is read
+    EXPECT_FALSE(
+        GameInstance::ReadExtendedGameInfo(newer, "x").CouldNotRead);  // any release's summary is read
 
     // The start, unlike the summary, plays a type it does not know as the fixed game.
     Game::Start(typeSeven);
@@ -284,8 +293,9 @@ TEST_F(GameFlowTest, TheSummaryOfAStoredGameIsReadWithoutStartingIt) {
 
 TEST_F(GameFlowTest, AGameTypeNotKnownToTheStartIsPlayedAsTheFixedGame) {
     for (int id : {4, 7}) {
-        const std::string text = Edited(NewGameText(Description({PlayerType::Local})),
-                                        [id](DataContainer& values) { Record(values, "GameInfo").Set("GameType", id); });
+        const std::string text =
+            Edited(NewGameText(Description({PlayerType::Local})),
+                   [id](DataContainer& values) { Record(values, "GameInfo").Set("GameType", id); });
         Game::Start(text);
         EXPECT_EQ(Game().MaxRounds, 100) << id;
     }
