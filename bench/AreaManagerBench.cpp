@@ -64,6 +64,28 @@ void BM_UpdateAreasAndDistances(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAreasAndDistances)->Unit(benchmark::kMicrosecond);
 
+// The two halves on their own.
+void BM_AreaManagerUpdate(benchmark::State& state) {
+    HugeBoard board;
+    AreaManager& areas = board.controller->AreaManager();
+    for (auto _ : state) {
+        areas.Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_AreaManagerUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateDistances(benchmark::State& state) {
+    HugeBoard board;
+    AreaManager& areas = board.controller->AreaManager();
+    areas.Update();
+    for (auto _ : state) {
+        areas.UpdateDistances();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateDistances)->Unit(benchmark::kMicrosecond);
+
 void BM_UpdatePaths(benchmark::State& state) {
     HugeBoard board;
     for (auto _ : state) {

@@ -15,15 +15,6 @@ using Grid::GridCornerState;
 using Tiles::TileTypeId;
 using Tiles::TileTypeProvider;
 
-template <class Element>
-TileTypeLists<Element> EmptyLists() {
-    TileTypeLists<Element> lists;
-    const auto& types = TileTypeProvider::Types();
-    lists.reserve(types.size());
-    for (const Tiles::TileType* type : types) lists.Add(type->Id, {});
-    return lists;
-}
-
 std::size_t IndexOf(const TileInfo& tile, const MapGrid& grid) {
     return static_cast<std::size_t>(tile.Row) + static_cast<std::size_t>(tile.Column) * grid.Rows();
 }
@@ -41,20 +32,20 @@ bool IsCrossable(const TileInfo& tile, const PlayerResearchInfo& research) {
 }  // namespace
 
 void Area::UpdateTileStats() {
-    Stats = EmptyLists<TileInfo>();
+    Stats = TileTypeLists<TileInfo>::ForCatalogue();
     for (TileInfo* tile : Tiles)
-        if (tile->TileType()) Stats[tile->TileType()->Id].push_back(tile);
+        if (tile->TileType()) Stats.At(tile->TileType()->Id).push_back(tile);
 }
 
 void RoadArea::UpdateTileStats() {
-    Stats = EmptyLists<MapCorner>();
+    Stats = TileTypeLists<MapCorner>::ForCatalogue();
     PrimaryCorners.clear();
     SecondaryCorners.clear();
     TertiaryCorners.clear();
     for (MapCorner* corner : Corners) {
         const TileInfo* tile = corner->ConnectedTiles().Get(GridCornerDirection::NorthEast);
         if (!tile || !tile->TileType()) continue;
-        Stats[tile->TileType()->Id].push_back(corner);
+        Stats.At(tile->TileType()->Id).push_back(corner);
         switch (tile->TileType()->RoadType) {
             case GridCornerState::Primary:
                 PrimaryCorners.push_back(corner);
@@ -86,13 +77,14 @@ void AreaManager::Update() {
 void AreaManager::UpdateGlobalStats() {
     const MapGrid& grid = Board();
     GlobalStats.clear();
-    GlobalStats.Add(&Player::None(), EmptyLists<TileInfo>());
-    for (const auto& player : Game::Players()) GlobalStats.Add(player.get(), EmptyLists<TileInfo>());
+    GlobalStats.Add(&Player::None(), TileTypeLists<TileInfo>::ForCatalogue());
+    for (const auto& player : Game::Players())
+        GlobalStats.Add(player.get(), TileTypeLists<TileInfo>::ForCatalogue());
     for (TileInfo* tile : grid.Tiles()) {
         if (!tile->TileType()) continue;
         const Player* owner = tile->Owner() ? tile->Owner() : &Player::None();
         // A tile of a player who left the seat list counts for nobody.
-        if (auto* lists = GlobalStats.Find(owner)) (*lists)[tile->TileType()->Id].push_back(tile);
+        if (auto* lists = GlobalStats.Find(owner)) lists->At(tile->TileType()->Id).push_back(tile);
     }
 }
 
@@ -109,9 +101,11 @@ void AreaManager::UpdateRoadAreas() {
 
 std::vector<TileInfo*> AreaManager::GetPlayerSourceBuildings(const Player& player) const {
     const TileTypeLists<TileInfo>& lists = GlobalStats.At(&player);
+    const auto& types = TileTypeProvider::Types();
     std::vector<TileInfo*> sources;
-    for (const auto& [id, tiles] : lists) {
-        if (!TileTypeProvider::Get(id).IsTerritorySource) continue;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (!types[i]->IsTerritorySource) continue;
+        const auto& tiles = lists.EntryAt(i).second;
         sources.insert(sources.end(), tiles.begin(), tiles.end());
     }
     return sources;
@@ -193,86 +187,138 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
 
 void AreaManager::UpdateDistances() {
     const MapGrid& grid = Board();
-    for (TileInfo* tile : grid.Tiles()) tile->Distances.Clear();
-    for (const auto& player : Game::Players()) UpdatePlayerDistances(*player, grid);
-}
+    const Neighbours& neighbours = NeighbourTable(grid);
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    std::vector<const Player*> owners;
+    owners.reserve(tiles.size());
+    for (TileInfo* tile : tiles) owners.push_back(tile->Owner());
 
-void AreaManager::UpdatePlayerDistances(const Player& player, const MapGrid& grid) const {
-    const std::vector<Area> areas = FindPlayerAreas(player);
-    for (TileInfo* tile : grid.Tiles()) tile->UpdateDistancesProcessed = false;
+    const auto& players = Game::Players();
+    std::vector<std::vector<Area>> areas;
+    areas.reserve(players.size());
+    scratchSteps_.resize(players.size());
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        areas.push_back(FindPlayerAreas(*players[p]));
+        RingsFromBorder(*players[p], areas.back(), grid, neighbours, owners, scratchSteps_[p]);
+    }
 
-    std::vector<TileInfo*> ring;
-    for (const Area& area : areas) {
-        for (TileInfo* tile : area.Tiles) {
-            bool onBorder = false;
-            for (const TileInfo* neighbor : tile->Neighbors())
-                if (neighbor->Owner() != &player) onBorder = true;
-            if (!onBorder) continue;
-            tile->UpdateDistancesProcessed = true;
-            tile->Distances.DistanceToPlayer.Set(&player, 0);
-            tile->Distances.BorderDist = 0;
-            ring.push_back(tile);
+    // One pass over the tiles for all players keeps the keys in player order.
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        TileInfo& tile = *tiles[index];
+        DistanceInfo& distances = tile.Distances;
+        distances.Clear();
+        tile.UpdateDistancesProcessed = false;
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            const std::int32_t d = scratchSteps_[p][index];
+            if (d < 0) continue;
+            tile.UpdateDistancesProcessed = true;
+            if (owners[index] == players[p].get()) {
+                distances.DistanceToPlayer.Set(players[p].get(), -d);
+                distances.BorderDist = d;
+            } else {
+                distances.DistanceToPlayer.Set(players[p].get(), d);
+                if (d < distances.EnemyDist) distances.EnemyDist = d;
+            }
         }
     }
 
-    std::vector<TileInfo*> nextRing;
+    for (std::size_t p = 0; p < players.size(); ++p)
+        for (const Area& area : areas[p]) UpdateAreaDistances(*players[p], area, grid, neighbours, owners);
+}
+
+const AreaManager::Neighbours& AreaManager::NeighbourTable(const MapGrid& grid) {
+    // The table depends on the board's size alone.
+    if (neighbourColumns_ == grid.Columns() && neighbourRows_ == grid.Rows()) return neighbours_;
+    neighbours_.Offsets.assign(1, 0);
+    neighbours_.Indexes.clear();
+    for (const TileInfo* tile : grid.Tiles()) {
+        for (const TileInfo* neighbor : tile->Neighbors())
+            neighbours_.Indexes.push_back(static_cast<std::int32_t>(IndexOf(*neighbor, grid)));
+        neighbours_.Offsets.push_back(static_cast<std::int32_t>(neighbours_.Indexes.size()));
+    }
+    neighbourColumns_ = grid.Columns();
+    neighbourRows_ = grid.Rows();
+    return neighbours_;
+}
+
+// Rings over arrays indexed like the grid's tile list, so that the walk touches no tile object: steps[i] is
+// the ring of tile i, -1 where the rings from the player's border row never came.
+void AreaManager::RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
+                                  const Neighbours& neighbours, const std::vector<const Player*>& owners,
+                                  std::vector<std::int32_t>& steps) {
+    steps.assign(grid.Tiles().size(), -1);
+    std::vector<std::int32_t>& ring = scratchRing_;
+    std::vector<std::int32_t>& nextRing = scratchNextRing_;
+    ring.clear();
+    for (const Area& area : areas) {
+        for (const TileInfo* tile : area.Tiles) {
+            const auto index = IndexOf(*tile, grid);
+            bool onBorder = false;
+            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n)
+                if (owners[static_cast<std::size_t>(neighbours.Indexes[n])] != &player) onBorder = true;
+            if (!onBorder) continue;
+            steps[index] = 0;
+            ring.push_back(static_cast<std::int32_t>(index));
+        }
+    }
     for (std::int32_t d = 1; !ring.empty(); ++d) {
         nextRing.clear();
-        for (const TileInfo* tile : ring) {
-            for (TileInfo* neighbor : tile->Neighbors()) {
-                if (neighbor->UpdateDistancesProcessed) continue;
-                neighbor->UpdateDistancesProcessed = true;
-                DistanceInfo& distances = neighbor->Distances;
-                if (neighbor->Owner() == &player) {
-                    distances.DistanceToPlayer.Set(&player, -d);
-                    distances.BorderDist = d;
-                } else {
-                    distances.DistanceToPlayer.Set(&player, d);
-                    if (d < distances.EnemyDist) distances.EnemyDist = d;
-                }
-                nextRing.push_back(neighbor);
+        for (const std::int32_t index : ring) {
+            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n) {
+                const std::int32_t next = neighbours.Indexes[n];
+                if (steps[static_cast<std::size_t>(next)] >= 0) continue;
+                steps[static_cast<std::size_t>(next)] = d;
+                nextRing.push_back(next);
             }
         }
         ring.swap(nextRing);
     }
+}
 
-    std::vector<char> marked(grid.Tiles().size(), 0);
-    for (const Area& area : areas) {
-        const TileInfo* reference = nullptr;
-        const auto& headquarters = area.Stats.At(TileTypeId::Headquarters);
-        if (!headquarters.empty()) {
-            reference = headquarters.front();
-        } else {
-            // The deepest tile; the later one wins a tie.
-            for (const TileInfo* tile : area.Tiles)
-                if (!reference || tile->Distances.BorderDist >= reference->Distances.BorderDist)
-                    reference = tile;
+// The headquarters and storage distances of one area; BorderDist must be final.
+void AreaManager::UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
+                                      const Neighbours& neighbours,
+                                      const std::vector<const Player*>& owners) {
+    const TileInfo* reference = nullptr;
+    const auto& headquarters = area.Stats.At(TileTypeId::Headquarters);
+    if (!headquarters.empty()) {
+        reference = headquarters.front();
+    } else {
+        // The deepest tile; the later one wins a tie.
+        for (const TileInfo* tile : area.Tiles)
+            if (!reference || tile->Distances.BorderDist >= reference->Distances.BorderDist) reference = tile;
+    }
+    for (TileInfo* tile : area.Tiles)
+        tile->Distances.HeadquarterDist = MapGrid::GetDistance(*reference, *tile);
+
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    std::vector<char>& marked = scratchMarks_;
+    marked.assign(tiles.size(), 0);
+    std::vector<std::int32_t>& ring = scratchRing_;
+    std::vector<std::int32_t>& nextRing = scratchNextRing_;
+    ring.clear();
+    const auto& types = TileTypeProvider::Types();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (!types[i]->IsStorageBuilding) continue;
+        for (TileInfo* tile : area.Stats.EntryAt(i).second) {
+            const auto index = IndexOf(*tile, grid);
+            marked[index] = 1;
+            tile->Distances.StorageDist = 0;
+            ring.push_back(static_cast<std::int32_t>(index));
         }
-        for (TileInfo* tile : area.Tiles)
-            tile->Distances.HeadquarterDist = MapGrid::GetDistance(*reference, *tile);
-
-        ring.clear();
-        for (const auto& [id, tiles] : area.Stats) {
-            if (!TileTypeProvider::Get(id).IsStorageBuilding) continue;
-            for (TileInfo* tile : tiles) {
-                marked[IndexOf(*tile, grid)] = 1;
-                tile->Distances.StorageDist = 0;
-                ring.push_back(tile);
+    }
+    for (std::int32_t d = 1; !ring.empty(); ++d) {
+        nextRing.clear();
+        for (const std::int32_t index : ring) {
+            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n) {
+                const auto next = static_cast<std::size_t>(neighbours.Indexes[n]);
+                if (marked[next] || owners[next] != &player) continue;
+                marked[next] = 1;
+                tiles[next]->Distances.StorageDist = d;
+                nextRing.push_back(static_cast<std::int32_t>(next));
             }
         }
-        for (std::int32_t d = 1; !ring.empty(); ++d) {
-            nextRing.clear();
-            for (const TileInfo* tile : ring) {
-                for (TileInfo* neighbor : tile->Neighbors()) {
-                    char& mark = marked[IndexOf(*neighbor, grid)];
-                    if (mark || neighbor->Owner() != &player) continue;
-                    mark = 1;
-                    neighbor->Distances.StorageDist = d;
-                    nextRing.push_back(neighbor);
-                }
-            }
-            ring.swap(nextRing);
-        }
+        ring.swap(nextRing);
     }
 }
 

@@ -3,13 +3,17 @@
 // never saved.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "board/Grid.h"
 #include "board/Player.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeId.h"
+#include "board/TileTypeProvider.h"
 #include "core/InsertionOrderedMap.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -20,9 +24,49 @@ using MapGrid = Grid::Grid<TileInfo>;
 using MapCorner = Grid::GridCorner<TileInfo>;
 using MapEdge = Grid::GridEdge<TileInfo>;
 
-// One list per tile type of the catalogue, in the catalogue's ascending id order.
+// One list per tile type of the catalogue, in the catalogue's ascending id order. Rebuilt on every update, so
+// it is a sorted vector rather than a hashed dictionary.
 template <class Element>
-using TileTypeLists = InsertionOrderedMap<Tiles::TileTypeId, std::vector<Element*>>;
+class TileTypeLists {
+  public:
+    using Entry = std::pair<Tiles::TileTypeId, std::vector<Element*>>;
+
+    // An empty list for every type of TileTypeProvider::Types(), in that order.
+    static TileTypeLists ForCatalogue();
+
+    // Throws std::out_of_range for an id the catalogue does not hold.
+    std::vector<Element*>& At(Tiles::TileTypeId id) {
+        if (auto* list = Find(id)) return *list;
+        throw std::out_of_range("the catalogue holds no such tile type");
+    }
+    const std::vector<Element*>& At(Tiles::TileTypeId id) const {
+        return const_cast<TileTypeLists&>(*this).At(id);
+    }
+    std::vector<Element*>* Find(Tiles::TileTypeId id) {
+        const auto found =
+            std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const Entry& entry, Tiles::TileTypeId key) { return entry.first < key; });
+        return found != entries_.end() && found->first == id ? &found->second : nullptr;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    // At the position of the type in TileTypeProvider::Types().
+    const Entry& EntryAt(std::size_t position) const { return entries_.at(position); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+template <class Element>
+TileTypeLists<Element> TileTypeLists<Element>::ForCatalogue() {
+    TileTypeLists lists;
+    const auto& types = Tiles::TileTypeProvider::Types();
+    lists.entries_.reserve(types.size());
+    for (const Tiles::TileType* type : types) lists.entries_.emplace_back(type->Id, std::vector<Element*>{});
+    return lists;
+}
 
 // A connected piece of one player's territory that holds at least one territory source.
 class Area {
@@ -81,10 +125,30 @@ class AreaManager {
     static bool AllIsWater(const MapCorner::TileMap& tiles);
 
   private:
+    // Every tile's neighbours by index in the grid's tile list, in GridTile::Neighbors order: those of tile i
+    // stand at Indexes[Offsets[i]] to Indexes[Offsets[i + 1] - 1].
+    struct Neighbours {
+        std::vector<std::int32_t> Offsets;
+        std::vector<std::int32_t> Indexes;
+    };
+
     const MapGrid& Board() const;
-    void UpdatePlayerDistances(const Player& player, const MapGrid& grid) const;
+    const Neighbours& NeighbourTable(const MapGrid& grid);
+    void RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
+                         const Neighbours& neighbours, const std::vector<const Player*>& owners,
+                         std::vector<std::int32_t>& steps);
+    void UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
+                             const Neighbours& neighbours, const std::vector<const Player*>& owners);
 
     const GridController* controller_;
+    Neighbours neighbours_;
+    std::int32_t neighbourColumns_ = -1;
+    std::int32_t neighbourRows_ = -1;
+    // Kept between passes so that a pass allocates nothing once the board has been seen.
+    std::vector<std::vector<std::int32_t>> scratchSteps_;
+    std::vector<std::int32_t> scratchRing_;
+    std::vector<std::int32_t> scratchNextRing_;
+    std::vector<char> scratchMarks_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -23,7 +23,14 @@ class DistanceInfo {
     std::int32_t HeadquarterDist = Unreached;
     std::int32_t StorageDist = Unreached;
 
-    void Clear() { *this = DistanceInfo(); }
+    // Keeps the dictionary's storage: every distance pass clears every tile.
+    void Clear() {
+        DistanceToPlayer.clear();
+        BorderDist = Unreached;
+        EnemyDist = Unreached;
+        HeadquarterDist = Unreached;
+        StorageDist = Unreached;
+    }
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
