@@ -182,9 +182,9 @@ TEST_F(GridControllerTest, RoadsNeverRunBetweenTwoForestsWithoutCartography) {
 }
 
 // Three rows: a barracks of seat 0 in the west, an enemy barracks of seat 1 in the east.
-std::string ReachBoard(const char* between) {
+std::string ReachBoard(const char* between, const char* enemy = "B1") {
     const std::string row = std::string("G. G. G. ") + between + " G. G. G. G.\n";
-    return row + "G. B0 G. " + between + " G. B1 G. G.\n" + row;
+    return row + "G. B0 G. " + between + " G. " + enemy + " G. G.\n" + row;
 }
 
 TEST_F(GridControllerTest, ReachCostsTwiceAsMuchThroughAThirdPlayersLand) {
@@ -196,6 +196,12 @@ TEST_F(GridControllerTest, ReachCostsTwiceAsMuchThroughAThirdPlayersLand) {
     EXPECT_EQ(Positions(ours.MilitaryBuildingsInReachFromHere), "8,1") << "through nobody's land";
     EXPECT_EQ(Positions(theirs.MilitaryBuildingsCanReachHere), "1,1");
     EXPECT_EQ(Positions(theirs.MilitaryBuildingsInReachFromHere), "1,1");
+
+    Board(ReachBoard("G. G. G. G.", "B."));
+    Controller().UpdateMilitaryReachability();
+    EXPECT_EQ(Positions(At(1, 1).MilitaryBuildingsInReachFromHere), "8,1") << "a building of nobody is a target";
+    EXPECT_EQ(Positions(At(8, 1).MilitaryBuildingsCanReachHere), "1,1");
+    EXPECT_TRUE(At(8, 1).MilitaryBuildingsInReachFromHere.empty()) << "and reaches nothing itself";
 
     Board(ReachBoard("G2 G2 G2 G2"));
     Controller().UpdateMilitaryReachability();
