@@ -8,6 +8,7 @@
 #include "board/GridController.h"
 #include "board/TileTypeProvider.h"
 #include "core/services/AudioManager.h"
+#include "rules/GameInstance.h"
 
 namespace Tremvoll::Kestrune::Logic {
 namespace {
@@ -19,10 +20,6 @@ using Offers = std::vector<std::pair<TileInfo*, std::int32_t>>;
 
 bool IsWater(const TileInfo* tile) {
     return tile && tile->TileType() && tile->TileType()->IsWater;
-}
-
-bool IsCatapult(const TileInfo& tile) {
-    return tile.TileType() && tile.TileType()->Id == TileTypeId::Catapult;
 }
 
 UnitTypeId KindOf(const AttackHelper::TroopInfo& unit) {
@@ -104,12 +101,9 @@ bool Fight(AttackHelper::TroopQueue& attackers, AttackHelper::TroopQueue& defend
     return false;
 }
 
+// Through the running game's instance; a board-only game has no floating information to refresh.
 void UpdateMilitaryFloatingInfo() {
-    const GridController* controller = Game::GridController();
-    if (!controller || !controller->Grid()) return;
-    for (TileInfo* tile : controller->Grid()->Tiles())
-        if (tile->TileType() && (tile->TileType()->IsTerritoryBuilding || IsCatapult(*tile)))
-            tile->UpdateInfo();
+    if (auto* instance = dynamic_cast<GameInstance*>(&Game::State())) instance->UpdateMilitaryFloatingInfo();
 }
 
 AttackHelper::Report NewReport(Player* attacker, const TileInfo& attackedTile) {
