@@ -42,12 +42,17 @@ class TileTypeLists {
     const std::vector<Element*>& At(Tiles::TileTypeId id) const {
         return const_cast<TileTypeLists&>(*this).At(id);
     }
+    // None for an id the catalogue does not hold.
     std::vector<Element*>* Find(Tiles::TileTypeId id) {
         const auto found =
             std::lower_bound(entries_.begin(), entries_.end(), id,
                              [](const Entry& entry, Tiles::TileTypeId key) { return entry.first < key; });
         return found != entries_.end() && found->first == id ? &found->second : nullptr;
     }
+    const std::vector<Element*>* Find(Tiles::TileTypeId id) const {
+        return const_cast<TileTypeLists&>(*this).Find(id);
+    }
+    bool Contains(Tiles::TileTypeId id) const { return Find(id) != nullptr; }
 
     std::size_t size() const { return entries_.size(); }
     // At the position of the type in TileTypeProvider::Types().

@@ -46,6 +46,9 @@ TEST_F(AreaManagerTest, GlobalStatsListEveryTypeForNobodyFirstThenEverySeatInGri
     EXPECT_EQ(Positions(stats.At(&Logic::Player::None()).At(TileTypeId::Water)), "0,0");
     EXPECT_EQ(Positions(stats.At(&Logic::Player::None()).At(TileTypeId::Mountain)), "2,1");
     EXPECT_TRUE(stats.At(&Logic::Player::None()).At(TileTypeId::Headquarters).empty());
+    // The small catalogue has no catapult.
+    EXPECT_EQ(stats.At(&Seat(0)).Find(TileTypeId::Catapult), nullptr);
+    EXPECT_THROW(stats.At(&Seat(0)).At(TileTypeId::Catapult), std::out_of_range);
 }
 
 TEST_F(AreaManagerTest, SourcesComeTypeByTypeInAscendingIdOrderAndSetTheOrderOfAreas) {
