@@ -301,5 +301,30 @@ TEST_F(GameFlowTest, AGameTypeNotKnownToTheStartIsPlayedAsTheFixedGame) {
     }
 }
 
+TEST_F(GameFlowTest, ASavedCampaignGameWithoutGuideStartsTheChaptersGuideOnlyInRoundOne) {
+    Testing::RecordingGuide guide;
+    Start({PlayerType::Local, PlayerType::Ai}, GameTypeId::Campaign);
+    auto saved = [](int round) {
+        return Edited(Game::Serialize(), [round](DataContainer& values) {
+            values.Remove("Guide");
+            values.Set("CurrentRound", round);
+            values.Set("GameTypeState", DataContainer{{"Chapter", 3}, {"EventsShown", DataList()}});
+        });
+    };
+    const std::string roundOne = saved(1);
+    const std::string roundTwo = saved(2);
+    guide.Calls.clear();
+    Game::Start(roundOne);
+    EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false", "InitForChapter 3"}));
+    guide.Calls.clear();
+    Game::Start(roundTwo);
+    EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false"}));
+
+    // A stored guide state is handed back instead.
+    guide.Calls.clear();
+    Game::Start(Game::Serialize());
+    EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false", "Set"}));
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
