@@ -12,6 +12,7 @@
 #include "core/Json.h"
 #include "core/services/AudioManager.h"
 #include "rules/ActionProvider.h"
+#include "rules/BuffManager.h"
 #include "rules/CampaignGameType.h"
 #include "rules/ComputerPlayerController.h"
 #include "rules/GameManager.h"
@@ -60,6 +61,7 @@ Logic::GridController& GameInstance::Board() {
 void GameInstance::Start(std::string_view text) {
     // The old game's controllers go with its players: the manager must not ask them again.
     if (GameManager* manager = GameManager::Instance()) manager->CurrentController = nullptr;
+    Buffs::BuffManager::Reset();
     Guide::GuideHooks::Instance().SetIsActive(false);
     Stats.reset();
     CurrentPlayer = nullptr;
