@@ -199,5 +199,51 @@ TEST_F(GameFlowTest, ATileOffersWhatItsOwnerAndResearchAllow) {
               (std::vector<std::string>{"AttackWithTroops", "AttackWithShips", "EndTurn"}));
 }
 
+TEST_F(GameFlowTest, AnActionRunsBetweenTheGuidesTwoLooksAndTheScreenIsRefreshedAfterIt) {
+    Testing::RecordingScreen screen;
+    Testing::RecordingGuide guide;
+    Start({PlayerType::Local, PlayerType::Local});
+    screen.Calls.clear();
+    guide.Calls.clear();
+    Game::ExecuteAction(ActionId::EndTurn, nullptr);  // a post without parameters
+    EXPECT_EQ(screen.Calls, (std::vector<std::string>{"CloseContextTabs", "UpdateUi"}));
+    EXPECT_EQ(guide.Calls, (std::vector<std::string>{"Executing EndTurn", "Executed EndTurn"}));
+    EXPECT_EQ(Seat(), 1);
+
+    // Seat 1 is not shown on this device's screen until the screen passes it on: no selection to close.
+    screen.Calls.clear();
+    Game::ExecuteAction(ActionId::EndTurn, nullptr);
+    EXPECT_EQ(screen.Calls, (std::vector<std::string>{"UpdateUi"}));
+}
+
+TEST_F(GameFlowTest, AScoutCanBeSentToAHiddenTileNearbyNextToAVisibleOne) {
+    Start({PlayerType::Local, PlayerType::Local});
+    Player& player = *Game().Players[0];
+    const MapGrid& grid = *Game().GridController->Grid();
+    TileInfo* edge = nullptr;
+    for (TileInfo* tile : grid.Tiles()) {
+        if (tile->IsVisibleTo(&player)) continue;
+        for (const TileInfo* neighbor : grid.GetNeighbors(*tile, 1))
+            if (neighbor->IsVisibleTo(&player)) edge = tile;
+        if (edge) break;
+    }
+    ASSERT_NE(edge, nullptr);
+    auto scout = [&] { return Game::GetAvailableActions(edge)[ActionId::SendScout]; };
+    EXPECT_FALSE(scout().Shown);  // not without Scouting
+    player.Researched.Set(Research::TechnologyId::Scouting, true);
+    edge->Distances.DistanceToPlayer.Remove(&player);
+    EXPECT_TRUE(scout().Shown);
+    EXPECT_FALSE(scout().Enabled);  // no distance to the player
+    const struct {
+        int distance;
+        bool enabled;
+    } cases[] = {{3, true}, {4, false}, {-1, true}};
+    for (const auto& c : cases) {
+        edge->Distances.DistanceToPlayer.Set(&player, c.distance);
+        EXPECT_TRUE(scout().Shown) << c.distance;
+        EXPECT_EQ(scout().Enabled, c.enabled) << c.distance;
+    }
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
