@@ -247,5 +247,37 @@ TEST_F(TurnEconomyTest, TroopsMoveOneUnitPerPairGeneralsFirst) {
     EXPECT_EQ(taker.CurrentLandUnits().Count(), 1u);
 }
 
+TEST_F(TurnEconomyTest, TroopOrdersFollowThePlayersModeExceptOnTheHeadquarters) {
+    Board("H0 B0 B0 B0");
+    Areas().Update();
+    Player& player = Seat(0);
+    Instance().CurrentPlayer = &player;
+    // Near by the mode's distance, reachable by someone's military, neither.
+    At(1, 0).Distances.EnemyDist = 3;
+    At(1, 0).Distances.HeadquarterDist = 9;
+    At(2, 0).Distances.EnemyDist = 7;
+    At(2, 0).Distances.HeadquarterDist = 2;
+    At(2, 0).MilitaryBuildingsCanReachHere = {&At(0, 0)};
+    At(3, 0).Distances.EnemyDist = 5;
+    At(3, 0).Distances.HeadquarterDist = 5;
+    using SD = SoldiersDistribution;
+    const struct {
+        TroopDistribution mode;
+        std::vector<SD> orders;
+    } cases[] = {
+        {TroopDistribution::None, {SD::Keep, SD::Keep, SD::Keep, SD::Keep}},
+        {TroopDistribution::Enemy, {SD::Keep, SD::Rally, SD::Keep, SD::Withdraw}},
+        {TroopDistribution::Headquarter, {SD::Keep, SD::Withdraw, SD::Rally, SD::Withdraw}},
+    };
+    for (const auto& c : cases) {
+        for (int column = 0; column < 4; ++column) At(column, 0).SetSoldiersDistribution(SD::Keep);
+        player.TroopDistribution = c.mode;
+        Instance().UpdateTroopDistribution();
+        std::vector<SD> orders;
+        for (int column = 0; column < 4; ++column) orders.push_back(At(column, 0).SoldiersDistribution());
+        EXPECT_EQ(orders, c.orders) << ToUnderlying(c.mode);
+    }
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
