@@ -1,6 +1,6 @@
 // What building on a tile needs of the board beyond the tile itself: setting a tile type with everything
-// that follows from it, and bringing the areas up to date. The grid controller installs its own; the
-// default sets the type on the tile and leaves the areas alone.
+// that follows from it, and bringing the areas up to date. The default asks the registered grid controller;
+// without one it sets the type on the tile and leaves the areas alone. Tests may install their own.
 #pragma once
 
 #include "core/services/ServiceSlot.h"
@@ -26,7 +26,7 @@ class ActionBoardHooks {
     // GridController.SetTileType.
     virtual void SetTileType(TileInfo& tile, const Tiles::TileType& type);
     // AreaManager.Update of the grid controller.
-    virtual void UpdateAreas() {}
+    virtual void UpdateAreas();
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

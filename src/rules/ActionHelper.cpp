@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "board/GameState.h"
+#include "board/GridController.h"
 #include "board/ScreenHooks.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
@@ -16,7 +17,15 @@
 namespace Tremvoll::Kestrune::Logic::Actions {
 
 void ActionBoardHooks::SetTileType(TileInfo& tile, const Tiles::TileType& type) {
+    if (GridController* controller = Game::GridController()) {
+        controller->SetTileType(tile, &type);
+        return;
+    }
     tile.SetTileType(&type);
+}
+
+void ActionBoardHooks::UpdateAreas() {
+    if (GridController* controller = Game::GridController()) controller->AreaManager().Update();
 }
 
 void ActionHelper::Construct(TileInfo& tile, Tiles::TileTypeId constructingTileType,
@@ -44,6 +53,13 @@ Player& ActionHelper::CurrentPlayer() {
     Player* current = Game::CurrentPlayer();
     if (!current) throw std::logic_error("An action was executed while no player is at turn");
     return *current;
+}
+
+GridController& ActionHelper::Board() {
+    GridController* controller = Game::GridController();
+    if (!controller || !controller->Grid())
+        throw std::logic_error("An action needs the board, and no board is set up");
+    return *controller;
 }
 
 TileInfo& ActionHelper::RequireTile(const ActionInfo& info) {

@@ -5,6 +5,7 @@
 #include "board/TileTypeId.h"
 
 namespace Tremvoll::Kestrune::Logic {
+class GridController;
 class Player;
 class TileInfo;
 }  // namespace Tremvoll::Kestrune::Logic
@@ -26,6 +27,8 @@ class ActionHelper {
 
     // The player every action acts for; executing with nobody at turn is a caller's fault and throws.
     static Player& CurrentPlayer();
+    // The running game's board; an action that changes the board without one throws.
+    static GridController& Board();
     // The tile of a tile action; posting one without a tile is a caller's fault and throws.
     static TileInfo& RequireTile(const ActionInfo& info);
     // Takes the action's cost on the post's tile from the current player's stock, without a lower bound.

@@ -1,13 +1,13 @@
 // The player action ContinueProduction (710).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/ProductionAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class ContinueProductionAction : public TableAction {
+class ContinueProductionAction : public ProductionAction {
   public:
-    ContinueProductionAction() : TableAction(ActionId::ContinueProduction) {}
+    ContinueProductionAction() : ProductionAction(ActionId::ContinueProduction, false) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

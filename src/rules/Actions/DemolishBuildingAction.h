@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DemolishBuildingAction : public TableAction {
   public:
     DemolishBuildingAction() : TableAction(ActionId::DemolishBuilding) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

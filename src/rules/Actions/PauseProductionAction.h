@@ -1,13 +1,13 @@
 // The player action PauseProduction (705).
 #pragma once
 
-#include "rules/TableAction.h"
+#include "rules/Actions/ProductionAction.h"
 
 namespace Tremvoll::Kestrune::Logic::Actions {
 
-class PauseProductionAction : public TableAction {
+class PauseProductionAction : public ProductionAction {
   public:
-    PauseProductionAction() : TableAction(ActionId::PauseProduction) {}
+    PauseProductionAction() : ProductionAction(ActionId::PauseProduction, true) {}
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class ResearchAction : public TableAction {
   public:
     ResearchAction() : TableAction(ActionId::Research) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,7 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class StopConstructionAction : public TableAction {
   public:
     StopConstructionAction() : TableAction(ActionId::StopConstruction) {}
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

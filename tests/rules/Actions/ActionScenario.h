@@ -1,12 +1,13 @@
-// A running game with two seats on a small board of the designer's tile types, the screen and the host
-// services recorded, and actions posted as the game manager executes them: for the current player.
+// A running game with two seats on a small board of the designer's tile types held by a grid controller,
+// the screen and the host services recorded, and actions posted as the game manager executes them: for the
+// current player.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "board/Grid.h"
+#include "board/GridController.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
 #include "core/services/RecordingServices.h"
@@ -33,10 +34,21 @@ class ActionScenario : public ::testing::Test {
         }
         game.CurrentPlayer = game.Players[0].get();
         game.DisplayPlayer = game.Players[0].get();
-        grid = Logic::Grid::Grid<TileInfo>::Create(5, 5, 1.0f);
+        NewBoard(5);
+    }
+    void TearDown() override {
+        controller.reset();
+        Logic::Game::Reset();
+    }
+
+    // A grassland board of side x side tiles without owners, held by the running game's grid controller.
+    void NewBoard(int side) {
+        controller.reset();
+        controller = std::make_unique<Logic::GridController>();
+        controller->SetGrid(Logic::Grid::Grid<TileInfo>::Create(side, side, 1.0f));
+        grid = controller->Grid();
         for (TileInfo* tile : grid->Tiles()) tile->SetTileType(&Type(TileTypeId::Grassland));
     }
-    void TearDown() override { Logic::Game::Reset(); }
 
     static const Logic::Tiles::TileType& Type(TileTypeId id) {
         return Logic::Tiles::TileTypeProvider::Get(id);
@@ -69,7 +81,8 @@ class ActionScenario : public ::testing::Test {
 
     RecordingServices services;
     RecordingScreen screen;
-    std::unique_ptr<Logic::Grid::Grid<TileInfo>> grid;
+    std::unique_ptr<Logic::GridController> controller;
+    Logic::MapGrid* grid = nullptr;
 };
 
 }  // namespace Tremvoll::Kestrune::Testing

@@ -67,6 +67,13 @@ TEST_F(ConstructionActionsTest, EveryBuildingIsPaidInFullAndBecomesItsSiteWithIt
     }
 }
 
+TEST_F(ConstructionActionsTest, TheRunningBoardCountsTheNewSiteAtOnce) {
+    TileInfo& tile = Place(2, 2, TileTypeId::Grassland);
+    Post(ActionId::BuildFarm, &tile);
+    const auto& sites = controller->AreaManager().GlobalStats.At(&Seat(0)).At(TileTypeId::FarmConstructing);
+    EXPECT_EQ(sites, std::vector<TileInfo*>{&tile});
+}
+
 TEST_F(ConstructionActionsTest, OnlyTheDisplayedPlayersBuildingIsHeardAndSeen) {
     struct Case {
         bool computerTurn;

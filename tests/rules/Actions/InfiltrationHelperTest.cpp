@@ -22,8 +22,7 @@ class InfiltrationHelperTest : public ActionScenario {
   protected:
     void SetUp() override {
         ActionScenario::SetUp();
-        grid = Logic::Grid::Grid<TileInfo>::Create(12, 12, 1.0f);
-        for (TileInfo* tile : grid->Tiles()) tile->SetTileType(&Type(TileTypeId::Grassland));
+        NewBoard(12);
     }
 
     // A road of `length` edges from the tile's south-west corner that never meets itself, so that a
@@ -112,7 +111,7 @@ TEST_F(InfiltrationHelperTest, InfiltratingRevealsTheWalkForTheCurrentPlayerAndC
         bool road;
     };
     for (const Case c : {Case{true}, Case{false}}) {
-        SetUp();
+        NewBoard(12);
         TileInfo& target = Place(4, 4, TileTypeId::Barracks, 1);
         if (c.road) LayRoad(target, 3);
         Seat(0).SetResourcesAmount({0, 0, 0, 20});
@@ -124,7 +123,6 @@ TEST_F(InfiltrationHelperTest, InfiltratingRevealsTheWalkForTheCurrentPlayerAndC
         for (TileInfo* tile : grid->Tiles())
             EXPECT_EQ(tile->IsVisibleTo(&Seat(0)), std::ranges::count(reveals, tile) == 1) << c.road;
         EXPECT_TRUE(services.Effects.empty());
-        TearDown();
     }
 }
 
