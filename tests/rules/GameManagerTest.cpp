@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/GridController.h"
 #include "board/TileInfo.h"
 #include "board/TileType.h"
+#include "core/Log.h"
 #include "fixtures/RecordingHooks.h"
 #include "rules/ActionInfo.h"
 #include "rules/GameFlowFixture.h"
@@ -64,7 +67,11 @@ TEST_F(GameFlowTest, ASecondPostReplacesTheFirstAndAFailingActionIsOnlyLogged) {
     // The repeated archer order has no action object: executing it throws.
     Post(ControllerOf(0), ActionId::EndTurn);
     Post(ControllerOf(0), ActionId::TrainArcherRepeated);
+    std::ostringstream logged;
+    Log().sinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(logged));
     manager.Step();
+    Log().sinks().pop_back();
+    EXPECT_NE(logged.str().find("Failed to execute action"), std::string::npos) << logged.str();
     EXPECT_EQ(Seat(), 0);
     EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false", "Executing TrainArcherRepeated"}));
     EXPECT_FALSE(ControllerOf(0).NextAction);

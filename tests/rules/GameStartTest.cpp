@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "board/TileTypeProvider.h"
 #include "core/DataFormatError.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "fixtures/RecordingHooks.h"
 #include "rules/GameFlowFixture.h"
 
@@ -281,8 +284,18 @@ TEST_F(GameFlowTest, TheSummaryOfAStoredGameIsReadWithoutStartingIt) {
     const std::string newer =
         Edited(fresh, [](DataContainer& values) { Record(values, "GameInfo").Set("CreatorVersion", 300); });
     const std::string undated = Edited(fresh, [](DataContainer& values) { values.Remove("LastChange"); });
-    for (const std::string& text : {std::string("{}"), std::string(), std::string("[1]"), undated, typeSeven})
-        EXPECT_TRUE(GameInstance::ReadExtendedGameInfo(text, "x").CouldNotRead) << text;
+    for (const std::string& text :
+         {std::string("{}"), std::string(), std::string("[1]"), undated, typeSeven}) {
+        std::ostringstream logged;
+        Log().sinks().push_back(std::make_shared<spdlog::sinks::ostream_sink_mt>(logged));
+        const ExtendedGameInfo summary = GameInstance::ReadExtendedGameInfo(text, "x");
+        Log().sinks().pop_back();
+        EXPECT_TRUE(summary.CouldNotRead) << text;
+        EXPECT_EQ(summary.Id, "x");
+        const std::string lines = logged.str();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+        EXPECT_NE(lines.find("Error reading extended game info"), std::string::npos) << lines;
+    }
     EXPECT_FALSE(
         GameInstance::ReadExtendedGameInfo(newer, "x").CouldNotRead);  // any release's summary is read
 
