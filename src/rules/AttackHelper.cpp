@@ -22,13 +22,6 @@ bool IsWater(const TileInfo* tile) {
     return tile && tile->TileType() && tile->TileType()->IsWater;
 }
 
-// The player's tiles of one type; none when the catalogue has no such type.
-const std::vector<TileInfo*>* TilesOf(const TileTypeLists<TileInfo>& lists, TileTypeId id) {
-    for (const auto& [type, tiles] : lists)
-        if (type == id) return &tiles;
-    return nullptr;
-}
-
 UnitTypeId KindOf(const AttackHelper::TroopInfo& unit) {
     return unit.IsGeneral ? UnitTypeId::General : UnitTypeId::Soldier;
 }
@@ -164,7 +157,7 @@ void AttackHelper::GetAvailableCatapults(const TileInfo& tileToAttack, const Pla
     if (!controller) return;
     const auto* stats = controller->AreaManager().GlobalStats.Find(attackingPlayer);
     if (!stats) return;
-    const std::vector<TileInfo*>* catapults = TilesOf(*stats, TileTypeId::Catapult);
+    const std::vector<TileInfo*>* catapults = stats->Find(TileTypeId::Catapult);
     if (!catapults) return;
     for (TileInfo* catapult : *catapults) {
         if (!catapult->CatapultLoaded() || !catapult->IsPopulated ||
@@ -209,7 +202,7 @@ MilitaryInfo AttackHelper::GetAvailableShips(const TileInfo* tileToAttack, const
     std::vector<TileInfo*> ports;
     for (const Tiles::TileType* type : Tiles::TileTypeProvider::Types()) {
         if (type->ShipCapacity <= 0) continue;
-        if (const std::vector<TileInfo*>* tiles = TilesOf(*stats, type->Id))
+        if (const std::vector<TileInfo*>* tiles = stats->Find(type->Id))
             ports.insert(ports.end(), tiles->begin(), tiles->end());
     }
     if (ports.empty()) return info;

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class AttackWithCatapultsAction : public TableAction {
   public:
     AttackWithCatapultsAction() : TableAction(ActionId::AttackWithCatapults) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

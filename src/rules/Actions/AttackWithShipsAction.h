@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class AttackWithShipsAction : public TableAction {
   public:
     AttackWithShipsAction() : TableAction(ActionId::AttackWithShips) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

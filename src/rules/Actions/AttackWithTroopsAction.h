@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class AttackWithTroopsAction : public TableAction {
   public:
     AttackWithTroopsAction() : TableAction(ActionId::AttackWithTroops) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

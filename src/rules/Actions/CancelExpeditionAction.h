@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class CancelExpeditionAction : public TableAction {
   public:
     CancelExpeditionAction() : TableAction(ActionId::CancelExpedition) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class ContinueExpeditionAction : public TableAction {
   public:
     ContinueExpeditionAction() : TableAction(ActionId::ContinueExpedition) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DeveloperAddResourcesAction : public TableAction {
   public:
     DeveloperAddResourcesAction() : TableAction(ActionId::DeveloperAddResources) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DeveloperAddTroopsAction : public TableAction {
   public:
     DeveloperAddTroopsAction() : TableAction(ActionId::DeveloperAddTroops) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DeveloperClaimTilePlayerTwoAction : public TableAction {
   public:
     DeveloperClaimTilePlayerTwoAction() : TableAction(ActionId::DeveloperClaimTilePlayerTwo) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DeveloperResearchAllAction : public TableAction {
   public:
     DeveloperResearchAllAction() : TableAction(ActionId::DeveloperResearchAll) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

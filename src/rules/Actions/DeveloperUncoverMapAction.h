@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class DeveloperUncoverMapAction : public TableAction {
   public:
     DeveloperUncoverMapAction() : TableAction(ActionId::DeveloperUncoverMap) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -2,7 +2,11 @@
 
 #include <array>
 
+#include "board/MainUI.h"
+#include "board/TileInfo.h"
 #include "core/services/ReleaseManager.h"
+#include "rules/ActionHelper.h"
+#include "rules/ActionInfo.h"
 #include "rules/CampaignGameType.h"
 #include "rules/Game.h"
 
@@ -27,6 +31,17 @@ ResourcesAmount EnterPortalAction::GetCost(const TileInfo* /*tile*/) const {
     if (!ReleaseManager::EnableBlessings()) return ResourcesAmount::Zero;
     const auto* campaign = dynamic_cast<const GameInfos::GameTypes::CampaignGameType*>(Game::GameType());
     return campaign ? ChapterCost(campaign->Chapter) : ResourcesAmount::Zero;
+}
+
+// The threshold is only asked before posting: entering takes nothing from the stock.
+void EnterPortalAction::Execute(ActionInfo& info) const {
+    const TileInfo& portal = ActionHelper::RequireTile(info);
+    // Finished without a result and without GameEnded: the chapter's end is shown instead.
+    Game::Current().IsFinished = true;
+    if (auto* campaign = dynamic_cast<GameInfos::GameTypes::CampaignGameType*>(Game::GameType()))
+        campaign->IsWon = true;
+    if (UI::InGame::MainUI* screen = UI::InGame::MainUI::Current())
+        screen->ShowChapterEnd(portal.Column, portal.Row);
 }
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

@@ -10,6 +10,8 @@ class EnterPortalAction : public TableAction {
   public:
     EnterPortalAction() : TableAction(ActionId::EnterPortal) {}
 
+    void Execute(ActionInfo& info) const override;
+
     // The threshold of a campaign chapter from 1 to 8; nothing for any other number (the epilogue is 100).
     static ResourcesAmount ChapterCost(int chapter);
     // The running chapter's threshold for any tile, or nothing outside the campaign or without blessings.

@@ -8,6 +8,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class PrepareExpeditionAction : public TableAction {
   public:
     PrepareExpeditionAction() : TableAction(ActionId::PrepareExpedition) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions

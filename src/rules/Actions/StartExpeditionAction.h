@@ -10,6 +10,11 @@ class StartExpeditionAction : public TableAction {
   public:
     StartExpeditionAction() : TableAction(ActionId::StartExpedition) {}
 
+    // Nothing without a landing tile.
+    void Execute(ActionInfo& info) const override;
+    // The landing's work and this action, as ActionHelper::SetupConstruction gives them.
+    void SetupConstruction(TileInfo& tile) const;
+
   protected:
     explicit StartExpeditionAction(ActionId id) : TableAction(id) {}
 };

@@ -9,6 +9,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 class StartExpeditionDirectAction : public StartExpeditionAction {
   public:
     StartExpeditionDirectAction() : StartExpeditionAction(ActionId::StartExpeditionDirect) {}
+
+    void Execute(ActionInfo& info) const override;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Actions
