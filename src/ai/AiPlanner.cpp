@@ -104,16 +104,7 @@ void AiPlanner::AddGoals(const GoalRow& row) {
 
 void AiPlanner::AddGoals(const GameInfos::GameInfo& info) {
     const bool withResearch = !info.UnlockResearch && info.GameType != GameInfos::GameTypeId::Campaign;
-    for (const GoalRow& row : withResearch ? GoalTable::ScheduleA() : GoalTable::ScheduleB()) AddGoals(row);
-    for (const GoalRow& common : GoalTable::CommonRows()) {
-        if (withResearch && common.Round == 50) {
-            GoalRow row = common;
-            row.Research.push_back(TechnologyId::Domestication);
-            AddGoals(row);
-        } else {
-            AddGoals(common);
-        }
-    }
+    for (const GoalRow& row : GoalTable::RowsFor(withResearch)) AddGoals(row);
 }
 
 std::unique_ptr<Plan> AiPlanner::GetPlan(const TileTypeLists<TileInfo>& stats, std::int32_t round,

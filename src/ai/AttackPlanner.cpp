@@ -5,9 +5,11 @@
 
 #include "ai/AttackPlanners.h"
 #include "ai/Persona.h"
+#include "ai/PlannerStats.h"
 #include "board/GameState.h"
 #include "board/TileInfo.h"
 #include "board/UnitTypeId.h"
+#include "rules/AttackHelper.h"
 
 namespace Tremvoll::Kestrune::Logic::Ai {
 
@@ -38,7 +40,8 @@ std::vector<TileInfo*> AttackPlanner::GetAttackableTiles(const TileTypeLists<Til
           TileTypeId::FortressConstructing, TileTypeId::Fortress, TileTypeId::Headquarters,
           TileTypeId::PortConstructing, TileTypeId::Port, TileTypeId::PortExpeditionPreparing,
           TileTypeId::PortExpeditionReady})
-        if (const auto* ofType = stats.Find(type)) tiles.insert(tiles.end(), ofType->begin(), ofType->end());
+        if (const auto* ofType = PlannerStats::ListOf(stats, type))
+            tiles.insert(tiles.end(), ofType->begin(), ofType->end());
     return tiles;
 }
 
@@ -57,7 +60,8 @@ void AttackPlanner::SetAvailableMilitaryLookup(AvailableMilitaryLookup lookup) {
 }
 
 MilitaryInfo AttackPlanner::GetAvailableMilitary(TileInfo& target, Player& player) {
-    return availableMilitary != nullptr ? availableMilitary(target, player) : MilitaryInfo{};
+    return availableMilitary != nullptr ? availableMilitary(target, player)
+                                        : AttackHelper::GetAvailableMilitary(&target, &player);
 }
 
 template <class Candidate>

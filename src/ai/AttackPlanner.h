@@ -54,7 +54,7 @@ class AttackPlanner {
     // The attackable tiles of every entry but the player's own, in the stats' order.
     static std::vector<TileInfo*> Candidates(const Player& player, const AllPlayerStats& stats);
 
-    // The attack rules install their gathering here; without it nobody has forces to attack with.
+    // Replaces the attack rules' gathering (none: the attack rules again); for tests.
     static void SetAvailableMilitaryLookup(AvailableMilitaryLookup lookup);
     static MilitaryInfo GetAvailableMilitary(TileInfo& target, Player& player);
 

@@ -267,4 +267,13 @@ const std::vector<GoalRow>& GoalTable::CommonRows() {
     return rows;
 }
 
+std::vector<GoalRow> GoalTable::RowsFor(bool withResearch) {
+    std::vector<GoalRow> rows = withResearch ? ScheduleA() : ScheduleB();
+    for (GoalRow row : CommonRows()) {
+        if (withResearch && row.Round == 50) row.Research.push_back(T::Domestication);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace Tremvoll::Kestrune::Logic::Ai

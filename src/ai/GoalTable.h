@@ -26,6 +26,9 @@ class GoalTable {
     static const std::vector<GoalRow>& ScheduleB();
     // After either schedule. Row 50 names Domestication, which counts only after schedule A.
     static const std::vector<GoalRow>& CommonRows();
+    // Every row of a game in order: schedule A (with research) or B, then the common rows, row 50 with
+    // Domestication after schedule A.
+    static std::vector<GoalRow> RowsFor(bool withResearch);
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Ai

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/Persona.h"
+#include "ai/PlannerStats.h"
 #include "board/GameState.h"
 #include "board/Player.h"
 #include "rules/ActionProvider.h"
@@ -44,7 +45,8 @@ std::int32_t Planner::GetTileTypeSum(const TileTypeLists<TileInfo>& stats,
                                      std::initializer_list<Tiles::TileTypeId> types) {
     std::int32_t sum = 0;
     for (const Tiles::TileTypeId type : types)
-        if (const auto* tiles = stats.Find(type)) sum += static_cast<std::int32_t>(tiles->size());
+        if (const auto* tiles = PlannerStats::ListOf(stats, type))
+            sum += static_cast<std::int32_t>(tiles->size());
     return sum;
 }
 

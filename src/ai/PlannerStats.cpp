@@ -1,5 +1,7 @@
 #include "ai/PlannerStats.h"
 
+#include <algorithm>
+
 #include "board/GameState.h"
 #include "board/GridController.h"
 #include "board/TileTypeProvider.h"
@@ -18,6 +20,13 @@ bool IsType(const TileInfo& tile, TileTypeId type) {
 
 }  // namespace
 
+const PlannerStats::Tiles* PlannerStats::ListOf(const TileTypeLists<TileInfo>& lists, TileTypeId type) {
+    // The lists are in ascending id order.
+    const auto found = std::lower_bound(lists.begin(), lists.end(), type,
+                                        [](const auto& entry, TileTypeId key) { return entry.first < key; });
+    return found != lists.end() && found->first == type ? &found->second : nullptr;
+}
+
 void PlannerStats::Update(const TileTypeLists<TileInfo>& stats) {
     stats_ = &stats;
 }
@@ -25,7 +34,7 @@ void PlannerStats::Update(const TileTypeLists<TileInfo>& stats) {
 const PlannerStats::Tiles& PlannerStats::TilesOfType(TileTypeId type) const {
     static const Tiles none;
     if (stats_ == nullptr) return none;
-    const Tiles* tiles = stats_->Find(type);
+    const Tiles* tiles = ListOf(*stats_, type);
     return tiles != nullptr ? *tiles : none;
 }
 

@@ -54,6 +54,9 @@ class PlannerStats {
     // Every land unit, counting a recruitment under way as one.
     std::int32_t CurrentSoldiers();
 
+    // The list of a type in per-type lists read only; none for a type the catalogue lacks.
+    static const Tiles* ListOf(const TileTypeLists<TileInfo>& lists, Logic::Tiles::TileTypeId type);
+
     static bool HasWaterNeighbor(const TileInfo& tile);
     static bool HasTerritoryBuildingNeighbor(const TileInfo& tile);
     static bool HasNeighborOfType(const TileInfo& tile, Logic::Tiles::TileTypeId type);

@@ -12,8 +12,8 @@ namespace {
 using GameInfos::GameInfo;
 using GameInfos::GameTypeId;
 
-GameInfo Info(GameMapType map = GameMapType::Continent, Biome biome = Biome::Lush, bool unlockResearch = false,
-              GameTypeId type = GameTypeId::Fixed) {
+GameInfo Info(GameMapType map = GameMapType::Continent, Biome biome = Biome::Lush,
+              bool unlockResearch = false, GameTypeId type = GameTypeId::Fixed) {
     GameInfo info;
     info.MapType = map;
     info.Biome = biome;
@@ -42,8 +42,10 @@ TEST(AiPlanner, PersonaLimits) {
         std::int32_t builds, attacks;
     };
     const Case cases[] = {
-        {PersonaId::DefensiveWeak, 3, 1},     {PersonaId::BalancedAverage, 6, 2},
-        {PersonaId::AggressiveStrong, 999, 3}, {PersonaId::DefensiveStrong, 999, 1},
+        {PersonaId::DefensiveWeak, 3, 1},
+        {PersonaId::BalancedAverage, 6, 2},
+        {PersonaId::AggressiveStrong, 999, 3},
+        {PersonaId::DefensiveStrong, 999, 1},
     };
     Player player;
     for (const Case& c : cases) {
@@ -74,7 +76,7 @@ TEST(AiPlanner, CatapultLoadsFollowTheCatapultGoalsHalvedBelowStrength8) {
     Player player;
     AiPlanner average(player, PersonaId::BalancedAverage, Info());
     const Planner& load = *average.Find(PlannerId::LoadCatapults);
-    EXPECT_EQ(AddedAt(load, 45 * 2), 1);  // two catapults
+    EXPECT_EQ(AddedAt(load, 45 * 2), 1);       // two catapults
     EXPECT_EQ(GoalAt(load, 20 * 2), nullptr);  // schedule A has no catapult at row 20
     AiPlanner unlocked(player, PersonaId::BalancedAverage, Info(GameMapType::Continent, Biome::Lush, true));
     EXPECT_EQ(GoalAt(*unlocked.Find(PlannerId::LoadCatapults), 20 * 2), nullptr);  // one catapult: 0.5 is 0
@@ -97,8 +99,8 @@ TEST(AiPlanner, PortAndExpeditionOnlyOnIslandsThatAreNotVolcanic) {
         EXPECT_EQ(planner.Find(PlannerId::BuildPort) != nullptr, c.overSea);
         EXPECT_EQ(planner.Find(PlannerId::Expedition) != nullptr, c.overSea);
         EXPECT_EQ(planner.Planners.size(), 20U + 30U - (c.overSea ? 0U : 2U));
-        for (const PlannerId never :
-             {PlannerId::BuildFisherman, PlannerId::BuildHunter, PlannerId::BuildFarm, PlannerId::BuildGrainfield})
+        for (const PlannerId never : {PlannerId::BuildFisherman, PlannerId::BuildHunter, PlannerId::BuildFarm,
+                                      PlannerId::BuildGrainfield})
             EXPECT_EQ(planner.Find(never), nullptr);
     }
 }
@@ -116,9 +118,8 @@ TEST(AiPlanner, ResearchGoalsOnlyWhenResearchIsNotUnlockedOutsideTheCampaign) {
     EXPECT_EQ(GoalAt(*plain.Find(PlannerId::ResearchDomestication), 50)->Count, 1);
     EXPECT_TRUE(plain.Find(PlannerId::ResearchEspionage)->Goals.empty());
 
-    for (const GameInfo& info :
-         {Info(GameMapType::Continent, Biome::Lush, true),
-          Info(GameMapType::Continent, Biome::Lush, false, GameTypeId::Campaign)}) {
+    for (const GameInfo& info : {Info(GameMapType::Continent, Biome::Lush, true),
+                                 Info(GameMapType::Continent, Biome::Lush, false, GameTypeId::Campaign)}) {
         AiPlanner planner(player, PersonaId::BalancedStrong, info);
         for (const ResearchPlanner* research : planner.ResearchPlanners) EXPECT_TRUE(research->Goals.empty());
     }

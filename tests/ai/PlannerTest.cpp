@@ -37,7 +37,11 @@ TEST(Planner, RoundsTillCanAffordWaitsForTheSlowestMissingResource) {
         {"the slowest resource decides", {0, 0, 0, 0}, {10, 1, 0, 0}, {}, {10, 4, 0, 0}, 4},
         {"a resource that costs nothing is never short", {0, 0, 0, 0}, {}, {}, {0, 0, 0, 0}, 0},
         {"a shrinking resource never comes", {0, 0, 0, 0}, {0, -2, 0, 0}, {}, {0, 1, 0, 0}, Plan::Never},
-        {"a deep debt does not wrap", {0, 0, 0, 0}, {1, 0, 0, 0}, {2147483647, 0, 0, 0}, {5, 0, 0, 0},
+        {"a deep debt does not wrap",
+         {0, 0, 0, 0},
+         {1, 0, 0, 0},
+         {2147483647, 0, 0, 0},
+         {5, 0, 0, 0},
          Plan::Never},
     };
     for (const Case& c : cases) {
@@ -76,7 +80,8 @@ TEST(Planner, CandidatesByPersonaAreAllTilesOfTheBestScore) {
     const auto score = [&scores](const Persona&, const TileInfo& tile) { return scores.at(&tile); };
     EXPECT_EQ(planner.FindCandidatesByPersona(tiles, player, score), (std::vector<TileInfo*>{&b, &d}));
 
-    scores = {{&a, Planner::Excluded}, {&b, Planner::Excluded}, {&c, Planner::Excluded}, {&d, Planner::Excluded}};
+    scores = {
+        {&a, Planner::Excluded}, {&b, Planner::Excluded}, {&c, Planner::Excluded}, {&d, Planner::Excluded}};
     EXPECT_TRUE(planner.FindCandidatesByPersona(tiles, player, score).empty());
 }
 

@@ -1,5 +1,7 @@
 #include "DesignerFacts.h"
 
+#include "ai/GoalTable.h"
+
 namespace Tremvoll::Kestrune::Tools {
 namespace {
 
@@ -50,14 +52,13 @@ const std::vector<PlannedAction> Planned = {
     {A::ClearForest, Tile::Forest, {T::Forestry}},
 };
 
-const std::vector<ScheduledTechnology> Schedule = {
-    {T::Cartography, 8},    {T::Agriculture, 10},   {T::Geology, 12},        {T::Organization, 15},
-    {T::Prospecting, 17},   {T::Construction, 19},  {T::Shipbuilding, 20},   {T::Extraction, 23},
-    {T::Fortification, 24}, {T::CropRotation, 26},  {T::Nets, 29},           {T::Training, 31},
-    {T::Concrete, 35},      {T::Equipment, 36},     {T::Irrigation, 37},     {T::Amalgamation, 39},
-    {T::Architecture, 42},  {T::Ballistics, 44},    {T::Administration, 45}, {T::RoadBuilding, 46},
-    {T::Pulley, 46},        {T::Domestication, 50},
-};
+// The research goals of the computer players' schedule, as they plan them.
+std::vector<ScheduledTechnology> MakeSchedule() {
+    std::vector<ScheduledTechnology> schedule;
+    for (const Logic::Ai::GoalRow& row : Logic::Ai::GoalTable::RowsFor(true))
+        for (const TechnologyId technology : row.Research) schedule.push_back({technology, row.Round});
+    return schedule;
+}
 
 const std::vector<ChapterFacts> ChapterList = {
     {1,
@@ -83,7 +84,8 @@ std::span<const PlannedAction> PlannedActions() {
 }
 
 std::span<const ScheduledTechnology> ResearchSchedule() {
-    return Schedule;
+    static const std::vector<ScheduledTechnology> schedule = MakeSchedule();
+    return schedule;
 }
 
 std::span<const ChapterFacts> Chapters() {

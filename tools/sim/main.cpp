@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/AiPlayerController.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
 #include "core/EnumTable.h"
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     QuietLog();
+    Tremvoll::Kestrune::Logic::Ai::AiPlayerController::Install();
     try {
         return Run(*options);
     } catch (const std::exception& error) {
