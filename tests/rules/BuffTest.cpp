@@ -5,10 +5,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "rules/ActionHelper.h"
+#include "rules/ActionProvider.h"
 #include "rules/AttackFixture.h"
 #include "rules/BuffManager.h"
 #include "rules/CampaignGameType.h"
 #include "rules/Game.h"
+#include "rules/GameFlowFixture.h"
 
 namespace Tremvoll::Kestrune::Testing {
 namespace {
@@ -239,6 +242,33 @@ TEST_F(BuffTest, NoTechnologyIsGivenInACampaign) {
     ASSERT_TRUE(GainResearchBuff().Available(player));
     Logic::Game::Current().GameType = std::make_unique<Logic::GameInfos::GameTypes::CampaignGameType>();
     EXPECT_FALSE(GainResearchBuff().Available(player));
+}
+
+class ConstructionBlessingTest : public GameFlowTest {};
+
+TEST_F(ConstructionBlessingTest, TheGiftIsOneMoreConstructionStepOnEverySiteOfThePlayer) {
+    Logic::GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    Logic::Player& player = *game.CurrentPlayer;
+    TileInfo* site = nullptr;
+    for (TileInfo* tile : game.GridController->Grid()->Tiles())
+        if (tile->Owner() == &player && tile->TileType()->IsGrassland &&
+            tile->StorehouseDistance >= Decimal::Zero)
+            site = tile;
+    ASSERT_TRUE(site);
+    AdditionalConstructionProgressBuff buff;
+    ASSERT_FALSE(buff.Available(player));
+    Logic::Actions::ActionHelper::Construct(
+        *site, Logic::Tiles::TileTypeId::FarmConstructing,
+        Logic::Actions::ActionProvider::Get(Logic::Actions::ActionId::BuildFarm));
+    const Decimal before = site->RemainingWork();
+    const Decimal step = site->ConstructionSpeed();
+    ASSERT_GT(step, Decimal::Zero);
+    ASSERT_TRUE(buff.Available(player));
+    buff.Grant(player);
+    if (step < before)
+        EXPECT_EQ(site->RemainingWork(), before - step);
+    else
+        EXPECT_EQ(site->TileType()->Id, Logic::Tiles::TileTypeId::Farm);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "rules/Actions/SettleAction.h"
 
-#include "board/GameState.h"
 #include "board/GridController.h"
 #include "board/TileTypeProvider.h"
 #include "core/services/AudioManager.h"
@@ -11,11 +10,9 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 
 void SettleAction::Execute(ActionInfo& info) const {
     TileInfo& tile = ActionHelper::RequireTile(info);
-    GridController* controller = Game::GridController();
-    if (!controller) throw std::logic_error("Settling needs the running game's board");
+    GridController& board = ActionHelper::Board();
     if (ActionHelper::IsDisplayPlayerTurn()) Audio::AudioManager::PlayEffect(Audio::AudioId::Settle);
-    controller->SetTileType(tile,
-                            &Tiles::TileTypeProvider::Get(Tiles::TileTypeId::ExpeditionPortConstructing));
+    board.SetTileType(tile, &Tiles::TileTypeProvider::Get(Tiles::TileTypeId::ExpeditionPortConstructing));
     SetupConstruction(tile);
 }
 

@@ -1,6 +1,5 @@
 #include "rules/Actions/StartExpeditionDirectAction.h"
 
-#include "board/GameState.h"
 #include "board/GridController.h"
 #include "rules/ActionHelper.h"
 #include "rules/ActionInfo.h"
@@ -10,10 +9,8 @@ namespace Tremvoll::Kestrune::Logic::Actions {
 void StartExpeditionDirectAction::Execute(ActionInfo& info) const {
     TileInfo& landing = ActionHelper::RequireTile(info);
     info.ExpeditionTarget = &landing;
-    const GridController* controller = Game::GridController();
-    if (!controller) throw std::logic_error("An expedition needs the running game's board");
     const std::vector<TileInfo*> inReach =
-        controller->GetExpeditionsInReach(landing, &ActionHelper::CurrentPlayer());
+        ActionHelper::Board().GetExpeditionsInReach(landing, &ActionHelper::CurrentPlayer());
     if (inReach.empty()) return;
     info.Tile = inReach.front();
     // Started as this action, so the landing remembers the direct start.
