@@ -12,6 +12,7 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "fixtures/RecordingHooks.h"
+#include "rules/ActionInfo.h"
 #include "rules/GameFlowFixture.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -20,6 +21,7 @@ namespace {
 using Testing::GameFlowTest;
 using PlayerType = GameInfos::PlayerType;
 using GameTypeId = GameInfos::GameTypeId;
+using Actions::ActionId;
 
 // The text with one change made to its parsed record.
 template <class Change>
@@ -337,6 +339,42 @@ TEST_F(GameFlowTest, ASavedCampaignGameWithoutGuideStartsTheChaptersGuideOnlyInR
     guide.Calls.clear();
     Game::Start(Game::Serialize());
     EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false", "Set"}));
+}
+
+TEST_F(GameFlowTest, AGameWithBuildingsLoadsBackToTheTextItWasSavedAs) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    // Each seat builds on two of its grassland tiles, and ends its turns for a few rounds.
+    for (int round = 0; round < 4; ++round) {
+        Player& player = *game.CurrentPlayer;
+        player.SetResourcesAmount(Amount(500, 500, 500, 500));
+        int built = 0;
+        for (TileInfo* tile : game.GridController->Grid()->Tiles()) {
+            if (built == 2 || tile->Owner() != &player || !tile->TileType()->IsGrassland) continue;
+            const AvailableActionsList offered = Game::GetAvailableActions(tile);
+            for (ActionId action : {ActionId::BuildTent, ActionId::BuildBarracks}) {
+                if (!offered[action].Enabled) continue;
+                Actions::ActionInfo info;
+                info.Tile = tile;
+                Game::ExecuteAction(action, &info);
+                ++built;
+                break;
+            }
+        }
+        Game::EndTurn();
+        Game::EndTurn();
+    }
+    bool building = false;
+    for (const TileInfo* tile : game.GridController->Grid()->Tiles())
+        building = building || (tile->Owner() && tile->TileType()->IsBuilding &&
+                                tile->TileType()->Id != Tiles::TileTypeId::Headquarters);
+    ASSERT_TRUE(building);
+
+    auto withoutTime = [](const std::string& text) {
+        return Edited(text, [](DataContainer& values) { values.Remove("LastChange"); });
+    };
+    const std::string saved = Game::Serialize();
+    Game::Start(saved);
+    EXPECT_EQ(withoutTime(Game::Serialize()), withoutTime(saved));
 }
 
 }  // namespace
