@@ -128,7 +128,9 @@ void GainMissingResourcesBuff::Prepare(Player& player) {
         missing.erase(missing.begin() + static_cast<std::ptrdiff_t>(index));
         return resource;
     };
-    ResourcesAmount.Add(pick(), missing.size() == 1 ? 20 : 10);
+    const std::int32_t first = missing.size() == 1 ? 20 : 10;
+    const ResourceId chosen = pick();
+    ResourcesAmount.Add(chosen, first);
     if (!missing.empty()) ResourcesAmount.Add(pick(), 10);
 }
 
