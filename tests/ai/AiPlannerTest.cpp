@@ -189,5 +189,51 @@ TEST(AiPlanner, GetPlanAsksTheMostOverdueFirstAndSkipsLongWaits) {
     EXPECT_EQ(planner.GetPlan({}, 2, {}), nullptr);
 }
 
+// An attack planner with a fixed value.
+class FixedAttack : public AttackPlanner {
+  public:
+    FixedAttack(PlannerId id, std::optional<std::int32_t> value)
+        : AttackPlanner(PersonaId::BalancedAverage, GameMapType::Continent, id), value_(value) {}
+    std::optional<AttackPlan> MakePlan(Player&, const AllPlayerStats&) override {
+        if (!value_) return std::nullopt;
+        AttackPlan plan;
+        plan.Planner = this;
+        plan.AttackValue = *value_;
+        return plan;
+    }
+    std::optional<PlannedAction> ExecutePlan(const AttackPlan&) override { return std::nullopt; }
+
+  private:
+    std::optional<std::int32_t> value_;
+};
+
+TEST(AiPlanner, TheMostValuableAttackWinsAndTroopsWinATie) {
+    struct Case {
+        std::optional<std::int32_t> troops, catapults;
+        std::optional<PlannerId> chosen;
+    };
+    const Case cases[] = {
+        {3, 3, PlannerId::AttackWithTroops},
+        {3, 4, PlannerId::AttackWithCatapults},
+        {std::nullopt, 0, PlannerId::AttackWithCatapults},
+        {-1, -2, std::nullopt},  // below 0: no attack
+        {std::nullopt, std::nullopt, std::nullopt},
+    };
+    Player player;
+    for (const Case& c : cases) {
+        AiPlanner planner(player, PersonaId::BalancedAverage, Info());
+        planner.AttackPlanners.clear();
+        planner.AttackPlanners.push_back(
+            std::make_unique<FixedAttack>(PlannerId::AttackWithTroops, c.troops));
+        planner.AttackPlanners.push_back(
+            std::make_unique<FixedAttack>(PlannerId::AttackWithCatapults, c.catapults));
+        const auto plan = planner.GetAttackPlan({}, 1);
+        ASSERT_EQ(plan.has_value(), c.chosen.has_value());
+        if (plan) {
+            EXPECT_EQ(plan->Planner->Id, *c.chosen);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic::Ai
