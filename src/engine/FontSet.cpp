@@ -51,26 +51,28 @@ FontSet::~FontSet() {
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* FontSet::Open(std::size_t face, int size) {
-    auto [it, inserted] = open_.try_emplace({face, size}, nullptr);
+TTF_Font* FontSet::Open(std::size_t face, int size, bool bold) {
+    auto [it, inserted] = open_.try_emplace({face, size, bold}, nullptr);
     if (inserted) {
         it->second = TTF_OpenFontIndex(faces_[face].File.c_str(), size, faces_[face].FaceIndex);
         if (!it->second)
             Log().warn("The font {} cannot be opened: {}", faces_[face].File.string(), TTF_GetError());
+        else if (bold)
+            TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
     }
     return it->second;
 }
 
-std::vector<FontSet::Run> FontSet::Runs(std::string_view text, int size) {
+std::vector<FontSet::Run> FontSet::Runs(std::string_view text, int size, bool bold) {
     std::vector<Run> runs;
     for (std::size_t at = 0; at < text.size();) {
         auto [code, length] = NextCodePoint(text, at);
         TTF_Font* chosen = nullptr;
         for (std::size_t face = 0; face < faces_.size() && !chosen; ++face) {
-            TTF_Font* font = Open(face, size);
+            TTF_Font* font = Open(face, size, bold);
             if (font && TTF_GlyphIsProvided32(font, code)) chosen = font;
         }
-        if (!chosen && !faces_.empty()) chosen = Open(0, size);
+        if (!chosen && !faces_.empty()) chosen = Open(0, size, bold);
         if (!chosen) break;
         if (runs.empty() || runs.back().Font != chosen) runs.push_back({chosen, {}});
         runs.back().Text.append(text.substr(at, length));
@@ -79,9 +81,9 @@ std::vector<FontSet::Run> FontSet::Runs(std::string_view text, int size) {
     return runs;
 }
 
-glm::ivec2 FontSet::Measure(std::string_view text, int size) {
+glm::ivec2 FontSet::Measure(std::string_view text, int size, bool bold) {
     glm::ivec2 total(0, 0);
-    for (const Run& run : Runs(text, size)) {
+    for (const Run& run : Runs(text, size, bold)) {
         int w = 0, h = 0;
         TTF_SizeUTF8(run.Font, run.Text.c_str(), &w, &h);
         total.x += w;
@@ -92,14 +94,19 @@ glm::ivec2 FontSet::Measure(std::string_view text, int size) {
     return total;
 }
 
-Image FontSet::Render(std::string_view text, int size) {
-    std::vector<Run> runs = Runs(text, size);
+int FontSet::LineHeight(int size) {
+    TTF_Font* font = Usable() ? Open(0, size) : nullptr;
+    return font ? TTF_FontLineSkip(font) : size;
+}
+
+Image FontSet::Render(std::string_view text, int size, bool bold) {
+    std::vector<Run> runs = Runs(text, size, bold);
     int ascent = 0, descent = 0;
     for (const Run& run : runs) {
         ascent = std::max(ascent, TTF_FontAscent(run.Font));
         descent = std::max(descent, -TTF_FontDescent(run.Font));
     }
-    const glm::ivec2 size2 = Measure(text, size);
+    const glm::ivec2 size2 = Measure(text, size, bold);
     Image image;
     image.Width = std::max(size2.x, 1);
     image.Height = std::max(ascent + descent, 1);

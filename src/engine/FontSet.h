@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Image.h"
@@ -33,20 +34,22 @@ class FontSet {
 
     bool Usable() const { return !faces_.empty(); }
     // Width and height in pixels of one line of UTF-8 text at the pixel size.
-    glm::ivec2 Measure(std::string_view text, int size);
+    glm::ivec2 Measure(std::string_view text, int size, bool bold = false);
     // The line drawn white on transparent; tinting is the renderer's.
-    Image Render(std::string_view text, int size);
+    Image Render(std::string_view text, int size, bool bold = false);
+    // The distance in pixels between the baselines of two lines.
+    int LineHeight(int size);
 
   private:
     struct Run {
         TTF_Font* Font;
         std::string Text;
     };
-    TTF_Font* Open(std::size_t face, int size);
-    std::vector<Run> Runs(std::string_view text, int size);
+    TTF_Font* Open(std::size_t face, int size, bool bold = false);
+    std::vector<Run> Runs(std::string_view text, int size, bool bold);
 
     std::vector<FontFace> faces_;
-    std::map<std::pair<std::size_t, int>, TTF_Font*> open_;
+    std::map<std::tuple<std::size_t, int, bool>, TTF_Font*> open_;
 };
 
 }  // namespace Tremvoll::Kestrune::Engine

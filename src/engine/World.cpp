@@ -89,6 +89,24 @@ SceneObject* World::FindObject(std::string_view name) const {
     return nullptr;
 }
 
+void World::AddStep(WorldStage stage, std::function<void()> step) {
+    steps_.emplace_back(stage, std::move(step));
+}
+
+void World::RunSteps(WorldStage stage) {
+    // A step may add steps; those run from the next frame on.
+    const std::size_t count = steps_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (steps_[i].first != stage) continue;
+        const std::function<void()> step = steps_[i].second;  // adding steps may move the list
+        try {
+            step();
+        } catch (const std::exception& e) {
+            Log().error("A frame step failed: {}", e.what());
+        }
+    }
+}
+
 void World::Step() {
     if (quit_) return;
     const double now = clock_.Seconds();
@@ -116,6 +134,7 @@ void World::Step() {
         Component* c = frameList_[i];
         if (c && c->live_ && !c->started_) c->RunStarted();
     }
+    RunSteps(WorldStage::BeforeFrame);
     const std::size_t count = frameList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = frameList_[i];
@@ -123,11 +142,13 @@ void World::Step() {
     }
     ResumeRoutines();
     AdvanceBackgroundLoad();
+    RunSteps(WorldStage::AfterFrame);
     const std::size_t afterCount = frameList_.size();
     for (std::size_t i = 0; i < afterCount; ++i) {
         Component* c = frameList_[i];
         if (c && c->live_ && c->started_) c->RunAfterFrame();
     }
+    RunSteps(WorldStage::EndOfFrame);
     DestroyMarked();
     CompactFrameList();
 }

@@ -25,6 +25,13 @@ namespace Tremvoll::Kestrune::Engine {
 class Component;
 class SceneObject;
 
+// Where a world-wide step (pointer routing, tweens, layout) runs inside a frame.
+enum class WorldStage {
+    BeforeFrame = 0,  // after the started hooks, before the frame calls
+    AfterFrame = 1,   // after the frame calls and routines, before the after-frame hooks
+    EndOfFrame = 2,   // after the after-frame hooks, before destruction
+};
+
 // Live components of one kind, kept by the components themselves while they are live, in the order in
 // which they became live. Removal leaves a hole that the next read closes, so tearing down a scene of
 // thousands of objects stays linear.
@@ -109,6 +116,16 @@ class World {
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // One T per world, made with the world on first use and kept until the world ends (after its objects).
+    template <class T>
+    T& Extension() {
+        auto& slot = extensions_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<ExtensionHolder<T>>(*this);
+        return static_cast<ExtensionHolder<T>&>(*slot).Value;
+    }
+    // Runs the step at that stage of every frame, in the order of adding.
+    void AddStep(WorldStage stage, std::function<void()> step);
+
     template <class T>
     LiveList<T>& Live() {
         auto& slot = lists_[std::type_index(typeid(T))];
@@ -127,6 +144,11 @@ class World {
     struct ListHolder : ListBase {
         LiveList<T> List;
     };
+    template <class T>
+    struct ExtensionHolder : ListBase {
+        explicit ExtensionHolder(World& world) : Value(world) {}
+        T Value;
+    };
     struct RunningRoutine {
         std::uint64_t Id;
         Routine Body;
@@ -135,6 +157,7 @@ class World {
         bool Stopped;
     };
 
+    void RunSteps(WorldStage stage);
     void AddToFrameList(Component& component);
     void RemoveFromFrameList(Component& component);
     void CompactFrameList();
@@ -150,6 +173,9 @@ class World {
     void DestroyScene(Scene& scene);
 
     Clock& clock_;
+    // Declared first so that they outlive the scenes, whose components may still reach them when torn down.
+    std::map<std::type_index, std::unique_ptr<ListBase>> extensions_;
+    std::vector<std::pair<WorldStage, std::function<void()>>> steps_;
     FrameTime time_;
     double lastSeconds_;
     std::map<int, SceneDefinition> definitions_;
