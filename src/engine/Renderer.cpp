@@ -9,12 +9,14 @@
 #include "core/Log.h"
 #include "engine/Camera.h"
 #include "engine/DirectionalLight.h"
+#include "engine/GlProgram.h"
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
 #include "engine/OverlayText.h"
 #include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace Tremvoll::Kestrune::Engine {
 
@@ -123,22 +125,6 @@ bool IsIdentifier(const std::string& word) {
     });
 }
 
-unsigned Compile(GLenum kind, const std::string& source) {
-    const unsigned shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("A shader does not compile: ") + message);
-    }
-    return shader;
-}
-
 }  // namespace
 
 struct Renderer::GpuMesh {
@@ -155,21 +141,8 @@ struct Renderer::GpuMesh {
 
 struct Renderer::Program {
     unsigned Id = 0;
-    Program(GraphicsApi api, const std::string& defines, const char* vertex, const char* fragment) {
-        const std::string header =
-            (api == GraphicsApi::OpenGLES3 ? "#version 300 es\n" : "#version 330 core\n") + defines;
-        const unsigned v = Compile(GL_VERTEX_SHADER, header + vertex);
-        const unsigned f = Compile(GL_FRAGMENT_SHADER, header + fragment);
-        Id = glCreateProgram();
-        glAttachShader(Id, v);
-        glAttachShader(Id, f);
-        glLinkProgram(Id);
-        glDeleteShader(v);
-        glDeleteShader(f);
-        GLint ok = 0;
-        glGetProgramiv(Id, GL_LINK_STATUS, &ok);
-        if (!ok) throw std::runtime_error("A shader program does not link");
-    }
+    Program(GraphicsApi api, const std::string& defines, const char* vertex, const char* fragment)
+        : Id(LinkProgram(api, defines, vertex, fragment)) {}
     ~Program() { glDeleteProgram(Id); }
     int Uniform(const char* name) const { return glGetUniformLocation(Id, name); }
 };
@@ -184,6 +157,7 @@ struct Renderer::TextTexture {
 Renderer::Renderer(GraphicsApi api) : api_(api) {
     overlayProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, OverlayFragment);
     postProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, PostFragment);
+    ui_ = std::make_unique<UiRenderer>(api_, fonts_);
     glGenBuffers(1, &instanceBuffer_);
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
     glGenVertexArrays(1, &quadArray_);
@@ -197,6 +171,7 @@ Renderer::Renderer(GraphicsApi api) : api_(api) {
 }
 
 Renderer::~Renderer() {
+    ui_.reset();
     meshes_.clear();
     texts_.clear();
     glDeleteBuffers(1, &instanceBuffer_);
@@ -298,6 +273,7 @@ void Renderer::Render(World& world, int width, int height) {
         if (const PostProcessing* effects = PostProcessing::Of(*camera)) DrawEffects(*effects, width, height);
     }
     DrawOverlay(world, width, height);
+    drawCalls_ += ui_->Render(world, width, height);
     ForgetUnused();
 }
 

@@ -20,6 +20,7 @@ namespace Tremvoll::Kestrune::Engine {
 
 class Mesh;
 class PostProcessing;
+class UiRenderer;
 class World;
 
 class Renderer {
@@ -70,6 +71,7 @@ class Renderer {
     std::vector<Instance> sorted_;
     std::vector<float> instanceData_;
     FontSet fonts_;
+    std::unique_ptr<UiRenderer> ui_;  // after the fonts, which it uses
     int drawCalls_ = 0;
     int instances_ = 0;
     std::int64_t frame_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectMask.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -85,7 +86,9 @@ glm::vec2 Canvas::ScreenSize() const {
 }
 
 void Canvas::OnCreated() {
-    LayoutRebuilder::Of(OwnerWorld());  // the end-of-frame update exists from now on
+    // The end-of-frame update and pointer routing exist from now on.
+    LayoutRebuilder::Of(OwnerWorld());
+    PointerRouter::Of(OwnerWorld());
     if (!Object().GetComponent<RectElement>()) Object().AddComponent<RectElement>();
 }
 

@@ -1,0 +1,181 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+
+#include "engine/FontSet.h"
+#include "engine/GlProgram.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace Tremvoll::Kestrune::Engine {
+
+namespace {
+
+constexpr std::int64_t KeptFrames = 120;
+constexpr int FloatsPerVertex = 8;  // position, texture coordinate, colour
+
+const char* UiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* UiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace
+
+UiRenderer::Texture::~Texture() {
+    glDeleteTextures(1, &Id);
+}
+
+UiRenderer::UiRenderer(GraphicsApi api, FontSet& fonts) : api_(api), fonts_(fonts) {
+    program_ = LinkProgram(api, "", UiVertex, UiFragment);
+    glGenVertexArrays(1, &array_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, FloatsPerVertex * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, FloatsPerVertex * sizeof(float),
+                          reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, FloatsPerVertex * sizeof(float),
+                          reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    Image white;
+    white.Width = white.Height = 1;
+    white.Pixels = {255, 255, 255, 255};
+    Upload(white_, white, false);
+}
+
+UiRenderer::~UiRenderer() {
+    white_.reset();
+    pictures_.clear();
+    texts_.clear();
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &array_);
+    glDeleteProgram(program_);
+}
+
+UiRenderer::Texture& UiRenderer::Upload(std::unique_ptr<Texture>& slot, const Image& image, bool smooth) {
+    slot = std::make_unique<Texture>();
+    glGenTextures(1, &slot->Id);
+    glBindTexture(GL_TEXTURE_2D, slot->Id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(image.Width, 1), std::max(image.Height, 1), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.Pixels.empty() ? nullptr : image.Pixels.data());
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return *slot;
+}
+
+unsigned UiRenderer::TextureOf(const UiTexture& texture) {
+    if (texture.Picture) {
+        auto& slot = pictures_[texture.Picture.get()];
+        // The address may belong to a new picture once the old one is gone.
+        if (!slot || slot->Source.expired() || slot->Source.lock() != texture.Picture) {
+            Upload(slot, *texture.Picture, true);
+            slot->Source = texture.Picture;
+        }
+        slot->LastUsed = frame_;
+        return slot->Id;
+    }
+    if (!texture.Text.empty()) {
+        auto& slot = texts_[{texture.Text, texture.TextSize, texture.Bold}];
+        if (!slot) Upload(slot, fonts_.Render(texture.Text, texture.TextSize, texture.Bold), false);
+        slot->LastUsed = frame_;
+        return slot->Id;
+    }
+    return white_->Id;
+}
+
+int UiRenderer::Render(World& world, int width, int height) {
+    ++frame_;
+    Canvas::ForceUpdateCanvases(world);
+    int calls = 0;
+    for (Canvas* canvas : Canvas::InOrder(world)) {
+        UiDrawList list;
+        canvas->BuildDrawList(list);
+        calls += Draw(list, width, height);
+    }
+    std::erase_if(texts_, [&](const auto& e) { return frame_ - e.second->LastUsed > KeptFrames; });
+    std::erase_if(pictures_, [&](const auto& e) { return e.second->Source.expired(); });
+    return calls;
+}
+
+int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
+    if (list.Quads.empty()) return 0;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(glGetUniformLocation(program_, "uScreen"), static_cast<float>(width),
+                static_cast<float>(height));
+    glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    int calls = 0;
+    // Consecutive quads of one texture and one clip are drawn together.
+    for (std::size_t first = 0; first < list.Quads.size();) {
+        const UiQuad& head = list.Quads[first];
+        const unsigned texture = TextureOf(head.Texture);
+        std::size_t end = first + 1;
+        while (end < list.Quads.size() && list.Quads[end].Clip == head.Clip &&
+               TextureOf(list.Quads[end].Texture) == texture)
+            ++end;
+        vertices_.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            const UiQuad& q = list.Quads[i];
+            const glm::vec2 uv[4] = {{q.Uv.x, q.Uv.w}, {q.Uv.x, q.Uv.y}, {q.Uv.z, q.Uv.y}, {q.Uv.z, q.Uv.w}};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                vertices_.insert(vertices_.end(), {q.Corners[k].x, q.Corners[k].y, uv[k].x, uv[k].y,
+                                                   q.Color.r, q.Color.g, q.Color.b, q.Color.a});
+        }
+        if (head.Clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const glm::vec4 c = *head.Clip;
+            glScissor(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                      std::max(0, static_cast<int>(std::ceil(c.z - c.x))),
+                      std::max(0, static_cast<int>(std::ceil(c.w - c.y))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / FloatsPerVertex));
+        ++calls;
+        first = end;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    return calls;
+}
+
+}  // namespace Tremvoll::Kestrune::Engine
