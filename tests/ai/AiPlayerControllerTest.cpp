@@ -157,6 +157,39 @@ TEST_F(AiPlayerControllerTest, APlanDueInAFewRoundsReservesItsCostAndPostsNothin
     EXPECT_TRUE(controller.Locked().Amount.IsZero());
 }
 
+TEST_F(AiPlayerControllerTest, APlanIsCarriedOutNowReservedUpToFourRoundsAheadAndLeftAtFive) {
+    // Round 9 of the weakest persona: only the barracks is due with a target (no forest, rocks or coast).
+    struct Case {
+        std::int32_t rounds;
+        std::optional<ActionId> posted;
+        std::size_t locked;
+    };
+    const Case cases[] = {{0, ActionId::BuildBarracks, 0},
+                          {1, std::nullopt, 1},
+                          {4, std::nullopt, 1},
+                          {5, ActionId::EndTurn, 0}};
+    const ResourcesAmount cost = Actions::ActionTable::Row(ActionId::BuildBarracks).Cost;
+    for (const Case& c : cases) {
+        Play(R"(
+            G0 G0 G0 G0 G0
+            G0 G0 H0 G0 G0
+            G0 G0 G0 G0 G0
+        )");
+        Game::State().CurrentRound = 9;
+        Seat(0).SetResourcesAmount(cost - ResourcesAmount{c.rounds, c.rounds, c.rounds, c.rounds});
+        Seat(0).SetResourcesGain({1, 1, 1, 1});
+        AiPlayerController fresh;
+        fresh.Persona = PersonaId::DefensiveWeak;
+        fresh.OnGainControl();
+        EXPECT_EQ(fresh.NextAction, c.posted) << c.rounds;
+        EXPECT_EQ(fresh.Locked().Planners.size(), c.locked) << c.rounds;
+        EXPECT_EQ(fresh.ActionsThisTurn(), c.posted == ActionId::BuildBarracks ? 1 : 0) << c.rounds;
+        if (c.locked > 0) {
+            EXPECT_EQ(fresh.Locked().Amount, cost) << c.rounds;
+        }
+    }
+}
+
 TEST_F(AiPlayerControllerTest, AnErrorInPlanningEndsTheTurn) {
     Play("H0 G0 G0");
     controller.Persona = static_cast<PersonaId>(1);  // names no persona
