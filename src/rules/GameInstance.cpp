@@ -77,6 +77,8 @@ void GameInstance::Start(std::string_view text) {
     Info = GameInfos::GameInfo();
     Info.Deserialize(values->GetContainer("GameInfo"));
     if (Info.CreatorVersion >= 200) throw DataFormatError("Incompatible data");
+    // Nobody could take the first turn; the turn cycle would start on an empty queue.
+    if (Info.Players.empty()) throw DataFormatError("Invalid data");
     GameType = MakeGameType(Info.GameType, true);
     if (values->Contains("GameTypeState")) GameType->Deserialize(values->GetContainer("GameTypeState"));
     MaxRounds = GameType->MaxRounds();

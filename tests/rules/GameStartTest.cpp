@@ -84,6 +84,9 @@ TEST_F(GameFlowTest, AStartRefusesTextThatIsNoGameOfThisRelease) {
             seats[1].AsContainer()->Set(key, value);
         });
     };
+    const std::string noSeats = Edited(good, [&](DataContainer& values) {
+        Record(values, "GameInfo").Find("Players")->AsList()->clear();
+    });
     const struct {
         const char* about;
         std::string text;
@@ -99,6 +102,7 @@ TEST_F(GameFlowTest, AStartRefusesTextThatIsNoGameOfThisRelease) {
         {"an older release", withCreator(0), "started"},
         {"an unknown seat type", withSeat("PlayerType", 7), "Invalid data"},
         {"a computer seat without a persona", withSeat("AiPersona", 12345), "Invalid data"},
+        {"no seats at all", noSeats, "Invalid data"},
     };
     for (const auto& c : cases) EXPECT_EQ(StartError(c.text), c.expected) << c.about;
 }
