@@ -52,6 +52,10 @@ void Input::Handle(const SDL_Event& event, float pixelScale, int width, int heig
             break;
         case SDL_TEXTINPUT:
             text_ += event.text.text;
+            composition_.clear();
+            break;
+        case SDL_TEXTEDITING:
+            composition_ = event.edit.text;
             break;
         // Touches arrive as finger events; the platform's mouse copies of them would count them twice.
         case SDL_MOUSEMOTION:

@@ -45,6 +45,8 @@ class Input {
     const std::vector<Touch>& Touches() const { return touches_; }
     // UTF-8 text typed this frame, composed by the platform's input method.
     const std::string& TextInput() const { return text_; }
+    // Text an input method is still composing (not yet typed); kept until it is typed or changed.
+    const std::string& Composition() const { return composition_; }
     bool QuitRequested() const { return quit_; }
 
   private:
@@ -58,6 +60,7 @@ class Input {
     float wheel_ = 0;
     std::vector<Touch> touches_;
     std::string text_;
+    std::string composition_;
     bool quit_ = false;
 };
 
