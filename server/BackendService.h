@@ -1,0 +1,108 @@
+// The game's backend service: accounts and sessions, display names, friends and requests, matches with
+// their invitations and turns, and the players' private statistics. Every call names its caller's session;
+// a call that the caller may not make is refused with a failure code and changes nothing.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "core/DataContainer.h"
+#include "online/Match.h"
+#include "online/UserInfo.h"
+#include "server/BackendSettings.h"
+#include "server/BackendStore.h"
+#include "server/EventSink.h"
+#include "server/Mailer.h"
+#include "server/SecretHasher.h"
+
+namespace Tremvoll::Kestrune::Backend {
+
+struct SessionInfo {
+    std::string Token;
+    std::int64_t UserId = 0;
+};
+
+class BackendService {
+  public:
+    BackendService(BackendStore& store, EventSink& events, Mailer& mailer, BackendSettings settings = {});
+
+    // A new guest account with its first session.
+    SessionInfo CreateGuest();
+    // The account of a live session.
+    std::optional<std::int64_t> Authenticate(std::string_view token);
+    void Logout(std::string_view token);
+
+    // Runs a route with its ordered arguments. `caller` is empty only for the public login, which puts the
+    // new session's token into `issuedToken`. Refusals throw BackendError; nothing else reaches the caller.
+    DataValue Call(std::optional<std::int64_t> caller, std::string_view route, const DataList& args,
+                   std::string* issuedToken = nullptr);
+
+  private:
+    struct PendingEvent {
+        std::int64_t UserId;
+        std::string_view EventId;
+        std::map<std::string, std::string> Payload;
+    };
+    using Handler = DataValue (BackendService::*)(std::int64_t caller, const DataList& args);
+
+    // Runs `work` under the service's lock in one storage transaction; its events are pushed afterwards, and
+    // only when the transaction held.
+    template <class Work>
+    auto Locked(Work&& work);
+    void Push(std::int64_t userId, std::string_view eventId, std::map<std::string, std::string> payload);
+
+    DataValue CreateMatch(std::int64_t caller, const DataList& args);
+    DataValue JoinMatch(std::int64_t caller, const DataList& args);
+    DataValue LeaveMatch(std::int64_t caller, const DataList& args);
+    DataValue DeclineMatch(std::int64_t caller, const DataList& args);
+    DataValue SubmitTurn(std::int64_t caller, const DataList& args);
+    DataValue GetMatch(std::int64_t caller, const DataList& args);
+    DataValue GetMatchesInfo(std::int64_t caller, const DataList& args);
+    DataValue FindFriend(std::int64_t caller, const DataList& args);
+    DataValue SendFriendRequest(std::int64_t caller, const DataList& args);
+    DataValue RevokeFriendRequest(std::int64_t caller, const DataList& args);
+    DataValue AcceptFriendRequest(std::int64_t caller, const DataList& args);
+    DataValue DeclineFriendRequest(std::int64_t caller, const DataList& args);
+    DataValue BlockUser(std::int64_t caller, const DataList& args);
+    DataValue UnblockUser(std::int64_t caller, const DataList& args);
+    DataValue RemoveFriend(std::int64_t caller, const DataList& args);
+    DataValue GetFriendsInfo(std::int64_t caller, const DataList& args);
+    DataValue ChangeDisplayName(std::int64_t caller, const DataList& args);
+    DataValue GetUserInfo(std::int64_t caller, const DataList& args);
+    DataValue Register(std::int64_t caller, const DataList& args);
+    DataValue TriggerEmailChange(std::int64_t caller, const DataList& args);
+    DataValue CompleteEmailChange(std::int64_t caller, const DataList& args);
+    DataValue TriggerPasswordChange(std::int64_t caller, const DataList& args);
+    DataValue CompletePasswordChange(std::int64_t caller, const DataList& args);
+    DataValue GetUserStats(std::int64_t caller, const DataList& args);
+    DataValue WriteUserStats(std::int64_t caller, const DataList& args);
+    DataValue Login(const DataList& args, std::string* issuedToken);
+
+    AccountRow Account(std::int64_t id);
+    // A live account other than the caller, for the friend routes.
+    AccountRow OtherAccount(std::int64_t caller, std::int64_t other);
+    Online::Match MatchRecord(const MatchRow& row);
+    // The match and the caller's role in it; refuses an unknown match.
+    std::pair<MatchRow, std::optional<MemberRole>> MatchAndRole(const std::string& id, std::int64_t caller);
+    void PushToMembers(const std::string& matchId, std::int64_t except, std::string_view eventId,
+                       std::map<std::string, std::string> payload);
+    Online::FriendsInfo Friends(std::int64_t userId);
+    Online::MatchesInfo Matches(std::int64_t userId);
+    Online::UserInfo Info(std::int64_t userId);
+    std::string NewSession(std::int64_t userId);
+    DateTime Now() const;
+
+    BackendStore& store_;
+    EventSink& events_;
+    Mailer& mailer_;
+    BackendSettings settings_;
+    SecretHasher hasher_;
+    std::mutex mutex_;
+    std::vector<PendingEvent> pending_;
+};
+
+}  // namespace Tremvoll::Kestrune::Backend
