@@ -1,11 +1,12 @@
 #include "server/PushHub.h"
 // Boost 1.74 uses std::exchange without including its header.
+#include <utility>
+
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <deque>
-#include <utility>
 #include "core/Json.h"
 #include "core/Log.h"
 #include "online/BackendProtocol.h"
@@ -22,7 +23,7 @@ namespace {
 
 // A game that has not signed in by then is dropped.
 constexpr auto SignInTime = std::chrono::seconds(10);
-// A game that reads nothing for this long has stopped listening.
+// A game this many messages behind has stopped listening.
 constexpr std::size_t MaxQueuedMessages = 256;
 constexpr std::size_t MaxConnections = 4096;
 
@@ -38,10 +39,7 @@ class PushHub::Connection : public std::enable_shared_from_this<Connection> {
     Connection(PushHub& hub, tcp::socket socket)
         : hub_(hub), ws_(std::move(socket)), signInTimer_(ws_.get_executor()) {}
 
-    ~Connection() {
-        std::lock_guard lock(hub_.mutex_);
-        --hub_.open_;
-    }
+    ~Connection() { --hub_.open_; }
 
     void Start() {
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -170,15 +168,12 @@ void PushHub::Accept() {
             if (error != asio::error::operation_aborted) Accept();
             return;
         }
-        {
-            std::lock_guard lock(mutex_);
-            if (open_ >= MaxConnections) {
-                socket.close();
-                Accept();
-                return;
-            }
-            ++open_;
+        if (open_ >= MaxConnections) {
+            socket.close();
+            Accept();
+            return;
         }
+        ++open_;
         std::make_shared<Connection>(*this, std::move(socket))->Start();
         Accept();
     });

@@ -1,6 +1,7 @@
 // Pushes events to signed-in players over WebSocket. A game connects, sends {"Token": ...} as its first
 // message and then receives every event meant for its account until it disconnects.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,7 +48,8 @@ class PushHub final : public EventSink {
     std::thread thread_;
     std::mutex mutex_;
     std::multimap<std::int64_t, std::weak_ptr<Connection>> subscribers_;
-    std::size_t open_ = 0;
+    // Open connections; the last handler of a connection may end on any thread.
+    std::atomic<std::size_t> open_ = 0;
 };
 
 }  // namespace Tremvoll::Kestrune::Backend
