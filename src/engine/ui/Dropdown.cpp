@@ -35,7 +35,6 @@ Dropdown::Dropdown(const Dropdown& other)
       CaptionText(other.CaptionText),
       CaptionImage(other.CaptionImage),
       Template(other.Template),
-      OnValueChanged(other.OnValueChanged),
       value_(other.value_) {}
 
 std::unique_ptr<Component> Dropdown::Clone() const {

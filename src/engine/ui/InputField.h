@@ -42,7 +42,12 @@ class InputField final : public Selectable, public PointerClickHandler {
     void OnPointerClick(const PointerEvent&) override;
 
   protected:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<InputField>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        auto copy = std::make_unique<InputField>(*this);
+        copy->focused_ = false;
+        copy->composition_.clear();
+        return copy;
+    }
     void RemapReferences(const CloneMap& map) override;
     void OnEnabled() override;
     void OnDisabled() override;

@@ -36,7 +36,9 @@ class LayoutGroup : public Component, public LayoutSource, public LayoutControll
 
   protected:
     LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
+    // A copy collects its own children at its first pass.
+    LayoutGroup(const LayoutGroup& other)
+        : Component(other), Padding(other.Padding), ChildAlignment(other.ChildAlignment) {}
 
     RectElement& OwnRect() const;
     const std::vector<RectElement*>& RectChildren() const { return children_; }

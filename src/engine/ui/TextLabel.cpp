@@ -130,6 +130,19 @@ float TextLabel::LineHeight() const {
 }
 
 std::vector<TextLabel::Line> TextLabel::Layout(float wrapWidth) const {
+    const SpriteSheet* sheet = InlineSprites.get();
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        const Cached& c = cache_[i];
+        if (c.Width == wrapWidth && c.Text == text_ && c.Size == FontSize && c.Bold == Bold &&
+            c.Wrap == WordWrap && c.Rich == RichText && c.Sheet == sheet)
+            return c.Lines;
+    }
+    if (cache_.size() >= 2) cache_.erase(cache_.begin());
+    cache_.push_back({text_, FontSize, Bold, WordWrap, RichText, sheet, wrapWidth, Compute(wrapWidth)});
+    return cache_.back().Lines;
+}
+
+std::vector<TextLabel::Line> TextLabel::Compute(float wrapWidth) const {
     FontSet& fonts = Fonts(OwnerWorld());
     const float lineHeight = LineHeight();
     std::vector<Line> lines(1);

@@ -61,7 +61,19 @@ class TextLabel final : public Graphic, public LayoutSource {
     void OnDisabled() override { MarkChanged(); }
 
   private:
+    std::vector<Line> Compute(float wrapWidth) const;
+
+    // The last layouts, for the unwrapped and the wrapped width that layout passes ask again and again.
+    struct Cached {
+        std::string Text;
+        int Size;
+        bool Bold, Wrap, Rich;
+        const SpriteSheet* Sheet;
+        float Width;
+        std::vector<Line> Lines;
+    };
     std::string text_;
+    mutable std::vector<Cached> cache_;
 };
 
 }  // namespace Tremvoll::Kestrune::Engine

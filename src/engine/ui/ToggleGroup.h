@@ -20,7 +20,14 @@ class ToggleGroup final : public Component {
     // Switches the others off, with their change events.
     void NotifyToggleOn(Toggle& toggle, bool notify = true);
 
+    ToggleGroup() = default;
+
   protected:
+    // A copy gathers the copies of its toggles as they are remapped.
+    ToggleGroup(const ToggleGroup& other) : Component(other), AllowSwitchOff(other.AllowSwitchOff) {}
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new ToggleGroup(*this));
+    }
     void OnDestroyed() override;
 
   private:

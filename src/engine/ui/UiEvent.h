@@ -9,6 +9,12 @@ namespace Tremvoll::Kestrune::Engine {
 template <class... Args>
 class UiEvent {
   public:
+    UiEvent() = default;
+    // Listeners belong to the control that code attached them to: a copy of a template starts without any,
+    // so that no copy calls into what the original's listeners captured.
+    UiEvent(const UiEvent&) {}
+    UiEvent& operator=(const UiEvent&) { return *this; }
+
     void AddListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }

@@ -3,8 +3,8 @@
 
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
