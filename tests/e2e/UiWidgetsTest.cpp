@@ -37,6 +37,13 @@ std::shared_ptr<Sprite> FrameSprite() {
     return sprite;
 }
 
+// The centre of an element in pixels from the top left of the screen.
+glm::vec2 Centre(const RectElement& r) {
+    const auto c = r.WorldCorners();
+    const glm::vec2 mid = (glm::vec2(c[0]) + glm::vec2(c[2])) / 2.0f;
+    return {mid.x, 240 - mid.y};
+}
+
 struct UiWidgetsTest : ::testing::Test {
     ManualClock clock;
     std::unique_ptr<Host> host;
@@ -188,6 +195,29 @@ TEST_F(UiWidgetsTest, APanelWithEveryControlMatchesTheGoldenPicture) {
     const std::size_t different = CountDifferentPixels(*golden, shot, 8);
     if (different > shot.Pixels.size() / 4 / 200) shot.WritePng("ui-widgets.png");
     EXPECT_LE(different, shot.Pixels.size() / 4 / 200);
+
+    // Real events through the window's input: a click on the toggle, a tap on the button, typing.
+    const glm::vec2 toggleCentre = Centre(toggleRect);
+    bool toggled = true;
+    toggle.OnValueChanged.AddListener([&](bool on) { toggled = on; });
+    host->PushClick(toggleCentre);
+    host->RunFrame();
+    EXPECT_FALSE(toggled);
+    int clicks = 0;
+    button.OnClick.AddListener([&] { ++clicks; });
+    host->PushFinger(SDL_FINGERDOWN, 7, Centre(buttonRect));
+    host->RunFrame();
+    host->PushFinger(SDL_FINGERUP, 7, Centre(buttonRect));
+    host->RunFrame();
+    EXPECT_EQ(clicks, 1);
+    host->PushClick(Centre(inputRect));
+    host->RunFrame();
+    ASSERT_TRUE(input.IsFocused());
+    host->PushText("!");
+    host->PushKey(SDLK_RETURN);
+    host->RunFrame();
+    EXPECT_EQ(input.Text(), "secret!");
+    EXPECT_FALSE(input.IsFocused());
 }
 
 }  // namespace
