@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/services/LanguageTable.h"
+#include "core/services/ReleaseManager.h"
 #include "core/services/ResourcesFolder.h"
 
 namespace Tremvoll::Kestrune::UI::Strings {
@@ -109,13 +110,15 @@ TEST(LanguageAssets, EveryTextLoadsAndCarriesOnlyKnownPlaceholdersAndItsParamete
     }
 }
 
-TEST(LanguageAssets, TheEditionRegistersEnglishAsABaseLanguageWithEveryText) {
+TEST(LanguageAssets, TheEditionRegistersEnglishAsABaseLanguageAndItsLockedInLanguage) {
     ResourcesFolder::ResetPath();
     const auto table = LanguageTable::Load();
     const Language* english = table->Get("EN");
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(english->Id, "EN");
     EXPECT_TRUE(english->IsBaseLanguage());
+    ASSERT_FALSE(ReleaseManager::LockedInLanguage.empty());
+    EXPECT_EQ(table->Get(ReleaseManager::LockedInLanguage)->Id, ReleaseManager::LockedInLanguage);
     // English has a text for every id.
     for (const auto& [id, name] : EnumTable<StringId>::Members) {
         EXPECT_TRUE(english->Get(id).has_value()) << name;
