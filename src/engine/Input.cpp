@@ -22,6 +22,7 @@ int ButtonIndex(Uint8 button) {
 void Input::BeginFrame() {
     down_.clear();
     up_.clear();
+    repeated_.clear();
     std::fill(std::begin(buttonDown_), std::end(buttonDown_), false);
     std::fill(std::begin(buttonUp_), std::end(buttonUp_), false);
     wheel_ = 0;
@@ -41,6 +42,7 @@ void Input::Handle(const SDL_Event& event, float pixelScale, int width, int heig
             quit_ = true;
             break;
         case SDL_KEYDOWN:
+            repeated_.insert(event.key.keysym.sym);
             if (!event.key.repeat) {
                 down_.insert(event.key.keysym.sym);
                 held_.insert(event.key.keysym.sym);

@@ -33,6 +33,8 @@ class Input {
     bool GetKey(SDL_Keycode key) const { return held_.count(key) != 0; }
     bool GetKeyDown(SDL_Keycode key) const { return down_.count(key) != 0; }
     bool GetKeyUp(SDL_Keycode key) const { return up_.count(key) != 0; }
+    // Pressed this frame, or repeated by the platform while held (text editing keys).
+    bool GetKeyDownOrRepeat(SDL_Keycode key) const { return repeated_.count(key) != 0; }
 
     glm::vec2 MousePosition() const { return mouse_; }
     bool MousePresent() const { return mousePresent_; }
@@ -53,7 +55,7 @@ class Input {
     static std::size_t Index(MouseButton b) { return static_cast<std::size_t>(b); }
     void HandleFinger(const SDL_TouchFingerEvent& finger, int width, int height);
 
-    std::set<SDL_Keycode> held_, down_, up_;
+    std::set<SDL_Keycode> held_, down_, up_, repeated_;
     glm::vec2 mouse_{0.0f};
     bool mousePresent_ = false;
     bool buttonHeld_[3] = {}, buttonDown_[3] = {}, buttonUp_[3] = {};

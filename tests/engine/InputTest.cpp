@@ -81,5 +81,41 @@ TEST_F(InputTest, KeysAndTextHoldForTheirFrame) {
     EXPECT_EQ(input.TextInput(), "");
 }
 
+SDL_Event Key(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event Editing(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    std::strncpy(e.edit.text, text, sizeof e.edit.text - 1);
+    return e;
+}
+
+TEST_F(InputTest, RepeatsCountForEditingKeysOnlyAndCompositionLastsUntilTyped) {
+    Frame({Key(SDL_KEYDOWN, SDLK_BACKSPACE)});
+    EXPECT_TRUE(input.GetKeyDown(SDLK_BACKSPACE));
+    EXPECT_TRUE(input.GetKeyDownOrRepeat(SDLK_BACKSPACE));
+    Frame({Key(SDL_KEYDOWN, SDLK_BACKSPACE, true)});
+    EXPECT_FALSE(input.GetKeyDown(SDLK_BACKSPACE));
+    EXPECT_TRUE(input.GetKeyDownOrRepeat(SDLK_BACKSPACE));
+    Frame({});
+    EXPECT_FALSE(input.GetKeyDownOrRepeat(SDLK_BACKSPACE));
+
+    Frame({Editing("ni")});
+    Frame({});
+    EXPECT_EQ(input.Composition(), "ni");
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strncpy(typed.text.text, "你", sizeof typed.text.text - 1);
+    Frame({typed});
+    EXPECT_EQ(input.Composition(), "");
+    EXPECT_EQ(input.TextInput(), "你");
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Engine

@@ -146,7 +146,7 @@ void InputField::OnFrame() {
         }
         if (!input->TextInput().empty()) Type(input->TextInput());
         if (input->Composition() != composition_) SetComposition(input->Composition());
-        if (input->GetKeyDown(SDLK_BACKSPACE)) Backspace();
+        if (input->GetKeyDownOrRepeat(SDLK_BACKSPACE)) Backspace();
         if (input->GetKeyDown(SDLK_RETURN) || input->GetKeyDown(SDLK_KP_ENTER) ||
             input->GetKeyDown(SDLK_ESCAPE)) {
             Unfocus();
