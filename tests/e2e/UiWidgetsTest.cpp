@@ -3,6 +3,7 @@
 
 #include "engine/Host.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -117,7 +117,7 @@ TEST_F(UiWidgetsTest, APanelWithEveryControlMatchesTheGoldenPicture) {
     HorizontalLayoutGroup& rowLayout = row.Object().AddComponent<HorizontalLayoutGroup>();
     rowLayout.Spacing = 6;
     RectElement& buttonRect = Element(row.Object(), "Button");
-    UiButton& button = buttonRect.Object().AddComponent<UiButton>();
+    Button& button = buttonRect.Object().AddComponent<Button>();
     button.TargetGraphic = HandleOf(Picture(buttonRect, {0.3f, 0.6f, 0.3f, 1}));
     Label(buttonRect, "OK", 14, TextAnchor::MiddleCenter);
     RectElement& toggleRect = Element(row.Object(), "Toggle");

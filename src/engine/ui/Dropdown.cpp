@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -101,7 +101,7 @@ void Dropdown::Show() {
     blocker.AddComponent<RectElement>().Stretch();
     blocker.AddComponent<UiImage>().Color = glm::vec4(0.0f);
     Handle<Dropdown> self = HandleOf(*this);
-    blocker.AddComponent<UiButton>().OnClick.AddListener([self] {
+    blocker.AddComponent<Button>().OnClick.AddListener([self] {
         if (Dropdown* d = self.Get()) d->Hide();
     });
     blocker_ = blocker.GetHandle();
@@ -130,8 +130,8 @@ void Dropdown::Show() {
         if (TextLabel* label = FirstInTree<TextLabel>(copy)) label->SetText(Options[i].Text);
         if (UiImage* image = copy.GetComponent<UiImage>(); image && Options[i].Picture)
             image->Picture = Options[i].Picture;
-        UiButton* button = copy.GetComponent<UiButton>();
-        if (!button) button = &copy.AddComponent<UiButton>();
+        Button* button = copy.GetComponent<Button>();
+        if (!button) button = &copy.AddComponent<Button>();
         const int index = static_cast<int>(i);
         button->OnClick.AddListener([self, index] {
             if (Dropdown* d = self.Get()) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 
@@ -137,7 +137,7 @@ TEST_F(PointerRouterTest, FingersAreRoutedIndependently) {
 
 TEST_F(PointerRouterTest, ButtonsClickOnlyWhileInteractableAndTogglesKeepOneOnInAGroup) {
     RectElement& b = Box(ui.root, "Button", {0, 0}, {100, 100});
-    UiButton& button = b.Object().AddComponent<UiButton>();
+    Button& button = b.Object().AddComponent<Button>();
     button.TargetGraphic = HandleOf(*b.Object().GetComponent<UiImage>());
     int clicks = 0;
     button.OnClick.AddListener([&] { ++clicks; });

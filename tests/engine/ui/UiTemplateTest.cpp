@@ -1,13 +1,13 @@
 // Copies of interface templates: references inside a template point inside the copy, listeners stay behind.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 
@@ -24,7 +24,7 @@ TEST(UiTemplate, ACopiedPanelControlsItsOwnPartsAndLaysOutItsOwnChildren) {
 
     RectElement& b = ui.Add(panel.Object(), "Button", {}, {});
     UiImage& background = b.Object().AddComponent<UiImage>();
-    UiButton& button = b.Object().AddComponent<UiButton>();
+    Button& button = b.Object().AddComponent<Button>();
     button.TargetGraphic = HandleOf(background);
     int originalClicks = 0;
     button.OnClick.AddListener([&] { ++originalClicks; });
@@ -44,7 +44,7 @@ TEST(UiTemplate, ACopiedPanelControlsItsOwnPartsAndLaysOutItsOwnChildren) {
     SceneObject& copy = SceneObject::Instantiate(panel.Object(), &ui.root);
     copy.GetComponent<RectElement>()->AnchoredPosition = {0, 100};
     ui.Frame();
-    UiButton* copiedButton = copy.FindChild("Button")->GetComponent<UiButton>();
+    Button* copiedButton = copy.FindChild("Button")->GetComponent<Button>();
     EXPECT_EQ(copiedButton->TargetGraphic.Get(), copy.FindChild("Button")->GetComponent<UiImage>());
     EXPECT_EQ(copiedButton->OnClick.ListenerCount(), 0u);
     Toggle* copiedToggle = copy.FindChild("Toggle")->GetComponent<Toggle>();

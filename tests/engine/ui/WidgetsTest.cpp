@@ -1,6 +1,7 @@
 // Slider, scroll view, input field and dropdown driven by synthetic pointer events.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UiButton.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 

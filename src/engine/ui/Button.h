@@ -6,7 +6,7 @@
 
 namespace Tremvoll::Kestrune::Engine {
 
-class UiButton final : public Selectable, public PointerClickHandler {
+class Button final : public Selectable, public PointerClickHandler {
   public:
     UiEvent<> OnClick;
 
@@ -15,7 +15,7 @@ class UiButton final : public Selectable, public PointerClickHandler {
     }
 
   protected:
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<UiButton>(*this); }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
 };
 
 }  // namespace Tremvoll::Kestrune::Engine
