@@ -332,6 +332,8 @@ DataValue BackendService::CreateMatch(std::int64_t caller, const DataList& args)
             if (!store_.AreFriends(caller, id)) Refuse(Reason::FriendNotFound);
             invited.push_back(id);
         }
+        CheckMatchRoom(caller);
+        for (std::int64_t id : invited) CheckMatchRoom(id);
         const DateTime now = Now();
         MatchRow row{hasher_.NewMatchId(), caller, initial, metadata, description, now, now};
         store_.CreateMatch(row);
@@ -346,6 +348,13 @@ DataValue BackendService::CreateMatch(std::int64_t caller, const DataList& args)
         Log().info("backend: match {} created by {} with {} invited", row.Id, caller, invited.size());
         return DataValue(MatchRecord(row).Serialize());
     });
+}
+
+void BackendService::CheckMatchRoom(std::int64_t userId) {
+    const std::size_t count = store_.MatchesOf(userId, MemberRole::Participant).size() +
+                              store_.MatchesOf(userId, MemberRole::Invited).size();
+    if (count >= settings_.MaxMatchesPerPlayer)
+        throw BackendError(Reason::Unspecified, 429, "too many matches");
 }
 
 DataValue BackendService::JoinMatch(std::int64_t caller, const DataList& args) {
@@ -463,6 +472,8 @@ DataValue BackendService::SendFriendRequest(std::int64_t caller, const DataList&
             Refuse(Reason::FriendRequestBlocked);
         if (store_.HasFriendRequest(caller, target)) Refuse(Reason::FriendRequestAlreadySent);
         if (store_.HasFriendRequest(target, caller)) Refuse(Reason::FriendRequestAlreadyReceived);
+        if (store_.RequestsFrom(caller).size() >= settings_.MaxPendingFriendRequests)
+            throw BackendError(Reason::Unspecified, 429, "too many pending friend requests");
         store_.AddFriendRequest(caller, target, Now());
         Push(target, Event::FriendRequestNew,
              PersonPayload(Arg::RequesterId, Arg::RequesterDisplayName, Account(caller)));
@@ -606,7 +617,16 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken) 
         account = store_.FindAccountByEmail(email);
     }
     if (!account) Refuse(Reason::BuiltInAccountNotFound);
-    if (!hasher_.VerifyPassword(account->PasswordHash, password)) {
+    {
+        std::lock_guard lock(mutex_);
+        if (LoginsLocked(account->Id, Now())) Refuse(Reason::BuiltInAccountCredentialsInvalid);
+    }
+    const bool verified = hasher_.VerifyPassword(account->PasswordHash, password);
+    {
+        std::lock_guard lock(mutex_);
+        CountLogin(account->Id, verified, Now());
+    }
+    if (!verified) {
         Log().info("backend: failed login for account {}", account->Id);
         Refuse(Reason::BuiltInAccountCredentialsInvalid);
     }
@@ -615,6 +635,26 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken) 
         if (issuedToken) *issuedToken = std::move(token);
         return DataValue(Info(account->Id).Serialize());
     });
+}
+
+bool BackendService::LoginsLocked(std::int64_t userId, DateTime now) {
+    const auto entry = failedLogins_.find(userId);
+    if (entry == failedLogins_.end()) return false;
+    if (now.Ticks() - entry->second.Since.Ticks() >=
+        settings_.FailedLoginWindowSeconds * DateTime::TicksPerSecond) {
+        failedLogins_.erase(entry);
+        return false;
+    }
+    return entry->second.Count >= settings_.MaxFailedLogins;
+}
+
+void BackendService::CountLogin(std::int64_t userId, bool succeeded, DateTime now) {
+    if (succeeded) {
+        failedLogins_.erase(userId);
+        return;
+    }
+    auto [entry, added] = failedLogins_.try_emplace(userId, FailedLogins{0, now});
+    ++entry->second.Count;
 }
 
 DataValue BackendService::TriggerEmailChange(std::int64_t caller, const DataList& args) {

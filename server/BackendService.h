@@ -94,6 +94,10 @@ class BackendService {
     Online::MatchesInfo Matches(std::int64_t userId);
     Online::UserInfo Info(std::int64_t userId);
     std::string NewSession(std::int64_t userId);
+    // Refuses a player who already has as many matches as a player may have.
+    void CheckMatchRoom(std::int64_t userId);
+    bool LoginsLocked(std::int64_t userId, DateTime now);
+    void CountLogin(std::int64_t userId, bool succeeded, DateTime now);
     DateTime Now() const;
 
     BackendStore& store_;
@@ -103,6 +107,12 @@ class BackendService {
     SecretHasher hasher_;
     std::mutex mutex_;
     std::vector<PendingEvent> pending_;
+    struct FailedLogins {
+        int Count = 0;
+        DateTime Since;
+    };
+    // Per account, in this process only.
+    std::map<std::int64_t, FailedLogins> failedLogins_;
 };
 
 }  // namespace Tremvoll::Kestrune::Backend

@@ -405,6 +405,34 @@ TEST_F(BackendServiceTest, PushConnectionsSignInWithALiveToken) {
     EXPECT_FALSE(pushA->Next(std::chrono::milliseconds(300)).has_value());
 }
 
+TEST(BackendServiceLimits, APlayersMatchesRequestsAndWrongPasswordsAreBounded) {
+    BackendSettings settings;
+    settings.MaxMatchesPerPlayer = 2;
+    settings.MaxPendingFriendRequests = 1;
+    settings.MaxFailedLogins = 3;
+    LoopbackService service(settings);
+    const Player a = service.Guest();
+    const Player b = service.Guest();
+    const Player c = service.Guest();
+    EXPECT_EQ(service.Call(a.Token, "SendFriendRequest", {b.Id}).Status, 200);
+    EXPECT_EQ(service.Call(a.Token, "SendFriendRequest", {c.Id}).Status, 429);
+    EXPECT_EQ(service.Call(b.Token, "AcceptFriendRequest", {a.Id}).Status, 200);
+
+    const DataList args{DataList{a.Id, b.Id}, "", Description, ShortGame};
+    EXPECT_EQ(service.Call(a.Token, "CreateMatch", args).Status, 200);
+    EXPECT_EQ(service.Call(a.Token, "CreateMatch", args).Status, 200);
+    EXPECT_EQ(service.Call(a.Token, "CreateMatch", args).Status, 429);
+    EXPECT_EQ(service.Call(a.Token, "GetMatchesInfo", {}).ResultObject().GetList("Matches").size(), 2u);
+
+    EXPECT_EQ(service.Call(a.Token, "Register", {"anna@b.example", "secret1"}).Status, 200);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(service.Call("", "Login", {"anna@b.example", "wrong12"}).ErrorCode(),
+                  "InvalidCredentialsError");
+    // Once locked, even the right password is refused until the window has passed.
+    EXPECT_EQ(service.Call("", "Login", {"anna@b.example", "secret1"}).ErrorCode(),
+              "InvalidCredentialsError");
+}
+
 TEST(BackendServiceLog, HoldsNoPasswordTokenOrCode) {
     std::ostringstream lines;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(lines);

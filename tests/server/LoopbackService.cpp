@@ -14,9 +14,8 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-LoopbackService::LoopbackService()
+LoopbackService::LoopbackService(BackendSettings settings)
     : store_(db_.Path()), push_([this](std::string_view token) { return service_->Authenticate(token); }) {
-    BackendSettings settings;
     settings.PasswordHashCost = SecretHasher::MinimumCost();
     serviceOwner_ = std::make_unique<BackendService>(store_, push_, mail_, settings);
     service_ = serviceOwner_.get();

@@ -74,7 +74,8 @@ class PushListener {
 
 class LoopbackService {
   public:
-    LoopbackService();
+    // The settings as given, but with the cheapest password hashing.
+    explicit LoopbackService(BackendSettings settings = {});
     ~LoopbackService();
 
     Player Guest();
