@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/RectElement.h"
 
 namespace Tremvoll::Kestrune::Engine {
 
@@ -122,15 +123,34 @@ bool Tweens::TargetGone(const Tween& t) const {
     return t.kind_ == Tween::Kind::Fade && !t.group_;
 }
 
+namespace {
+
+// An interface element's local position follows its anchored position, so moves go through that.
+glm::vec3 LocalPositionOf(const SceneObject& o) {
+    if (const RectElement* rect = o.GetComponent<RectElement>())
+        return glm::vec3(rect->PivotInParent(), o.LocalPosition().z);
+    return o.LocalPosition();
+}
+
+void SetLocalPositionOf(SceneObject& o, glm::vec3 position) {
+    if (RectElement* rect = o.GetComponent<RectElement>()) {
+        rect->AnchoredPosition += glm::vec2(position) - rect->PivotInParent();
+        rect->Sync();
+    }
+    o.SetLocalPosition(position);
+}
+
+}  // namespace
+
 glm::vec4 Tweens::Current(const Tween& t) const {
     const SceneObject& o = *t.object_.Get();
     switch (t.kind_) {
         case Tween::Kind::Scale:
             return glm::vec4(o.LocalScale(), 0.0f);
         case Tween::Kind::Move:
-            return glm::vec4(o.LocalPosition(), 0.0f);
+            return glm::vec4(LocalPositionOf(o), 0.0f);
         case Tween::Kind::MoveLocalX:
-            return glm::vec4(o.LocalPosition().x, 0.0f, 0.0f, 0.0f);
+            return glm::vec4(LocalPositionOf(o).x, 0.0f, 0.0f, 0.0f);
         case Tween::Kind::Fade:
             return glm::vec4(t.group_->Alpha, 0.0f, 0.0f, 0.0f);
         case Tween::Kind::Value:
@@ -150,12 +170,12 @@ void Tweens::Apply(Tween& t, glm::vec4 value) {
             o.SetLocalScale(glm::vec3(value));
             break;
         case Tween::Kind::Move:
-            o.SetLocalPosition(glm::vec3(value));
+            SetLocalPositionOf(o, glm::vec3(value));
             break;
         case Tween::Kind::MoveLocalX: {
-            glm::vec3 p = o.LocalPosition();
+            glm::vec3 p = LocalPositionOf(o);
             p.x = value.x;
-            o.SetLocalPosition(p);
+            SetLocalPositionOf(o, p);
             break;
         }
         case Tween::Kind::Fade:

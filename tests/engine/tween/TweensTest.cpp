@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/RectElement.h"
 
 namespace Tremvoll::Kestrune::Engine {
 namespace {
@@ -122,6 +123,21 @@ TEST_F(TweensTest, ACallbackMayStartTheNextTween) {
     EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f) << "waiting for the delay";
     Frames(2);
     EXPECT_FLOAT_EQ(box.LocalScale().x, 0.0f);
+}
+
+TEST_F(TweensTest, MovesOfInterfaceElementsGoThroughTheirAnchoredPosition) {
+    SceneObject& parent = world.CreateObject("Parent");
+    RectElement& outer = parent.AddComponent<RectElement>();
+    outer.SizeDelta = {200, 100};
+    RectElement& rect = parent.AddChild("Child").AddComponent<RectElement>();
+    rect.AnchorMin = rect.AnchorMax = {1, 0};  // the parent's lower right corner: 100 right of its pivot
+    rect.AnchoredPosition = {-30, 5};
+    tweens.MoveLocalX(rect.Object(), 0, 0.1f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(rect.PivotInParent().x, 0.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.x, -100.0f);
+    EXPECT_FLOAT_EQ(rect.AnchoredPosition.y, 5.0f);
+    EXPECT_FLOAT_EQ(rect.Object().LocalPosition().x, 0.0f);
 }
 
 }  // namespace
