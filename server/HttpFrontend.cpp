@@ -57,6 +57,8 @@ HttpFrontend::HttpFrontend(BackendService& service, int pushPort)
     server_->set_read_timeout(30, 0);
     server_->set_write_timeout(30, 0);
     server_->set_keep_alive_max_count(100);
+    // An idle connection holds one of the serving threads.
+    server_->set_keep_alive_timeout(5);
     AddRoutes();
 }
 

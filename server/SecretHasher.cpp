@@ -38,15 +38,20 @@ PasswordCost SecretHasher::MinimumCost() {
 
 std::string SecretHasher::HashPassword(std::string_view password) const {
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), cost_.Operations, cost_.MemoryBytes,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
+    hashing_.acquire();
+    const int result = crypto_pwhash_str_alg(hash, password.data(), password.size(), cost_.Operations,
+                                             cost_.MemoryBytes, crypto_pwhash_ALG_ARGON2ID13);
+    hashing_.release();
+    if (result != 0) throw std::runtime_error("out of memory while hashing a password");
     return hash;
 }
 
 bool SecretHasher::VerifyPassword(const std::string& hash, std::string_view password) const {
     if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    hashing_.acquire();
+    const bool matches = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    hashing_.release();
+    return matches;
 }
 
 std::string SecretHasher::NewToken() const {

@@ -2,6 +2,7 @@
 // source; tokens and codes are kept only as their hashes.
 #pragma once
 #include <cstddef>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class SecretHasher {
 
   private:
     PasswordCost cost_;
+    // Each hash takes its cost in memory: only so many run at once, whatever the number of callers.
+    mutable std::counting_semaphore<8> hashing_{2};
 };
 
 }  // namespace Tremvoll::Kestrune::Backend
