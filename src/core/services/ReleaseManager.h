@@ -1,8 +1,13 @@
-// What makes this edition what it is: the release number and the build-time switches the rules and screens
-// decide by. Only the two switches the rules read can be changed, for tests and developer builds.
+// What makes this edition what it is: the release number, the build-time switches the rules and screens
+// decide by, and the notes shown after an update. Only the two switches the rules read can be changed, for
+// tests and developer builds.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tremvoll::Kestrune {
 
@@ -26,6 +31,18 @@ class ReleaseManager {
     // The six developer actions on the current player's own tiles; false in this edition.
     static bool EnableDeveloperActions() { return enableDeveloperActions_; }
     static void SetEnableDeveloperActions(bool value) { enableDeveloperActions_ = value; }
+
+    // One release note: its text by two-letter language code.
+    using ReleaseNote = std::map<std::string, std::string, std::less<>>;
+
+    // This version's notes in display order.
+    static const std::vector<ReleaseNote>& Features();
+    // The release-notes dialog's rich text: header and notes in German for exactly "DE", else in English.
+    static std::string GetReleaseInfoText(std::string_view language);
+    static std::string GetReleaseInfoText(std::string_view language, const std::vector<ReleaseNote>& notes);
+    // One "\n \u2022 " bullet per note in the language, else in "EN", else "???".
+    static std::string GetFeatures(std::string_view language);
+    static std::string GetFeatures(std::string_view language, const std::vector<ReleaseNote>& notes);
 
     // Puts both switches back to this edition's values.
     static void Reset() {

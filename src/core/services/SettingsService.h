@@ -2,6 +2,7 @@
 // store; the default keeps nothing, so every key reads as absent.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,16 @@ class SettingsService {
     virtual std::optional<std::string> GetString(const std::string& /*key*/) const { return std::nullopt; }
     // Written at once: a setting survives the application as soon as it is set.
     virtual void SetString(const std::string& /*key*/, const std::string& /*value*/) {}
+    // Whole numbers; a store that keeps only texts keeps them as decimal text. A present key whose value
+    // is no whole number reads as 0, as the device store reads a value of another kind.
+    virtual std::optional<int> GetInt(const std::string& key) const {
+        const auto text = GetString(key);
+        if (!text) return std::nullopt;
+        int value = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+        return error == std::errc{} && end == text->data() + text->size() ? value : 0;
+    }
+    virtual void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 
     // The store in use; none installed gives the one that keeps nothing.
     static void Install(SettingsService* service);

@@ -53,9 +53,22 @@ TEST(Options, FirstUseStoresEveryDisplaySwitchWithItsDefault) {
     EXPECT_FALSE(Options::ShowBuildingLabels());
     EXPECT_TRUE(Options::ShowAttackInfo());
     const std::map<std::string, std::string> expected{
-        {"ShowAttackInfo", "Yes"},      {"ShowBuildingLabels", "No"}, {"ShowBuildingStatus", "Yes"},
-        {"ShowFeedbackEffects", "Yes"}, {"ShowMilitaryInfo", "No"},   {"ShowPopulationInfo", "Yes"},
+        {"AutoFocusView", "Yes"},
+        {"EffectsVolume", "10"},
+        {"FramerateMode", "0"},
+        {"GraphicsQuality", "2"},
+        {"Language", "EN"},
+        {"MusicVolume", "5"},
+        {"OneHandedFriendlyLayout", "No"},
+        {"ScreenOrientation", "0"},
+        {"ShowAttackInfo", "Yes"},
+        {"ShowBuildingLabels", "No"},
+        {"ShowBuildingStatus", "Yes"},
+        {"ShowFeedbackEffects", "Yes"},
+        {"ShowMilitaryInfo", "No"},
+        {"ShowPopulationInfo", "Yes"},
         {"ShowProductionInfo", "Yes"},
+        {"UseCompatibleRendering", "0"},
     };
     EXPECT_EQ(services.Settings, expected);
     EXPECT_EQ(refreshes, 6);  // the six tile switches, not the feedback switch
