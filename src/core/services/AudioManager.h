@@ -14,12 +14,17 @@ class AudioService {
     virtual void PlayEffect(AudioId) {}
     // Switches the background music; an id without music stops it.
     virtual void SetMusic(AudioId) {}
+    // Silences music and ambient sound, remembering their volumes; unblocking puts those back.
+    virtual void BlockMusic() {}
+    virtual void UnblockMusic() {}
 };
 
 class AudioManager {
   public:
     static void PlayEffect(AudioId audio) { Service().PlayEffect(audio); }
     static void SetMusic(AudioId audio) { Service().SetMusic(audio); }
+    static void BlockMusic() { Service().BlockMusic(); }
+    static void UnblockMusic() { Service().UnblockMusic(); }
 
     // The service must outlive its installation; none puts the silent default back.
     static void Install(AudioService* service) { ServiceSlot<AudioService>::Install(service); }
