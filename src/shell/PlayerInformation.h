@@ -3,9 +3,11 @@
 // goes to the settings store.
 #pragma once
 
+#include "shell/Singleton.h"
+
 namespace Tremvoll::Kestrune::Lifecycle {
 
-class PlayerInformation {
+class PlayerInformation final : public Singleton<PlayerInformation> {
   public:
     // "WelcomeShown": true when the stored number is not 0; false when absent.
     static bool WelcomeShown();
