@@ -45,8 +45,7 @@ Plays a game headless, one frame after another, until it ends or the round limit
   --save FILE         write the saved game when the run stops
   --load FILE         continue a saved game
   --help              this text
-Seats played by people end their turns at once. Until the computer players exist, a computer seat ends
-its turn too.
+Seats played by people end their turns at once; computer seats play with their persona.
 )";
 
 struct Options {
