@@ -16,6 +16,7 @@
 #include "core/services/RecordingServices.h"
 #include "engine/AudioOutput.h"
 #include "engine/Clock.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "shell/DeviceOptions.h"
@@ -61,7 +62,7 @@ class AudioPlayerTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!output_.Open()) GTEST_SKIP() << "no audio driver";
-        std::filesystem::create_directories(folder_);
+        std::filesystem::create_directories(folder_ / "Sounds");
         beep_ = Tone("beep", 0.2);
         tune_ = Tone("tune", 0.3);
         if (beep_.Empty() || tune_.Empty()) GTEST_SKIP() << "sox could not make the test tones";
@@ -69,7 +70,7 @@ class AudioPlayerTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
     Engine::Sound Tone(const std::string& name, double seconds) {
-        const auto file = folder_ / (name + ".wav");
+        const auto file = folder_ / "Sounds" / (name + ".wav");
         const std::string command = "sox -q -n -r 8000 -c 1 -b 16 '" + file.string() + "' synth " +
                                     std::to_string(seconds) + " sine 440 2>/dev/null";
         if (std::system(command.c_str()) != 0) return {};
@@ -150,6 +151,20 @@ TEST_F(AudioPlayerTest, VolumesFollowTheOptionsAndBlockingRestoresTheVolumesOfTh
     AudioManager::UnblockMusic();
     EXPECT_FLOAT_EQ(music_.Volume(), 0.5f);
     EXPECT_FLOAT_EQ(scape_.Volume(), 0.3f);
+}
+
+TEST_F(AudioPlayerTest, PlaysOnTheHostsChannelsTheSoundsOfTheResourcesFolder) {
+    // A clip named after its id, as the resources folder holds them.
+    ASSERT_FALSE(Tone("StartBuilding", 0.2).Empty());
+    Engine::Resources resources(folder_);
+    world_.SetService<Engine::AudioOutput>(&output_);
+    world_.SetService<Engine::Resources>(&resources);
+    world_.CreateObject("Audio").AddComponent<AudioPlayer>();
+    EXPECT_FLOAT_EQ(output_.Music().Volume(), 0.5f);
+    AudioManager::PlayEffect(AudioId::StartBuilding);
+    EXPECT_TRUE(output_.Effects().IsPlaying());
+    AudioManager::SetMusic(AudioId::GameMusic);  // none in the folder
+    EXPECT_FALSE(output_.Music().IsPlaying());
 }
 
 TEST(AudioScapeClips, AWeightDrawTakesTheFirstClipWhoseRunningSumReachesIt) {
