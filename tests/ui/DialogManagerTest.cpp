@@ -226,6 +226,11 @@ TEST(DialogContent, AFormatWinsOverThePlainTextAndFillsItsParameter) {
     EXPECT_EQ(keyOnly.ShownPlaceholder(), "") << "a field made with its key alone has an empty placeholder";
     EXPECT_EQ(keyOnly.InputValue, "");
     EXPECT_FALSE(keyOnly.IsPassword);
+
+    const DialogInputContent withText("NEW_NAME", std::string("Ada"));
+    EXPECT_EQ(withText.Placeholder, StringId::Empty);
+    EXPECT_EQ(withText.PlaceholderFormat, StringId::Empty);
+    EXPECT_EQ(withText.InputValue, "Ada");
 }
 
 TEST(DialogInfo, ErrorDialogIsAnErrorWithItsMessageAndOneOkButton) {

@@ -25,9 +25,7 @@ class DialogInputContent : public DialogContentBase {
           PlaceholderParameter(std::move(placeholderParameter)),
           InputValue(std::move(defaultText)) {}
     DialogInputContent(std::string id, std::string defaultText)
-        : Id(std::move(id)),
-          PlaceholderFormat(Strings::StringId::EmptyFormat),
-          InputValue(std::move(defaultText)) {}
+        : Id(std::move(id)), InputValue(std::move(defaultText)) {}
     DialogInputContent(std::string id, Strings::StringId placeholder)
         : Id(std::move(id)), Placeholder(placeholder) {}
     DialogInputContent(std::string id, std::string defaultText, Strings::StringId placeholder)
