@@ -88,6 +88,20 @@ bool ResourcesAmount::CanSatisfy(const ResourcesAmount& cost) const {
                   [](std::int32_t have, std::int32_t need) { return need == 0 || have >= need; });
 }
 
+std::int32_t ResourcesAmount::Get(ResourceId resourceId) const {
+    switch (resourceId) {
+        case ResourceId::Food:
+            return Food;
+        case ResourceId::Wood:
+            return Wood;
+        case ResourceId::Stone:
+            return Stone;
+        case ResourceId::Gold:
+            return Gold;
+    }
+    return 0;
+}
+
 ResourcesAmount ResourcesAmount::ForResource(ResourceId type, std::int32_t amount) {
     ResourcesAmount result;
     std::int32_t* component = Component(result, type);

@@ -48,6 +48,8 @@ struct ResourcesAmount {
 
     // `amount` of one resource and 0 of the others; an id that is none of the four fills Food.
     static ResourcesAmount ForResource(ResourceId type, std::int32_t amount);
+    // One component; an id that is none of the four reads 0.
+    std::int32_t Get(ResourceId resourceId) const;
     // Adds to one component in place without the cap (kept within the 32-bit range); an id that is none
     // of the four changes nothing.
     void Add(ResourceId resourceId, std::int32_t amount);

@@ -42,20 +42,6 @@ int DistributionRank(SoldiersDistribution distribution) {
     return 3;
 }
 
-std::int32_t ComponentOf(const ResourcesAmount& amount, ResourceId resource) {
-    switch (resource) {
-        case ResourceId::Food:
-            return amount.Food;
-        case ResourceId::Wood:
-            return amount.Wood;
-        case ResourceId::Stone:
-            return amount.Stone;
-        case ResourceId::Gold:
-            return amount.Gold;
-    }
-    return 0;
-}
-
 std::size_t CeilingShare(std::size_t count, double share) {
     return static_cast<std::size_t>(std::ceil(share * static_cast<double>(count)));
 }
@@ -108,8 +94,7 @@ std::vector<ResourceId> GainMissingResourcesBuff::GetResources(const Player& pla
     std::vector<ResourceId> missing;
     for (const ResourceId resource :
          {ResourceId::Food, ResourceId::Wood, ResourceId::Stone, ResourceId::Gold})
-        if (ComponentOf(player.ResourcesGain(), resource) < 0 ||
-            ComponentOf(player.ResourcesProduction, resource) == 0)
+        if (player.ResourcesGain().Get(resource) < 0 || player.ResourcesProduction.Get(resource) == 0)
             missing.push_back(resource);
     return missing;
 }

@@ -27,20 +27,6 @@ using UnitTypeId = Assets::Scripts::Logic::Units::UnitTypeId;
 constexpr std::array<ResourceId, 4> ServingOrder{ResourceId::Food, ResourceId::Wood, ResourceId::Stone,
                                                  ResourceId::Gold};
 
-std::int64_t StockOf(const ResourcesAmount& amount, ResourceId resource) {
-    switch (resource) {
-        case ResourceId::Food:
-            return amount.Food;
-        case ResourceId::Wood:
-            return amount.Wood;
-        case ResourceId::Stone:
-            return amount.Stone;
-        case ResourceId::Gold:
-            return amount.Gold;
-    }
-    return 0;
-}
-
 bool IsOneOfTheFour(ResourceId resource) {
     return std::find(ServingOrder.begin(), ServingOrder.end(), resource) != ServingOrder.end();
 }
@@ -135,7 +121,7 @@ void GameInstance::DoGains(Player& player) {
         std::stable_sort(needs.begin(), needs.end(), [&](const Gain& a, const Gain& b) {
             return order.Compare(*a.Tile->TileType(), *b.Tile->TileType()) < 0;
         });
-        const std::int64_t stock = StockOf(player.ResourcesAmount(), resource);
+        const std::int64_t stock = player.ResourcesAmount().Get(resource);
         for (const Gain& gain : needs) {
             const std::int64_t need = -static_cast<std::int64_t>(gain.Amount);
             if (available + stock < need) gain.Tile->IsProducing = false;
