@@ -15,6 +15,7 @@
 #include "board/MapGenerator.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
+#include "common/CommandLine.h"
 #include "core/EnumTable.h"
 #include "core/Log.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using namespace Tremvoll::Kestrune;
 using namespace Tremvoll::Kestrune::Logic;
+using namespace Tremvoll::Kestrune::Tools;
 using Testing::BoardText;
 
 constexpr std::string_view Usage =
@@ -68,33 +70,12 @@ struct Options {
     bool setUp = false;
 };
 
-struct UsageError {
-    std::string message;
-};
-
 std::vector<std::string> SplitList(std::string_view text) {
     std::vector<std::string> items;
     std::stringstream stream{std::string(text)};
     for (std::string item; std::getline(stream, item, ',');)
         if (!item.empty()) items.push_back(item);
     return items;
-}
-
-template <class E>
-E ParseEnum(std::string_view option, std::string_view text) {
-    if (const auto value = EnumFromName<E>(text)) return *value;
-    throw UsageError{std::string(option) + ": unknown value \"" + std::string(text) + "\""};
-}
-
-int ParseInt(std::string_view option, std::string_view text, long long lowest, long long highest) {
-    try {
-        std::size_t used = 0;
-        const long long value = std::stoll(std::string(text), &used);
-        if (used == text.size() && value >= lowest && value <= highest) return static_cast<int>(value);
-    } catch (const std::exception&) {
-    }
-    throw UsageError{std::string(option) + ": expected a whole number from " + std::to_string(lowest) +
-                     " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
 }
 
 // TYPE:SIZE:SEED:PLAYERS.
@@ -325,19 +306,5 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     QuietLog();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    try {
-        const std::optional<Options> options = Parse(args);
-        if (!options) {
-            std::cout << Usage;
-            return 0;
-        }
-        return Run(*options);
-    } catch (const UsageError& error) {
-        std::cerr << "kestrune-board: " << error.message << "\n\n" << Usage;
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "kestrune-board: " << error.what() << "\n";
-        return 1;
-    }
+    return RunCommandLine("kestrune-board", Usage, argc, argv, Parse, Run);
 }

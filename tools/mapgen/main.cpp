@@ -16,6 +16,7 @@
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
+#include "common/CommandLine.h"
 #include "core/EnumTable.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -25,6 +26,7 @@ namespace {
 
 using namespace Tremvoll::Kestrune;
 using namespace Tremvoll::Kestrune::Logic;
+using namespace Tremvoll::Kestrune::Tools;
 
 constexpr std::string_view Usage =
     R"(usage: kestrune-mapgen [--type T] [--size S] [--seed N] [--players K] [--no-roads] [--json] [--time]
@@ -54,27 +56,6 @@ struct Options {
     bool json = false;
     bool time = false;
 };
-
-struct UsageError {
-    std::string message;
-};
-
-template <class E>
-E ParseEnum(std::string_view option, std::string_view text) {
-    if (const auto value = EnumFromName<E>(text)) return *value;
-    throw UsageError{std::string(option) + ": unknown value \"" + std::string(text) + "\""};
-}
-
-int ParseInt(std::string_view option, std::string_view text, long long lowest, long long highest) {
-    try {
-        std::size_t used = 0;
-        const long long value = std::stoll(std::string(text), &used);
-        if (used == text.size() && value >= lowest && value <= highest) return static_cast<int>(value);
-    } catch (const std::exception&) {
-    }
-    throw UsageError{std::string(option) + ": expected a whole number from " + std::to_string(lowest) +
-                     " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
-}
 
 // Empty when --help was asked for.
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
@@ -159,19 +140,5 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     QuietLog();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    try {
-        const std::optional<Options> options = Parse(args);
-        if (!options) {
-            std::cout << Usage;
-            return 0;
-        }
-        return Run(*options);
-    } catch (const UsageError& error) {
-        std::cerr << "kestrune-mapgen: " << error.message << "\n\n" << Usage;
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "kestrune-mapgen: " << error.what() << "\n";
-        return 1;
-    }
+    return RunCommandLine("kestrune-mapgen", Usage, argc, argv, Parse, Run);
 }

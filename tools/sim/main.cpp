@@ -12,6 +12,7 @@
 #include "ai/AiPlayerController.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
+#include "common/CommandLine.h"
 #include "core/EnumTable.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -23,6 +24,7 @@ namespace {
 
 using namespace Tremvoll::Kestrune;
 using namespace Tremvoll::Kestrune::Logic;
+using namespace Tremvoll::Kestrune::Tools;
 using GameInfos::GameInfo;
 using GameInfos::PlayerInfo;
 using GameInfos::PlayerType;
@@ -56,27 +58,6 @@ struct Options {
     std::optional<int> rounds;
     bool verbose = false;
 };
-
-struct UsageError {
-    std::string message;
-};
-
-template <class E>
-E ParseEnum(std::string_view option, std::string_view text) {
-    if (const auto value = EnumFromName<E>(text)) return *value;
-    throw UsageError{std::string(option) + ": unknown value \"" + std::string(text) + "\""};
-}
-
-int ParseInt(std::string_view option, std::string_view text, long long lowest, long long highest) {
-    try {
-        std::size_t used = 0;
-        const long long value = std::stoll(std::string(text), &used);
-        if (used == text.size() && value >= lowest && value <= highest) return static_cast<int>(value);
-    } catch (const std::exception&) {
-    }
-    throw UsageError{std::string(option) + ": expected a whole number from " + std::to_string(lowest) +
-                     " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
-}
 
 std::vector<PlayerInfo> ParseSeats(std::string_view text) {
     std::vector<PlayerInfo> seats;
@@ -248,24 +229,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-    std::optional<Options> options;
-    try {
-        options = Parse(args);
-    } catch (const UsageError& error) {
-        std::cerr << "kestrune-sim: " << error.message << "\n" << Usage;
-        return 2;
-    }
-    if (!options) {
-        std::cout << Usage;
-        return 0;
-    }
     QuietLog();
     Tremvoll::Kestrune::Logic::Ai::AiPlayerController::Install();
-    try {
-        return Run(*options);
-    } catch (const std::exception& error) {
-        std::cerr << "kestrune-sim: " << error.what() << "\n";
-        return 1;
-    }
+    return RunCommandLine("kestrune-sim", Usage, argc, argv, Parse, Run);
 }
