@@ -19,6 +19,10 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
     store_.SetString(key, value);
 }
 
+void StoredSettings::DeleteKey(const std::string& key) {
+    store_.DeleteKey(key);
+}
+
 std::optional<int> StoredSettings::GetInt(const std::string& key) const {
     if (!store_.HasKey(key)) return std::nullopt;
     return store_.GetInt(key);

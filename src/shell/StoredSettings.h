@@ -17,6 +17,7 @@ class StoredSettings final : public SettingsService {
 
     std::optional<std::string> GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
     std::optional<int> GetInt(const std::string& key) const override;
     void SetInt(const std::string& key, int value) override;
 

@@ -61,6 +61,7 @@ class RecordingServices final : public Audio::AudioService,
         return it == Settings.end() ? std::nullopt : std::optional(it->second);
     }
     void SetString(const std::string& key, const std::string& value) override { Settings[key] = value; }
+    void DeleteKey(const std::string& key) override { Settings.erase(key); }
     void MoveCamera(int column, int row, bool instant) override {
         CameraMoves.push_back({column, row, instant});
     }

@@ -16,6 +16,8 @@ class SettingsService {
     virtual std::optional<std::string> GetString(const std::string& /*key*/) const { return std::nullopt; }
     // Written at once: a setting survives the application as soon as it is set.
     virtual void SetString(const std::string& /*key*/, const std::string& /*value*/) {}
+    // An absent key stays absent.
+    virtual void DeleteKey(const std::string& /*key*/) {}
     // Whole numbers; a store that keeps only texts keeps them as decimal text. A present key whose value
     // is no whole number reads as 0, as the device store reads a value of another kind.
     virtual std::optional<int> GetInt(const std::string& key) const {
