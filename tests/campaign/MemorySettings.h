@@ -26,6 +26,7 @@ class MemorySettings : public SettingsService {
         return found->second;
     }
     void SetString(const std::string& key, const std::string& value) override { Values[key] = value; }
+    void DeleteKey(const std::string& key) override { Values.erase(key); }
 
     std::map<std::string, std::string> Values;
 };
