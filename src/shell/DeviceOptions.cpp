@@ -2,11 +2,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+#include "core/services/Language.h"
+#include "core/services/StringProvider.h"
+#include "engine/Host.h"
 #include "shell/AudioPlayer.h"
 
 namespace Tremvoll::Kestrune::Lifecycle {
 
-DeviceOptions::DeviceOptions() {
+DeviceOptions::DeviceOptions(Engine::Host* host, bool paceFrames) : host_(host), paceFrames_(paceFrames) {
     Options::Install(this);
 }
 
@@ -36,6 +44,64 @@ const char* DeviceOptions::OrientationHint(ScreenOrientation orientation) {
 
 void DeviceOptions::ApplyScreenOrientation(ScreenOrientation orientation) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, OrientationHint(orientation));
+}
+
+void DeviceOptions::ApplyLanguage(const std::string& code) {
+    UI::Strings::StringProvider::SetLanguage(code);
+}
+
+void DeviceOptions::ApplyFramerateMode(FramerateMode mode) {
+    if (!host_ || !paceFrames_) return;
+    switch (mode) {
+        case FramerateMode::Locked60:
+            host_->SetTargetFrameRate(60);
+            return;
+        case FramerateMode::Unlocked:
+            host_->SetTargetFrameRate(0);
+            return;
+        case FramerateMode::Locked30:
+            break;
+    }
+    host_->SetTargetFrameRate(30);
+}
+
+int DeviceOptions::EvaluateGraphicQuality() {
+    // The operating system's score is the lowest there is off Android.
+    return 0;
+}
+
+std::optional<std::string> DeviceOptions::SystemLanguageName(std::string_view code) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> names{{
+        {"en", "English"},
+        {"de", "German"},
+        {"zh", "ChineseSimplified"},
+        {"fr", "French"},
+        {"es", "Spanish"},
+        {"it", "Italian"},
+        {"pt", "Portuguese"},
+        {"ru", "Russian"},
+        {"ja", "Japanese"},
+        {"ko", "Korean"},
+        {"nl", "Dutch"},
+        {"pl", "Polish"},
+    }};
+    std::string lower(code.substr(0, code.find_first_of("-_")));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [iso, name] : names)
+        if (iso == lower) return std::string(name);
+    return std::nullopt;
+}
+
+std::optional<std::string> DeviceOptions::DeviceLanguage() {
+    if (!host_) return std::nullopt;
+    return SystemLanguageName(host_->System().Language);
+}
+
+std::vector<LanguageChoice> DeviceOptions::Languages() {
+    std::vector<LanguageChoice> choices;
+    for (const UI::Strings::Language* language : UI::Strings::StringProvider::Languages())
+        choices.push_back({language->SystemId, language->Id});
+    return choices;
 }
 
 }  // namespace Tremvoll::Kestrune::Lifecycle

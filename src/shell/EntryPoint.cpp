@@ -4,9 +4,14 @@
 
 namespace Tremvoll::Kestrune::Lifecycle {
 
+void EntryPoint::SetFirstScene(Scene scene, bool withLoadingBar) {
+    firstScene_ = scene;
+    firstSceneWithBar_ = withLoadingBar;
+}
+
 void EntryPoint::OnCreated() {
     LoadingManager::Attach(&OwnerWorld());
-    LoadingManager::Load(Scene::MainMenu, false);
+    LoadingManager::Load(firstScene_, firstSceneWithBar_);
 }
 
 }  // namespace Tremvoll::Kestrune::Lifecycle
