@@ -2,6 +2,8 @@
 // to save, what to restore. The default is "no guide": every action may run and nothing is saved.
 #pragma once
 
+#include <cstdint>
+
 #include "core/DataContainer.h"
 #include "core/ids/ActionId.h"
 #include "core/services/ServiceSlot.h"
@@ -11,6 +13,26 @@ struct ActionInfo;
 }
 
 namespace Tremvoll::Kestrune::Logic::Guide {
+
+// The amount buttons of the attack page, as the guide's steps name them.
+enum class AttackAction : std::int32_t {
+    SoldiersNone = 0,
+    SoldiersMore = 1,
+    SoldiersLess = 2,
+    SoldiersAll = 3,
+    GeneralsNone = 4,
+    GeneralsMore = 5,
+    GeneralsLess = 6,
+    GeneralsAll = 7,
+    CatapultsNone = 8,
+    CatapultsMore = 9,
+    CatapultsLess = 10,
+    CatapultsAll = 11,
+    ShipsNone = 12,
+    ShipsMore = 13,
+    ShipsLess = 14,
+    ShipsAll = 15,
+};
 
 class GuideHooks {
   public:
@@ -36,6 +58,8 @@ class GuideHooks {
         return true;
     }
     virtual void HandleActionExecuted(Actions::ActionId /*action*/, const Actions::ActionInfo* /*info*/) {}
+    // Asked before an amount button of the attack page changes a count; false leaves it unchanged.
+    virtual bool HandleAttackAction(AttackAction /*action*/) { return true; }
 };
 
 }  // namespace Tremvoll::Kestrune::Logic::Guide
