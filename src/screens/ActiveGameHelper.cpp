@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "core/Log.h"
+#include "core/services/AnalyticsManager.h"
 #include "core/services/SettingsService.h"
 #include "rules/Game.h"
 #include "rules/GameInstance.h"
@@ -65,6 +67,7 @@ bool ActiveGameHelper::StartActiveGame() {
     const std::string text = Get();
     if (text.empty()) {
         Log().error("Failed to load game: no saved game in slot {}", ActiveSlot().value_or("(none)"));
+        Lifecycle::Analytics::AnalyticsManager::ErrorGameLoad(std::runtime_error("activeGame is null"));
         return false;
     }
     try {
@@ -72,6 +75,7 @@ bool ActiveGameHelper::StartActiveGame() {
         return true;
     } catch (const std::exception& error) {
         Log().error("Failed to load game: {}", error.what());
+        Lifecycle::Analytics::AnalyticsManager::ErrorGameLoad(error);
         return false;
     }
 }

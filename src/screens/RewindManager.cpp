@@ -68,7 +68,7 @@ bool RewindManager::DoRewind() {
     const int older = GetBackupRound(slot, 2);
     const int chosen = older >= 0 ? 2 : 1;
     const std::optional<std::string> text = Store().GetString(BackupKey(slot, chosen));
-    if (!text) return false;
+    if (!text || text->empty()) return false;
     Store().SetString(slot, *text);
     if (chosen == 2) {
         RemoveBackups(slot);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "core/services/AnalyticsManager.h"
 #include "rules/Game.h"
 #include "screens/ActiveGameHelper.h"
 
@@ -13,6 +14,7 @@ void SaveSlots::SaveGame() {
         ActiveGameHelper::Save(Logic::Game::Serialize());
     } catch (const std::exception& error) {
         Log().error("Failed to save game: {}", error.what());
+        Lifecycle::Analytics::AnalyticsManager::ErrorGameSave(error);
     }
 }
 

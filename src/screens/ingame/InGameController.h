@@ -1,0 +1,168 @@
+// The in-game screen controller: starts the game of the active slot, follows its turns, rounds and end, lays
+// the screen out for whose turn it is, hands the device from person to person, offers blessings, queues and
+// shows attack reports, turns presses into posted actions and leads to the end screens and the menu. It
+// holds what the screen shows; the binding draws it and forwards presses. One controller serves both layout
+// variants, so a game event is handled once however often the device was turned.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Event.h"
+#include "core/ids/ActionId.h"
+#include "core/ids/IconId.h"
+#include "core/ids/StringId.h"
+#include "core/ids/TopicId.h"
+#include "screens/SaveSlots.h"
+#include "screens/attackreport/AttackPanelView.h"
+#include "screens/endgame/AfterGameView.h"
+#include "screens/ingame/ContextTabPage.h"
+#include "screens/ingame/HudDisplays.h"
+#include "screens/ingame/InGameHost.h"
+#include "screens/ingame/MainUIState.h"
+#include "screens/ingame/MainUiVisibility.h"
+#include "screens/statistics/StatsPanelModel.h"
+
+namespace Tremvoll::Kestrune::Logic {
+class GameInstance;
+class Player;
+class TileInfo;
+}  // namespace Tremvoll::Kestrune::Logic
+
+namespace Tremvoll::Kestrune::UI::InGame {
+
+// The dialog between two people's turns: whose turn comes, and the way back to the menu.
+struct PassDeviceView {
+    bool Shown = false;
+    const Logic::Player* Player = nullptr;
+    std::string Name;  // plain text
+};
+
+enum class EndPanel { None, AfterGame, AfterChapter, Statistics };
+
+class InGameController : public SaveSlots {
+  public:
+    // Registers itself as the screen the rules reach (MainUI::Current) until it is destroyed.
+    explicit InGameController(InGameHost* host = nullptr);
+    ~InGameController() override;
+    InGameController(const InGameController&) = delete;
+    InGameController& operator=(const InGameController&) = delete;
+
+    MainUIState State;
+
+    // What the screen shows now.
+    MainUiVisibility Visibility;
+    Resources::ResourcePanel ResourcePanel;
+    PopulationDisplay Population;
+    RoundsDisplay Rounds;
+    PassDeviceView PassDevice;
+    bool OptionsOpen = false;
+    EndPanel Panel = EndPanel::None;
+    AfterGame::AfterGameView AfterGamePanel;
+    AfterGame::AfterChapterView AfterChapterPanel;
+    Stats::StatsPanelModel StatsPanel;
+    // The context tabs the selected tile offers, in tab order.
+    std::vector<TabId> ShownContextTabs;
+    // Grows with every change of what the screen shows, so a binding repaints only then.
+    std::uint64_t Revision() const { return revision_; }
+
+    // The rules' entry points.
+    void ResetState() override;
+    void StartGame() override;
+    void UpdateUi() override;
+    void UpdateInfoPanel() override;
+    void CloseContextTabs() override;
+    void ProcessAttackResult(const std::shared_ptr<Attack::AttackInfo>& report) override;
+    void ShowChapterEnd(int x, int y) override;
+    void SaveGame() override;
+
+    // The HUD from the display player and the game.
+    void UpdateResources();
+    void UpdatePopulation();
+    void UpdateRounds();
+
+    // Turn hand-over.
+    void OnTurnStarted();
+    void SetupPlayerUi();
+    void StartLocalMultiplayerTurn();
+    void HideScene();
+    void UnhideScene();
+    // Class-wide like the camera it stands for: it outlives the scene, and the next start reveals it.
+    static bool IsSceneHidden() { return sceneHidden_; }
+    void PassDeviceStartPressed();
+    void PassDeviceMenuPressed();
+
+    // Blessings: offered to a person playing alone, at most once per round and spaced out.
+    void ShowBuffOffer(Logic::Player& player);
+    bool ShouldOfferBuff() const;
+
+    // Attack reports, one at a time.
+    void ShowNextMessage(Logic::Player* player);
+    void ShowAttackResult(std::shared_ptr<Attack::AttackInfo> report);
+    bool AttackPanelIsShowing() const { return attackReport_ != nullptr; }
+    const std::optional<Attack::AttackPanelView>& AttackReport() const { return attackView_; }
+    const Attack::AttackInfo* AttackReportInfo() const { return attackReport_.get(); }
+    void GoToAttackLocation();
+    // The report's panel has closed (after its tween): the next report follows.
+    void AttackReportClosed();
+
+    // Tile selection and posted actions.
+    void OnActiveTileChanged(Logic::TileInfo* tile);
+    void SetContextPages(std::vector<ContextTabPage*> pages) { contextPages_ = std::move(pages); }
+    void Execute(Logic::Actions::ActionId action);
+    void EndTurn();
+    void DemolishBuildingConfirmation();
+    void StopConstructionConfirmation();
+    void CancelTileSelection();
+    void SelectMainTab(TabId tab);
+    void CloseMainTabs();
+
+    // The top menu.
+    void ToggleMenu();
+    void OpenOptions();
+    void CloseOptions();
+    void Help();
+    void ReturnToMainMenu() override;
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, std::function<void()> executeAction);
+    void ShowStoryEvent(Strings::StringId title, Strings::StringId message, Icons::IconId image, bool headerImage,
+                        int x, int y);
+
+    // The end screens.
+    void ShowEndGameScreen();
+    void SummaryAction_OnClick();
+    void ReturnFromEndGameScreen();
+    void ReturnFromChapterEnd();
+    void ReturnToMainMenuAfterGame();
+    void ContinueCampaign();
+    void ShowStatistics();
+    void StatisticsBack();
+
+  private:
+    void Changed() { ++revision_; }
+    void ClearSelection(bool silently);
+    void EndScreenCommon();
+    void ReturnFromEndPanel();
+    void PostAction(Logic::Actions::ActionId action, Logic::TileInfo* tile);
+    void ConfirmAndPost(Logic::Actions::ActionId action, Strings::StringId title, Strings::StringId text,
+                        Strings::StringId cancel, std::string_view confirmKey, Strings::StringId confirm);
+    void Unsubscribe();
+    MainUiFacts Facts() const;
+
+    InGameHost defaultHost_;
+    InGameHost& host_;
+    std::vector<ContextTabPage*> contextPages_;
+    std::shared_ptr<Attack::AttackInfo> attackReport_;
+    std::optional<Attack::AttackPanelView> attackView_;
+    std::uint64_t revision_ = 1;
+    std::vector<Subscription> gameEvents_;
+    Subscription tileInfoChanged_;
+    Subscription tileTypeChanged_;
+
+    static inline bool sceneHidden_ = false;
+};
+
+}  // namespace Tremvoll::Kestrune::UI::InGame

@@ -1,0 +1,22 @@
+// What the in-game controller asks of the game scene around it: leaving to the main menu, the map view's
+// selection, hiding the board, the circling camera. The default does nothing, as in headless tests.
+#pragma once
+
+namespace Tremvoll::Kestrune::UI::InGame {
+
+class InGameHost {
+  public:
+    virtual ~InGameHost() = default;
+
+    // Loads the main-menu scene without loading bar.
+    virtual void LoadMainMenu() {}
+    // The map view drops its selected tile; a silent clear raises no change and leaves the marker.
+    virtual void ClearTileSelection(bool /*silently*/) {}
+    // Draws nothing and clears to black while hidden; the remembered camera values come back after.
+    virtual void SetSceneHidden(bool /*hidden*/) {}
+    virtual void SetCameraRotating(bool /*rotating*/) {}
+    // Lets the camera take the view with zoom target 1 at the tile.
+    virtual void FocusTile(int /*column*/, int /*row*/) {}
+};
+
+}  // namespace Tremvoll::Kestrune::UI::InGame

@@ -1,0 +1,28 @@
+// The ids of the in-game screen's main tabs and of the context tabs of a selected tile.
+#pragma once
+
+#include <cstdint>
+
+namespace Tremvoll::Kestrune::UI::InGame {
+
+enum class TabId : std::int32_t {
+    None = 0,
+    MainResearch = 100,
+    MainAdministration = 105,
+    MainTrade = 110,
+    MainAssist = 115,
+    MainSummary = 120,
+    ContextInfo = 200,
+    ContextManage = 205,
+    ContextBuild = 210,
+    ContextMilitary = 215,
+    ContextAttack = 220,
+    ContextExpedition = 225,
+    ContextDev = 230,
+    ContextEditor = 235
+};
+
+// Whose turn the screen is laid out for.
+enum class MainUiLayout : std::int32_t { NetworkTurn = 0, AiTurn = 1, LocalTurn = 2 };
+
+}  // namespace Tremvoll::Kestrune::UI::InGame
