@@ -198,7 +198,12 @@ std::string BackendService::NewSession(std::int64_t userId) {
     return token;
 }
 
-SessionInfo BackendService::CreateGuest() {
+void BackendService::Limit(const std::string& key, const RateRule& rule) {
+    if (!limiter_.Allow(key, rule)) throw BackendError(Reason::Unspecified, 429, "too many requests");
+}
+
+SessionInfo BackendService::CreateGuest(std::string_view address) {
+    Limit("guest|" + std::string(address), settings_.GuestsPerAddress);
     return Locked([&] {
         const std::int64_t id = store_.CreateAccount(Now());
         std::string name = "Player" + std::to_string(id);
@@ -222,7 +227,7 @@ void BackendService::Logout(std::string_view token) {
 }
 
 DataValue BackendService::Call(std::optional<std::int64_t> caller, std::string_view route,
-                               const DataList& args, std::string* issuedToken) {
+                               const DataList& args, std::string* issuedToken, std::string_view address) {
     const Online::BackendRoute* info = Routes::Find(route);
     if (info == nullptr) throw BackendError(Reason::Unspecified, 404, "no such route");
     if (args.size() != info->ArgCount)
@@ -230,8 +235,17 @@ DataValue BackendService::Call(std::optional<std::int64_t> caller, std::string_v
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!HasKind(args[i], info->Args()[i]))
             throw BackendError(Reason::Unspecified, 400, "wrong argument kind");
-    if (info->Public) return Login(args, issuedToken);
+    if (info->Public) return Login(args, issuedToken, address);
     if (!caller) Refuse(Reason::BuiltInAccountCredentialsInvalid);
+    const std::string account = std::to_string(*caller);
+    if (info->Name == Routes::Register) {
+        Limit("register|" + std::string(address), settings_.RegistrationsPerAddress);
+        Limit("register#" + account, settings_.RegistrationsPerAccount);
+    } else if (info->Name == Routes::FindFriend) {
+        Limit("search#" + account, settings_.SearchesPerAccount);
+    } else if (info->Name == Routes::SendFriendRequest || info->Name == Routes::CreateMatch) {
+        Limit("invite#" + account, settings_.InvitationsPerAccount);
+    }
 
     static const std::map<std::string_view, Handler> handlers{
         {Routes::CreateMatch, &BackendService::CreateMatch},
@@ -281,12 +295,12 @@ AccountRow BackendService::OtherAccount(std::int64_t caller, std::int64_t other)
 
 // ---- matches ----
 
-Online::Match BackendService::MatchRecord(const MatchRow& row) {
+Online::Match BackendService::MatchRecord(const MatchRow& row, bool withState) {
     Online::Match match;
     match.Id = row.Id;
     const auto creator = store_.FindAccount(row.CreatorId);
     match.Creator = {row.CreatorId, creator ? creator->DisplayName : std::string()};
-    match.GameState = row.GameState;
+    if (withState) match.GameState = row.GameState;
     for (const MemberRow& member : store_.MembersOf(row.Id))
         (member.Role == MemberRole::Participant ? match.Participants : match.Invited)
             .push_back({member.UserId, member.DisplayName});
@@ -334,6 +348,8 @@ DataValue BackendService::CreateMatch(std::int64_t caller, const DataList& args)
         }
         CheckMatchRoom(caller);
         for (std::int64_t id : invited) CheckMatchRoom(id);
+        if (OutstandingInvitations(caller) + invited.size() > settings_.MaxOutstandingInvitations)
+            throw BackendError(Reason::Unspecified, 429, "too many invitations");
         const DateTime now = Now();
         MatchRow row{hasher_.NewMatchId(), caller, initial, metadata, description, now, now};
         store_.CreateMatch(row);
@@ -348,6 +364,16 @@ DataValue BackendService::CreateMatch(std::int64_t caller, const DataList& args)
         Log().info("backend: match {} created by {} with {} invited", row.Id, caller, invited.size());
         return DataValue(MatchRecord(row).Serialize());
     });
+}
+
+std::size_t BackendService::OutstandingInvitations(std::int64_t creator) {
+    std::size_t count = 0;
+    for (const std::string& id : store_.MatchesOf(creator, MemberRole::Participant)) {
+        const auto row = store_.FindMatch(id);
+        if (!row || row->CreatorId != creator) continue;
+        for (const MemberRow& member : store_.MembersOf(id)) count += member.Role == MemberRole::Invited;
+    }
+    return count;
 }
 
 void BackendService::CheckMatchRoom(std::int64_t userId) {
@@ -425,9 +451,9 @@ DataValue BackendService::GetMatch(std::int64_t caller, const DataList& args) {
 Online::MatchesInfo BackendService::Matches(std::int64_t userId) {
     Online::MatchesInfo info;
     for (const std::string& id : store_.MatchesOf(userId, MemberRole::Participant))
-        if (auto row = store_.FindMatch(id)) info.Matches.push_back(MatchRecord(*row));
+        if (auto row = store_.FindMatch(id)) info.Matches.push_back(MatchRecord(*row, false));
     for (const std::string& id : store_.MatchesOf(userId, MemberRole::Invited))
-        if (auto row = store_.FindMatch(id)) info.Invites.push_back(MatchRecord(*row));
+        if (auto row = store_.FindMatch(id)) info.Invites.push_back(MatchRecord(*row, false));
     return info;
 }
 
@@ -605,7 +631,8 @@ DataValue BackendService::Register(std::int64_t caller, const DataList& args) {
     });
 }
 
-DataValue BackendService::Login(const DataList& args, std::string* issuedToken) {
+DataValue BackendService::Login(const DataList& args, std::string* issuedToken, std::string_view address) {
+    Limit("login|" + std::string(address), settings_.LoginsPerAddress);
     const std::string email = NormalEmail(Text(args, 0, MaxEmailBytes, Reason::AccountCredentialsIllegal));
     const std::string& password =
         Text(args, 1, Protocol::MaxShortTextBytes, Reason::AccountCredentialsIllegal);
@@ -617,15 +644,10 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken) 
         account = store_.FindAccountByEmail(email);
     }
     if (!account) Refuse(Reason::BuiltInAccountNotFound);
-    {
-        std::lock_guard lock(mutex_);
-        if (LoginsLocked(account->Id, Now())) Refuse(Reason::BuiltInAccountCredentialsInvalid);
-    }
+    Limit("login#" + std::to_string(account->Id), settings_.LoginsPerAccount);
+    if (!ReserveLogin(account->Id, address)) Refuse(Reason::BuiltInAccountCredentialsInvalid);
     const bool verified = hasher_.VerifyPassword(account->PasswordHash, password);
-    {
-        std::lock_guard lock(mutex_);
-        CountLogin(account->Id, verified, Now());
-    }
+    if (verified) LoginSucceeded(account->Id, address);
     if (!verified) {
         Log().info("backend: failed login for account {}", account->Id);
         Refuse(Reason::BuiltInAccountCredentialsInvalid);
@@ -637,24 +659,33 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken) 
     });
 }
 
-bool BackendService::LoginsLocked(std::int64_t userId, DateTime now) {
-    const auto entry = failedLogins_.find(userId);
-    if (entry == failedLogins_.end()) return false;
-    if (now.Ticks() - entry->second.Since.Ticks() >=
-        settings_.FailedLoginWindowSeconds * DateTime::TicksPerSecond) {
-        failedLogins_.erase(entry);
-        return false;
+bool BackendService::ReserveLogin(std::int64_t userId, std::string_view address) {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
+    // Forgotten attempts weigh nothing; drop them before the table grows.
+    if (failedLogins_.size() > 100'000)
+        std::erase_if(failedLogins_, [&](const auto& entry) {
+            return now - entry.second.NextAllowed > settings_.LongestLoginDelay;
+        });
+    FailedLogins& failed = failedLogins_[{userId, std::string(address)}];
+    if (now < failed.NextAllowed) return false;
+    if (failed.Count > 0 && now - failed.NextAllowed > settings_.LongestLoginDelay) failed.Count = 0;
+    // Counted before the password is checked, so parallel attempts cannot pass the limit together.
+    ++failed.Count;
+    const int beyond = failed.Count - settings_.MaxFailedLogins;
+    auto delay = std::chrono::steady_clock::duration::zero();
+    if (beyond >= 0) {
+        delay = settings_.LongestLoginDelay;
+        if (beyond < 20) delay = std::min<std::chrono::steady_clock::duration>(
+                             settings_.FirstLoginDelay * (1LL << beyond), settings_.LongestLoginDelay);
     }
-    return entry->second.Count >= settings_.MaxFailedLogins;
+    failed.NextAllowed = now + delay;
+    return true;
 }
 
-void BackendService::CountLogin(std::int64_t userId, bool succeeded, DateTime now) {
-    if (succeeded) {
-        failedLogins_.erase(userId);
-        return;
-    }
-    auto [entry, added] = failedLogins_.try_emplace(userId, FailedLogins{0, now});
-    ++entry->second.Count;
+void BackendService::LoginSucceeded(std::int64_t userId, std::string_view address) {
+    std::lock_guard lock(mutex_);
+    failedLogins_.erase({userId, std::string(address)});
 }
 
 DataValue BackendService::TriggerEmailChange(std::int64_t caller, const DataList& args) {

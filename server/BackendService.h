@@ -2,6 +2,7 @@
 // their invitations and turns, and the players' private statistics. Every call names its caller's session;
 // a call that the caller may not make is refused with a failure code and changes nothing.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "server/BackendStore.h"
 #include "server/EventSink.h"
 #include "server/Mailer.h"
+#include "server/RateLimiter.h"
 #include "server/SecretHasher.h"
 
 namespace Tremvoll::Kestrune::Backend {
@@ -30,8 +32,8 @@ class BackendService {
   public:
     BackendService(BackendStore& store, EventSink& events, Mailer& mailer, BackendSettings settings = {});
 
-    // A new guest account with its first session.
-    SessionInfo CreateGuest();
+    // A new guest account with its first session; `address` is the caller's network address.
+    SessionInfo CreateGuest(std::string_view address = {});
     // The account of a live session.
     std::optional<std::int64_t> Authenticate(std::string_view token);
     void Logout(std::string_view token);
@@ -39,7 +41,7 @@ class BackendService {
     // Runs a route with its ordered arguments. `caller` is empty only for the public login, which puts the
     // new session's token into `issuedToken`. Refusals throw BackendError; nothing else reaches the caller.
     DataValue Call(std::optional<std::int64_t> caller, std::string_view route, const DataList& args,
-                   std::string* issuedToken = nullptr);
+                   std::string* issuedToken = nullptr, std::string_view address = {});
 
   private:
     struct PendingEvent {
@@ -80,12 +82,13 @@ class BackendService {
     DataValue CompletePasswordChange(std::int64_t caller, const DataList& args);
     DataValue GetUserStats(std::int64_t caller, const DataList& args);
     DataValue WriteUserStats(std::int64_t caller, const DataList& args);
-    DataValue Login(const DataList& args, std::string* issuedToken);
+    DataValue Login(const DataList& args, std::string* issuedToken, std::string_view address);
 
     AccountRow Account(std::int64_t id);
     // A live account other than the caller, for the friend routes.
     AccountRow OtherAccount(std::int64_t caller, std::int64_t other);
-    Online::Match MatchRecord(const MatchRow& row);
+    // Lists carry matches without their states, which are fetched with the match itself.
+    Online::Match MatchRecord(const MatchRow& row, bool withState = true);
     // The match and the caller's role in it; refuses an unknown match.
     std::pair<MatchRow, std::optional<MemberRole>> MatchAndRole(const std::string& id, std::int64_t caller);
     void PushToMembers(const std::string& matchId, std::int64_t except, std::string_view eventId,
@@ -96,8 +99,13 @@ class BackendService {
     std::string NewSession(std::int64_t userId);
     // Refuses a player who already has as many matches as a player may have.
     void CheckMatchRoom(std::int64_t userId);
-    bool LoginsLocked(std::int64_t userId, DateTime now);
-    void CountLogin(std::int64_t userId, bool succeeded, DateTime now);
+    // Refuses a caller over its allowance.
+    void Limit(const std::string& key, const RateRule& rule);
+    // Takes a login attempt of the address on the account, counted as failed until the password holds;
+    // false while the address must wait.
+    bool ReserveLogin(std::int64_t userId, std::string_view address);
+    void LoginSucceeded(std::int64_t userId, std::string_view address);
+    std::size_t OutstandingInvitations(std::int64_t creator);
     DateTime Now() const;
 
     BackendStore& store_;
@@ -107,12 +115,13 @@ class BackendService {
     SecretHasher hasher_;
     std::mutex mutex_;
     std::vector<PendingEvent> pending_;
+    RateLimiter limiter_;
     struct FailedLogins {
         int Count = 0;
-        DateTime Since;
+        std::chrono::steady_clock::time_point NextAllowed;
     };
-    // Per account, in this process only.
-    std::map<std::int64_t, FailedLogins> failedLogins_;
+    // Per account and address, in this process only.
+    std::map<std::pair<std::int64_t, std::string>, FailedLogins> failedLogins_;
 };
 
 }  // namespace Tremvoll::Kestrune::Backend

@@ -227,7 +227,7 @@ class HttpFrontend::Connection : public std::enable_shared_from_this<Connection>
         return Guarded(path_, [&]() -> Reply {
             switch (target_.Kind) {
                 case TargetKind::Guest: {
-                    const SessionInfo session = service.CreateGuest();
+                    const SessionInfo session = service.CreateGuest(address_);
                     return Answer(200, DataContainer{{std::string(Protocol::TokenKey), session.Token},
                                                      {std::string(Protocol::UserIdKey), session.UserId}});
                 }
@@ -252,7 +252,8 @@ class HttpFrontend::Connection : public std::enable_shared_from_this<Connection>
         if (args == nullptr || args->AsList() == nullptr)
             throw BackendError(Reason::Unspecified, 400, "malformed request");
         std::string issued;
-        DataValue result = front_.service_.Call(caller_, target_.Route->Name, *args->AsList(), &issued);
+        DataValue result =
+            front_.service_.Call(caller_, target_.Route->Name, *args->AsList(), &issued, address_);
         DataContainer answer{{std::string(Protocol::ResultKey), std::move(result)}};
         if (!issued.empty()) answer.Add(std::string(Protocol::TokenKey), issued);
         return Answer(200, answer);
