@@ -12,6 +12,7 @@
 #include "online/RecordLists.h"
 #include "online/Validator.h"
 #include "server/BackendError.h"
+#include "server/TurnCheck.h"
 
 namespace Tremvoll::Kestrune::Backend {
 
@@ -85,6 +86,34 @@ bool HasKind(const DataValue& value, Online::BackendArgKind kind) {
     return false;
 }
 
+bool IsText(std::string_view text) {
+    return Online::Validator::Utf16Length(text).has_value();
+}
+
+// Every text argument and every key and value of a text map is UTF-8: what the service stores it echoes
+// in JSON answers, which must stay valid.
+bool AllText(const DataList& args) {
+    for (const DataValue& arg : args) {
+        if (const std::string* text = arg.AsString(); text && !IsText(*text)) return false;
+        if (const DataContainer* map = arg.AsContainer())
+            for (const auto& [key, value] : *map)
+                if (!IsText(key) || (value.AsString() && !IsText(*value.AsString()))) return false;
+    }
+    return true;
+}
+
+// The code a route refuses an argument with that is no text.
+std::string_view IllegalTextCode(std::string_view route) {
+    if (route == Routes::ChangeDisplayName) return Reason::NameIllegal;
+    if (route == Routes::FindFriend) return Reason::FriendSearchTermIllegal;
+    if (route == Routes::CreateMatch || route == Routes::SubmitTurn) return Reason::MatchGameStateChangeFailed;
+    if (route == Routes::Register || route == Routes::Login || route == Routes::TriggerEmailChange ||
+        route == Routes::CompleteEmailChange || route == Routes::TriggerPasswordChange ||
+        route == Routes::CompletePasswordChange)
+        return Reason::AccountCredentialsIllegal;
+    return Reason::Unspecified;
+}
+
 // ASCII letters folded: "Anna" and "ANNA" are one name.
 std::string Fold(std::string_view text) {
     std::string folded(text);
@@ -110,31 +139,6 @@ std::optional<DataContainer> GameObject(const std::string& text) {
     return std::nullopt;
 }
 
-// Who may submit the next state of a match, read from its current state.
-struct TurnOwner {
-    enum class Kind { Creator, Seat, Nobody } Kind;
-    std::int64_t UserId = 0;
-};
-
-TurnOwner OwnerOfTurn(const std::string& state) {
-    const auto game = GameObject(state);
-    if (!game) return {TurnOwner::Kind::Nobody};
-    try {
-        // A game not yet started is started on its creator's device, which submits its first turn.
-        if (!game->Contains("CurrentRound")) return {TurnOwner::Kind::Creator};
-        if (game->GetBool("IsFinished", false)) return {TurnOwner::Kind::Nobody};
-        const std::int32_t current = game->GetInt("CurrentPlayer");
-        const DataList& seats = game->GetContainer("GameInfo").GetList("Players");
-        if (current < 0 || static_cast<std::size_t>(current) >= seats.size())
-            return {TurnOwner::Kind::Nobody};
-        const DataContainer* seat = seats[static_cast<std::size_t>(current)].AsContainer();
-        if (seat == nullptr) return {TurnOwner::Kind::Nobody};
-        return {TurnOwner::Kind::Seat, seat->GetLong("OnlineUserId", -1)};
-    } catch (const DataFormatError&) {
-        return {TurnOwner::Kind::Nobody};
-    }
-}
-
 std::map<std::string, std::string> PlayerPayload(const std::string& matchId, const AccountRow& player) {
     return {{std::string(Arg::MatchId), matchId},
             {std::string(Arg::PlayerId), std::to_string(player.Id)},
@@ -149,8 +153,9 @@ std::map<std::string, std::string> PersonPayload(std::string_view idKey, std::st
 }  // namespace
 
 BackendService::BackendService(BackendStore& store, EventSink& events, Mailer& mailer,
-                               BackendSettings settings)
-    : store_(store),
+                               BackendSettings settings, GameReader readGame)
+    : readGame_(std::move(readGame)),
+      store_(store),
       events_(events),
       mailer_(mailer),
       settings_(settings),
@@ -235,6 +240,7 @@ DataValue BackendService::Call(std::optional<std::int64_t> caller, std::string_v
     for (std::size_t i = 0; i < args.size(); ++i)
         if (!HasKind(args[i], info->Args()[i]))
             throw BackendError(Reason::Unspecified, 400, "wrong argument kind");
+    if (!AllText(args)) Refuse(IllegalTextCode(info->Name));
     if (info->Public) return Login(args, issuedToken, address);
     if (!caller) Refuse(Reason::BuiltInAccountCredentialsInvalid);
     const std::string account = std::to_string(*caller);
@@ -428,11 +434,16 @@ DataValue BackendService::SubmitTurn(std::int64_t caller, const DataList& args) 
     return Locked([&] {
         const auto [match, role] = MatchAndRole(id, caller);
         if (role != MemberRole::Participant) Refuse(Reason::MatchNotParticipating);
-        // One player moves at a time: only the player at turn in the stored state may replace it.
-        const TurnOwner owner = OwnerOfTurn(match.GameState);
-        const bool mayMove = (owner.Kind == TurnOwner::Kind::Creator && caller == match.CreatorId) ||
-                             (owner.Kind == TurnOwner::Kind::Seat && caller == owner.UserId);
-        if (!mayMove) Refuse(Reason::MatchGameStateChangeFailed);
+        // One player moves at a time, and the turn passes by the rules to the next person's seat.
+        const TurnVerdict verdict = CheckTurn(id, match.GameState, state, caller, match.CreatorId);
+        if (verdict != TurnVerdict::Accepted) {
+            Log().info("backend: turn of {} in match {} refused ({})", caller, id, static_cast<int>(verdict));
+            Refuse(Reason::MatchGameStateChangeFailed);
+        }
+        if (readGame_ && !readGame_(state)) {
+            Log().info("backend: turn of {} in match {} is no readable game", caller, id);
+            Refuse(Reason::MatchGameStateChangeFailed);
+        }
         store_.SetGameState(id, state, Now());
         PushToMembers(id, caller, Event::MatchMove, PlayerPayload(id, Account(caller)));
         return DataValue();

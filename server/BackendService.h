@@ -20,6 +20,7 @@
 #include "server/Mailer.h"
 #include "server/RateLimiter.h"
 #include "server/SecretHasher.h"
+#include "server/TurnCheck.h"
 
 namespace Tremvoll::Kestrune::Backend {
 
@@ -30,7 +31,10 @@ struct SessionInfo {
 
 class BackendService {
   public:
-    BackendService(BackendStore& store, EventSink& events, Mailer& mailer, BackendSettings settings = {});
+    // `readGame` loads every submitted turn with the game's own reader; none leaves it to the structural
+    // checks (for tests whose states are no whole games).
+    BackendService(BackendStore& store, EventSink& events, Mailer& mailer, BackendSettings settings = {},
+                   GameReader readGame = ReadsAsGame);
 
     // A new guest account with its first session; `address` is the caller's network address.
     SessionInfo CreateGuest(std::string_view address = {});
@@ -108,6 +112,7 @@ class BackendService {
     std::size_t OutstandingInvitations(std::int64_t creator);
     DateTime Now() const;
 
+    GameReader readGame_;
     BackendStore& store_;
     EventSink& events_;
     Mailer& mailer_;

@@ -179,10 +179,6 @@ class HttpFrontend::Connection : public std::enable_shared_from_this<Connection>
             return Refuse({404, {}, false});
         const auto authorization = request[http::field::authorization];
         token_ = BearerToken(std::string_view(authorization.data(), authorization.size()));
-        const auto length = header_->content_length();
-        const std::size_t limit = front_.BodyLimit(path_);
-        if (length && *length > limit)
-            return Refuse(ErrorReplyClosing(BackendError(Reason::Unspecified, 413, "request too large")));
         stream_.expires_never();
         if (token_.empty()) return OnAuthenticated(std::nullopt);
         // The session lookup reads the store: off the connection's thread.
@@ -200,6 +196,9 @@ class HttpFrontend::Connection : public std::enable_shared_from_this<Connection>
             (target_.Kind == TargetKind::Call && !caller && !target_.Route->Public);
         if (refused)
             return Refuse(ErrorReplyClosing(BackendError(Reason::BuiltInAccountCredentialsInvalid, 401)));
+        const auto length = header_->content_length();
+        if (length && *length > front_.BodyLimit(path_))
+            return Refuse(ErrorReplyClosing(BackendError(Reason::Unspecified, 413, "request too large")));
         body_.emplace(std::move(*header_));
         header_.reset();
         body_->body_limit(front_.BodyLimit(path_));

@@ -14,13 +14,13 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-LoopbackService::LoopbackService(BackendSettings settings)
+LoopbackService::LoopbackService(BackendSettings settings, GameReader readGame, FrontendLimits limits)
     : store_(db_.Path()), push_([this](std::string_view token) { return service_->Authenticate(token); }) {
     settings.PasswordHashCost = SecretHasher::MinimumCost();
-    serviceOwner_ = std::make_unique<BackendService>(store_, push_, mail_, settings);
+    serviceOwner_ = std::make_unique<BackendService>(store_, push_, mail_, settings, std::move(readGame));
     service_ = serviceOwner_.get();
     pushPort_ = push_.Start("127.0.0.1", 0);
-    http_ = std::make_unique<HttpFrontend>(*service_, pushPort_);
+    http_ = std::make_unique<HttpFrontend>(*service_, pushPort_, limits);
     port_ = http_->Bind("127.0.0.1", 0);
     thread_ = std::thread([this] { http_->Run(); });
 }

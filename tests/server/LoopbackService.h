@@ -74,8 +74,10 @@ class PushListener {
 
 class LoopbackService {
   public:
-    // The settings as given, but with the cheapest password hashing.
-    explicit LoopbackService(BackendSettings settings = {});
+    // The settings as given, but with the cheapest password hashing; submitted turns are checked with
+    // `readGame` only when one is given, as most tests submit small states that are no whole games.
+    explicit LoopbackService(BackendSettings settings = {}, GameReader readGame = nullptr,
+                             FrontendLimits limits = {});
     ~LoopbackService();
 
     Player Guest();
@@ -85,6 +87,7 @@ class LoopbackService {
     std::pair<Player, std::unique_ptr<PushListener>> ListeningGuest();
 
     int PushPort() const { return pushPort_; }
+    int Port() const { return port_; }
     KeptMail& Mail() { return mail_; }
 
   private:
