@@ -30,11 +30,11 @@ inline constexpr std::string_view EventIdKey = "EventId";
 inline constexpr std::string_view PayloadKey = "Payload";
 inline constexpr std::string_view ReadyKey = "Ready";
 
-// A saved game of a large map fits several times over.
-inline constexpr std::size_t MaxGameStateBytes = 4 * 1024 * 1024;
+// A Huge game at its end takes about 160 KB: it fits six times over.
+inline constexpr std::size_t MaxGameStateBytes = 1024 * 1024;
 inline constexpr std::size_t MaxMetadataBytes = 64 * 1024;
-// The private statistics hold whole save slots.
-inline constexpr std::size_t MaxStatsBytes = 24 * 1024 * 1024;
+// The private statistics hold whole save slots with their rewind backups.
+inline constexpr std::size_t MaxStatsBytes = 8 * 1024 * 1024;
 inline constexpr std::size_t MaxStatsKeys = 64;
 inline constexpr std::size_t MaxStatsKeyBytes = 128;
 inline constexpr std::size_t MaxRequestBytes = 32 * 1024 * 1024;
