@@ -13,6 +13,7 @@
 #include "board/TileTypeProvider.h"
 #include "campaign/TutorialManager.h"
 #include "core/services/RecordingServices.h"
+#include "rules/ActionInfo.h"
 #include "rules/GameFlowFixture.h"
 
 namespace Tremvoll::Kestrune::Testing {
