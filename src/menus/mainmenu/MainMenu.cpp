@@ -1,0 +1,159 @@
+#include "menus/mainmenu/MainMenu.h"
+
+#include "campaign/CampaignHelper.h"
+#include "campaign/TutorialManager.h"
+#include "core/services/AnalyticsManager.h"
+#include "core/services/AudioManager.h"
+#include "core/services/ReleaseManager.h"
+#include "core/services/SettingsService.h"
+#include "core/services/StringProvider.h"
+#include "menus/MenuServices.h"
+#include "screens/ActiveGameHelper.h"
+#include "screens/GameSceneLoader.h"
+#include "shell/PlayerInformation.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogTextContent.h"
+
+namespace Tremvoll::Kestrune::UI::Main {
+
+using Dialogs::DialogButtonInfo;
+using Dialogs::DialogDestructiveButtonInfo;
+using Dialogs::DialogInfo;
+using Dialogs::DialogResult;
+using Dialogs::DialogTextContent;
+using Dialogs::DialogType;
+using InGame::ActiveGameHelper;
+using Strings::StringId;
+using Strings::StringProvider;
+
+MainMenuFlags MainMenuFlags::Edition() {
+    return {ReleaseManager::EnableWelcomeMessage, ReleaseManager::EnableUpdateNotifications,
+            ReleaseManager::EnableOnline, ReleaseManager::AllowActiveGameCopy};
+}
+
+MainMenu::MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs, MainMenuFlags flags)
+    : navigator_(navigator), dialogs_(dialogs), flags_(flags) {
+    // The scene keeps the account button hidden; the menu only ever shows it.
+    Account.Visible = false;
+}
+
+void MainMenu::Start() {
+    Lifecycle::Analytics::AnalyticsManager::VisitScreen("main_menu");
+    Audio::AudioManager::SetMusic(Audio::AudioId::MainMenuMusic);
+    ShowInfoPopup();
+}
+
+void MainMenu::OnShown() {
+    footerChanged_ = MenuServices::Current().FooterInfoChanged.Subscribe([this] { UpdateUI(); });
+    UpdateUI();
+}
+
+void MainMenu::OnHidden() { footerChanged_.Reset(); }
+
+void MainMenu::ShowInfoPopup() {
+    using Lifecycle::PlayerInformation;
+    if (!PlayerInformation::WelcomeShown() && flags_.EnableWelcomeMessage) {
+        DialogInfo info;
+        info.Type = DialogType::Info;
+        info.Title = StringId::MainMenuWelcomePopupTitle;
+        info.AddContent<DialogTextContent>(StringId::MainMenuWelcomePopupMessage);
+        info.Buttons.push_back(DialogButtonInfo("OK", StringId::MainMenuWelcomePopupOk));
+        // A first start never also shows the update notice.
+        info.Callback = [](const DialogResult&) {
+            PlayerInformation::SetWelcomeShown(true);
+            PlayerInformation::SetUpdateShown(ReleaseManager::CurrentRelease);
+        };
+        dialogs_.Show(std::move(info));
+    } else if (PlayerInformation::UpdateShown() < ReleaseManager::CurrentRelease &&
+               flags_.EnableUpdateNotifications) {
+        DialogInfo info;
+        info.Type = DialogType::Info;
+        info.Title = StringId::MainMenuUpdatePopupTitle;
+        info.AddContent<DialogTextContent>(
+            StringId::EmptyFormat,
+            ReleaseManager::GetReleaseInfoText(StringProvider::CurrentLanguage().value_or("")));
+        info.Buttons.push_back(DialogButtonInfo("OK", StringId::MainMenuUpdatePopupOk));
+        info.Callback = [](const DialogResult&) {
+            PlayerInformation::SetUpdateShown(ReleaseManager::CurrentRelease);
+        };
+        dialogs_.Show(std::move(info));
+    }
+}
+
+void MainMenu::UpdateUI() {
+    Continue.Label = StringProvider::Get(StringId::MainMenuContinue);
+    Campaign.Label = StringProvider::Get(StringId::MainMenuCampaign);
+    Singleplayer.Label = StringProvider::Get(StringId::MainMenuSingleplayer);
+    Multiplayer.Label = StringProvider::Get(StringId::MainMenuMultiplayer);
+    Options.Label = StringProvider::Get(StringId::MainMenuOptions);
+    Account.Label = StringProvider::Get(StringId::MainMenuAccount);
+    Quit.Label = StringProvider::Get(StringId::MainMenuExit);
+
+    Footer.clear();
+    for (const std::string& text : MenuServices::Current().GetFooterInfos()) Footer += text + " - ";
+    Footer += ReleaseManager::VersionName;
+
+    const std::optional<std::string> active = ActiveGameHelper::ActiveSlot();
+    Continue.Visible = active && SettingsService::Current().GetString(*active).has_value();
+    // No online match is known in an offline edition, so an online slot cannot be resumed yet.
+    Continue.Interactable = active != ActiveGameHelper::OnlineSlot;
+
+    Quit.Visible = false;
+    ContinueBadge = MultiplayerBadge = AccountBadge = false;
+    if (flags_.EnableOnline) Account.Visible = true;
+
+    AfterUpdate();
+    Changed.Raise();
+}
+
+void MainMenu::ContinueClicked() { InGame::GameSceneLoader::Current().LoadGameScene(); }
+
+void MainMenu::CampaignClicked() {
+    const SettingsService& settings = SettingsService::Current();
+    if (!settings.GetString(Logic::Campaign::CampaignHelper::MaxChapterUnlockedOption) &&
+        !settings.GetString(Logic::Campaign::CampaignHelper::CampaignSlot)) {
+        Logic::Campaign::CampaignHelper::StartChapter(1);
+        return;
+    }
+    ShowScreen(MenuScreenId::Campaign);
+}
+
+void MainMenu::SingleplayerClicked() {
+    GuideDoneCheck([this] { ShowScreen(MenuScreenId::Singleplayer); });
+}
+
+void MainMenu::MultiplayerClicked() {
+    GuideDoneCheck([this] { ShowScreen(MenuScreenId::Multiplayer); });
+}
+
+void MainMenu::AccountClicked() { ShowScreen(MenuScreenId::Account); }
+void MainMenu::OptionsClicked() { ShowScreen(MenuScreenId::Options); }
+void MainMenu::QuitClicked() { QuitApplication(); }
+
+void MainMenu::ShowScreen(MenuScreenId id) { navigator_.Show(id); }
+
+void MainMenu::GuideDoneCheck(std::function<void()> onPass) {
+    using Logic::Tutorial::TopicId;
+    using Logic::Tutorial::TutorialManager;
+    if (TutorialManager::HasSeenTutorial(TopicId::GuideChapter1) &&
+        TutorialManager::HasSeenTutorial(TopicId::GuideChapter2)) {
+        onPass();
+        return;
+    }
+    DialogInfo info;
+    info.Type = DialogType::Warning;
+    info.Title = StringId::GuideNotCompletedTitle;
+    info.AddContent<DialogTextContent>(StringId::GuideNotCompletedMessage);
+    info.Buttons.push_back(DialogButtonInfo("BACK", StringId::GuideNotCompletedBack));
+    info.Buttons.push_back(DialogDestructiveButtonInfo("CONTINUE", StringId::GuideNotCompletedContinue));
+    info.Callback = [onPass = std::move(onPass)](const DialogResult& result) {
+        if (result.ButtonPressed == "CONTINUE") onPass();
+    };
+    dialogs_.Show(std::move(info));
+}
+
+void MainMenu::CopyActiveGameSave() {
+    if (flags_.AllowActiveGameCopy) CopyToClipboard(ActiveGameHelper::Get());
+}
+
+}  // namespace Tremvoll::Kestrune::UI::Main
