@@ -18,8 +18,12 @@ int GameList::Refresh() {
     return count_;
 }
 
-void GameList::Delete(const GamePanel& row) { ActiveGameHelper::DeleteGame(row.GameInfo().Id); }
+void GameList::Delete(const GamePanel& row) {
+    ActiveGameHelper::DeleteGame(row.GameInfo().Id);
+}
 
-void GameList::Continue(const GamePanel& row) { ActiveGameHelper::LoadGame(row.GameInfo().Id); }
+void GameList::Continue(const GamePanel& row) {
+    ActiveGameHelper::LoadGame(row.GameInfo().Id);
+}
 
 }  // namespace Tremvoll::Kestrune::UI::Main

@@ -22,7 +22,8 @@ void GamePanel::UpdateValues() {
                                       : info_.GetExtendedGameInfoText();
 }
 
-void ShowDeleteWarning(Dialogs::DialogManager& dialogs, const GamePanel& row, std::function<void()> onDelete) {
+void ShowDeleteWarning(Dialogs::DialogManager& dialogs, const GamePanel& row,
+                       std::function<void()> onDelete) {
     Dialogs::DialogInfo info;
     info.Type = Dialogs::DialogType::Warning;
     info.Title = StringId::ActiveGameDeleteConfirmTitle;

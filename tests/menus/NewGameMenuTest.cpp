@@ -71,8 +71,9 @@ TEST_F(NewGameMenuTest, ThePlayersSliderAddsAndRemovesSeatsAtTheEnd) {
     Open(NewGameMode::Singleplayer);
     menu_.NumberOfPlayersSliderChanged(6);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Player 1", "AI 1", "AI 2", "AI 3", "AI 4", "AI 5"}));
-    EXPECT_EQ(Colors(), (std::vector<PlayerColor>{PlayerColor::Blue, PlayerColor::Red, PlayerColor::Yellow,
-                                                  PlayerColor::Green, PlayerColor::Purple, PlayerColor::Orange}));
+    EXPECT_EQ(Colors(),
+              (std::vector<PlayerColor>{PlayerColor::Blue, PlayerColor::Red, PlayerColor::Yellow,
+                                        PlayerColor::Green, PlayerColor::Purple, PlayerColor::Orange}));
     EXPECT_EQ(menu_.NumberOfPlayersValue, "6");
     EXPECT_EQ(menu_.PanelVisible, (std::array<bool, 6>{true, true, true, true, true, true}));
 
@@ -93,11 +94,9 @@ TEST_F(NewGameMenuTest, ANewSeatTakesTheSmallestFreeNameCaseSensitively) {
         std::string added;
     };
     const Case cases[] = {
-        {{"AI 1", "AI 2"}, "AI 3"},
-        {{"Bob", "AI 2"}, "AI 1"},    // a renamed seat leaves a gap
-        {{"ai 1", "AI 2"}, "AI 1"},   // names differ by case
-        {{"AI 3", "AI 2"}, "AI 1"},
-        {{"AI 1 ", "AI 2"}, "AI 1"},  // only exact names count
+        {{"AI 1", "AI 2"}, "AI 3"}, {{"Bob", "AI 2"}, "AI 1"},    // a renamed seat leaves a gap
+        {{"ai 1", "AI 2"}, "AI 1"},                               // names differ by case
+        {{"AI 3", "AI 2"}, "AI 1"}, {{"AI 1 ", "AI 2"}, "AI 1"},  // only exact names count
     };
     for (const Case& c : cases) {
         Open(NewGameMode::Singleplayer);
@@ -147,8 +146,8 @@ TEST_F(NewGameMenuTest, ASeedThatIsNoWholeNumberIsReplacedByANewOne) {
         const char* field;
     };
     const Case cases[] = {
-        {"1,000", 1000, "1,000"}, {"12.0", 12, "12.0"}, {"12.5", 1001, "1001"}, {"abc", 1002, "1002"},
-        {"", 1003, "1003"},
+        {"1,000", 1000, "1,000"}, {"12.0", 12, "12.0"}, {"12.5", 1001, "1001"},
+        {"abc", 1002, "1002"},    {"", 1003, "1003"},
     };
     for (const Case& c : cases) {
         menu_.SeedChanged(c.text);
@@ -201,7 +200,8 @@ TEST_F(NewGameMenuTest, StartPutsTheShortGameIntoTheFirstFreeSlotOfTheMode) {
     EXPECT_EQ(services_.Effects, (std::vector<Audio::AudioId>{Audio::AudioId::GameStart}));
     const auto stored = GameInfo::DeserializeText(Store()["LastGameLocalMultiplayer"]);
     EXPECT_EQ(stored.Players[1].AiPersona, PersonaId::BalancedAverage);  // a seat without one of the nine
-    const auto summary = Logic::GameInstance::ReadExtendedGameInfo(Store()["ActiveGameLocalMultiplayer2"], "x");
+    const auto summary =
+        Logic::GameInstance::ReadExtendedGameInfo(Store()["ActiveGameLocalMultiplayer2"], "x");
     EXPECT_FALSE(summary.CouldNotRead);
     EXPECT_EQ(summary.BaseInfo.Players.size(), 2u);
 }

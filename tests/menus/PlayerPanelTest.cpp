@@ -21,10 +21,14 @@ TEST(PlayerPanelPersona, ReadsEveryPersonaBackAsStrengthAndType) {
         AiType type;
     };
     const Case cases[] = {
-        {100, AiStrength::Weak, AiType::Aggressive},   {110, AiStrength::Average, AiType::Aggressive},
-        {120, AiStrength::Strong, AiType::Aggressive}, {200, AiStrength::Weak, AiType::Balanced},
-        {210, AiStrength::Average, AiType::Balanced},  {220, AiStrength::Strong, AiType::Balanced},
-        {300, AiStrength::Weak, AiType::Defensive},    {310, AiStrength::Average, AiType::Defensive},
+        {100, AiStrength::Weak, AiType::Aggressive},
+        {110, AiStrength::Average, AiType::Aggressive},
+        {120, AiStrength::Strong, AiType::Aggressive},
+        {200, AiStrength::Weak, AiType::Balanced},
+        {210, AiStrength::Average, AiType::Balanced},
+        {220, AiStrength::Strong, AiType::Balanced},
+        {300, AiStrength::Weak, AiType::Defensive},
+        {310, AiStrength::Average, AiType::Defensive},
         {320, AiStrength::Strong, AiType::Defensive},
         {900, AiStrength::Average, AiType::Balanced},  // Passive is none of the nine
         {0, AiStrength::Average, AiType::Balanced},    // a seat that was never a computer player
@@ -78,8 +82,9 @@ TEST_F(PlayerPanelTest, TheSeatKindsOnOfferFollowTheMode) {
         bool shown;
         std::size_t kinds;
     };
-    for (const Case& c : {Case{NewGameMode::Singleplayer, false, 0}, Case{NewGameMode::MultiplayerLocal, true, 2},
-                          Case{NewGameMode::MultiplayerOnline, true, 3}}) {
+    for (const Case& c :
+         {Case{NewGameMode::Singleplayer, false, 0}, Case{NewGameMode::MultiplayerLocal, true, 2},
+          Case{NewGameMode::MultiplayerOnline, true, 3}}) {
         PlayerPanel panel;
         panel.SetMode(c.mode);
         EXPECT_EQ(panel.PlayerTypeVisible, c.shown) << static_cast<int>(c.mode);

@@ -1,7 +1,10 @@
 #include "menus/mainmenu/MainMenu.h"
 
+#include <exception>
+
 #include "campaign/CampaignHelper.h"
 #include "campaign/TutorialManager.h"
+#include "core/Log.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/AudioManager.h"
 #include "core/services/ReleaseManager.h"
@@ -48,7 +51,9 @@ void MainMenu::OnShown() {
     UpdateUI();
 }
 
-void MainMenu::OnHidden() { footerChanged_.Reset(); }
+void MainMenu::OnHidden() {
+    footerChanged_.Reset();
+}
 
 void MainMenu::ShowInfoPopup() {
     using Lifecycle::PlayerInformation;
@@ -106,13 +111,20 @@ void MainMenu::UpdateUI() {
     Changed.Raise();
 }
 
-void MainMenu::ContinueClicked() { InGame::GameSceneLoader::Current().LoadGameScene(); }
+void MainMenu::ContinueClicked() {
+    InGame::GameSceneLoader::Current().LoadGameScene();
+}
 
 void MainMenu::CampaignClicked() {
     const SettingsService& settings = SettingsService::Current();
     if (!settings.GetString(Logic::Campaign::CampaignHelper::MaxChapterUnlockedOption) &&
         !settings.GetString(Logic::Campaign::CampaignHelper::CampaignSlot)) {
-        Logic::Campaign::CampaignHelper::StartChapter(1);
+        try {
+            Logic::Campaign::CampaignHelper::StartChapter(1);
+        } catch (const std::exception& error) {
+            // Without the chapter's prepared game the menu stays as it is.
+            Log().error("Failed to load game: {}", error.what());
+        }
         return;
     }
     ShowScreen(MenuScreenId::Campaign);
@@ -126,11 +138,19 @@ void MainMenu::MultiplayerClicked() {
     GuideDoneCheck([this] { ShowScreen(MenuScreenId::Multiplayer); });
 }
 
-void MainMenu::AccountClicked() { ShowScreen(MenuScreenId::Account); }
-void MainMenu::OptionsClicked() { ShowScreen(MenuScreenId::Options); }
-void MainMenu::QuitClicked() { QuitApplication(); }
+void MainMenu::AccountClicked() {
+    ShowScreen(MenuScreenId::Account);
+}
+void MainMenu::OptionsClicked() {
+    ShowScreen(MenuScreenId::Options);
+}
+void MainMenu::QuitClicked() {
+    QuitApplication();
+}
 
-void MainMenu::ShowScreen(MenuScreenId id) { navigator_.Show(id); }
+void MainMenu::ShowScreen(MenuScreenId id) {
+    navigator_.Show(id);
+}
 
 void MainMenu::GuideDoneCheck(std::function<void()> onPass) {
     using Logic::Tutorial::TopicId;

@@ -32,7 +32,8 @@ void MultiplayerMenu::UpdateUI() {
 
     OnlineSectionVisible = enableOnline_ && MenuServices::Current().Profile().has_value();
     NewOnlineGame.Visible = OnlineSectionVisible;
-    if (OnlineSectionVisible) ActiveOnlineGamesHeader = StringProvider::Get(StringId::MultiplayerActiveOnlineGames);
+    if (OnlineSectionVisible)
+        ActiveOnlineGamesHeader = StringProvider::Get(StringId::MultiplayerActiveOnlineGames);
 
     Back.Label = StringProvider::Get(StringId::MultiplayerBack);
     NewLocalGame.Label = StringProvider::Get(StringId::MultiplayerNewLocalGame);
@@ -65,6 +66,8 @@ void MultiplayerMenu::NewOnlineGameClicked() {
     navigator_.Show(MenuScreenId::NewGame);
 }
 
-void MultiplayerMenu::BackClicked() { navigator_.Show(MenuScreenId::MainMenu); }
+void MultiplayerMenu::BackClicked() {
+    navigator_.Show(MenuScreenId::MainMenu);
+}
 
 }  // namespace Tremvoll::Kestrune::UI::Main

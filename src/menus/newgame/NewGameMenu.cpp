@@ -29,10 +29,11 @@ namespace {
 
 constexpr std::array<GameMapSize, 5> SliderSizes{GameMapSize::Tiny, GameMapSize::Small, GameMapSize::Medium,
                                                  GameMapSize::Large, GameMapSize::Huge};
-constexpr std::array<StringId, 5> SliderSizeTexts{StringId::NewGameMapSizeTiny, StringId::NewGameMapSizeSmall,
-                                                  StringId::NewGameMapSizeMedium, StringId::NewGameMapSizeLarge,
-                                                  StringId::NewGameMapSizeHuge};
-constexpr std::array<GameTypeId, 3> ToggleGameTypes{GameTypeId::Fixed, GameTypeId::Domination, GameTypeId::Survival};
+constexpr std::array<StringId, 5> SliderSizeTexts{
+    StringId::NewGameMapSizeTiny, StringId::NewGameMapSizeSmall, StringId::NewGameMapSizeMedium,
+    StringId::NewGameMapSizeLarge, StringId::NewGameMapSizeHuge};
+constexpr std::array<GameTypeId, 3> ToggleGameTypes{GameTypeId::Fixed, GameTypeId::Domination,
+                                                    GameTypeId::Survival};
 constexpr std::array<GameMapType, 3> ToggleMapTypes{GameMapType::Continent, GameMapType::Islands,
                                                     GameMapType::Plains};
 constexpr std::array<PlayerColor, 6> FreeColorOrder{PlayerColor::Blue,   PlayerColor::Red,
@@ -46,7 +47,9 @@ NewGameMenu::RandomSource TimeSeededSource() {
     return [engine] { return std::uniform_int_distribution<int>(0, 2147483646)(*engine); };
 }
 
-std::string Text(StringId id) { return StringProvider::Get(id); }
+std::string Text(StringId id) {
+    return StringProvider::Get(id);
+}
 
 }  // namespace
 
@@ -82,9 +85,12 @@ void NewGameMenu::SetMode(NewGameMode mode) {
 
 const char* NewGameMenu::SettingsKey() const {
     switch (mode_) {
-        case NewGameMode::Singleplayer: return LastGameSingleplayer;
-        case NewGameMode::MultiplayerLocal: return LastGameLocalMultiplayer;
-        default: return nullptr;  // an online set-up always starts fresh
+        case NewGameMode::Singleplayer:
+            return LastGameSingleplayer;
+        case NewGameMode::MultiplayerLocal:
+            return LastGameLocalMultiplayer;
+        default:
+            return nullptr;  // an online set-up always starts fresh
     }
 }
 
@@ -135,7 +141,8 @@ void NewGameMenu::UpdateUI() {
     NumberOfPlayersLabel = Text(StringId::NewGameNumberOfPlayers);
     PlayersInfo = Text(StringId::NewGamePlayerMultipleLocalInfo);
     UnlockResearchLabel = Text(StringId::NewGameUnlockResearch);
-    UnlockResearchToggleLabels = {Text(StringId::NewGameUnlockResearchYes), Text(StringId::NewGameUnlockResearchNo)};
+    UnlockResearchToggleLabels = {Text(StringId::NewGameUnlockResearchYes),
+                                  Text(StringId::NewGameUnlockResearchNo)};
     RevealMapLabel = Text(StringId::NewGameRevealMap);
     RevealMapToggleLabels = {Text(StringId::NewGameRevealMapYes), Text(StringId::NewGameRevealMapNo)};
     SeedLabel = Text(StringId::NewGameSeed);
@@ -173,7 +180,8 @@ void NewGameMenu::UpdateGameTypeValue() {
             GameTypeValue = Text(StringId::NewGameGameTypeCaptureThePortal);
             GameTypeInfo = Text(StringId::NewGameGameTypeCaptureThePortalInfo);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -191,7 +199,8 @@ void NewGameMenu::UpdateMapTypeValue() {
             MapTypeValue = Text(StringId::NewGameMapTypeContinent);
             MapTypeInfo = Text(StringId::NewGameMapTypeContinentInfo);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -212,7 +221,9 @@ void NewGameMenu::UpdateRevealMapValue() {
         Text(gameInfo_.RevealMap ? StringId::NewGameRevealMapYesInfo : StringId::NewGameRevealMapNoInfo);
 }
 
-void NewGameMenu::UpdateSeedValue() { SeedValue = std::to_string(gameInfo_.RandomSeed); }
+void NewGameMenu::UpdateSeedValue() {
+    SeedValue = std::to_string(gameInfo_.RandomSeed);
+}
 
 void NewGameMenu::UpdateNumberOfPlayersValue() {
     NumberOfPlayersValue = std::to_string(numPlayers_);
@@ -271,9 +282,12 @@ std::string NewGameMenu::GetNextFreeName(PlayerType type, const PlayerInfo* info
 
 Tribe NewGameMenu::GetRandomTribe() {
     switch (tribes_() % 4) {
-        case 1: return Tribe::Viking;
-        case 2: return Tribe::Asian;
-        default: return Tribe::Roman;
+        case 1:
+            return Tribe::Viking;
+        case 2:
+            return Tribe::Asian;
+        default:
+            return Tribe::Roman;
     }
 }
 
@@ -372,7 +386,8 @@ void NewGameMenu::OnPlayerColorChanged(PlayerPanel& panel) {
 }
 
 void NewGameMenu::BackClicked() {
-    navigator_.Show(mode_ == NewGameMode::Singleplayer ? MenuScreenId::Singleplayer : MenuScreenId::Multiplayer);
+    navigator_.Show(mode_ == NewGameMode::Singleplayer ? MenuScreenId::Singleplayer
+                                                       : MenuScreenId::Multiplayer);
 }
 
 void NewGameMenu::StartClicked() {

@@ -59,11 +59,11 @@ class NewGameMenu {
 
     // What the view shows.
     std::string Header, GameTypeLabel, GameTypeValue, GameTypeInfo, MapTypeLabel, MapTypeValue, MapTypeInfo,
-        MapSizeLabel, MapSizeValue, NumberOfPlayersLabel, NumberOfPlayersValue, PlayersInfo, UnlockResearchLabel,
-        UnlockResearchValue, UnlockResearchInfo, RevealMapLabel, RevealMapValue, RevealMapInfo, SeedLabel,
-        SeedValue, SeedInfo, SeedFieldText;
+        MapSizeLabel, MapSizeValue, NumberOfPlayersLabel, NumberOfPlayersValue, PlayersInfo,
+        UnlockResearchLabel, UnlockResearchValue, UnlockResearchInfo, RevealMapLabel, RevealMapValue,
+        RevealMapInfo, SeedLabel, SeedValue, SeedInfo, SeedFieldText;
     std::array<std::string, 3> GameTypeToggleLabels, MapTypeToggleLabels;  // Fixed, Domination, Survival;
-                                                                          // Continent, Islands, Plains
+                                                                           // Continent, Islands, Plains
     std::array<std::string, 2> UnlockResearchToggleLabels, RevealMapToggleLabels;  // Yes, No
     std::array<bool, 3> GameTypeToggles{}, MapTypeToggles{};
     std::array<bool, 2> UnlockResearchToggles{}, RevealMapToggles{};

@@ -8,7 +8,9 @@ using Logic::GameInfos::PlayerType;
 using Strings::StringId;
 using Strings::StringProvider;
 
-PlayerPanel::PlayerPanel() { friends_.push_back({-1, "-"}); }
+PlayerPanel::PlayerPanel() {
+    friends_.push_back({-1, "-"});
+}
 
 PlayerPanel::PersonaId PlayerPanel::GetPersona(AiStrength strength, AiType type) {
     return static_cast<PersonaId>(100 * (static_cast<int>(type) + 1) + 10 * static_cast<int>(strength));
@@ -18,11 +20,14 @@ PlayerPanel::AiStrength PlayerPanel::AiStrengthFromPersona(PersonaId persona) {
     switch (persona) {
         case PersonaId::AggressiveWeak:
         case PersonaId::BalancedWeak:
-        case PersonaId::DefensiveWeak: return AiStrength::Weak;
+        case PersonaId::DefensiveWeak:
+            return AiStrength::Weak;
         case PersonaId::AggressiveStrong:
         case PersonaId::BalancedStrong:
-        case PersonaId::DefensiveStrong: return AiStrength::Strong;
-        default: return AiStrength::Average;
+        case PersonaId::DefensiveStrong:
+            return AiStrength::Strong;
+        default:
+            return AiStrength::Average;
     }
 }
 
@@ -30,11 +35,14 @@ PlayerPanel::AiType PlayerPanel::AiTypeFromPersona(PersonaId persona) {
     switch (persona) {
         case PersonaId::AggressiveWeak:
         case PersonaId::AggressiveAverage:
-        case PersonaId::AggressiveStrong: return AiType::Aggressive;
+        case PersonaId::AggressiveStrong:
+            return AiType::Aggressive;
         case PersonaId::DefensiveWeak:
         case PersonaId::DefensiveAverage:
-        case PersonaId::DefensiveStrong: return AiType::Defensive;
-        default: return AiType::Balanced;
+        case PersonaId::DefensiveStrong:
+            return AiType::Defensive;
+        default:
+            return AiType::Balanced;
     }
 }
 
@@ -110,11 +118,12 @@ void PlayerPanel::UpdatePlayerType() {
     const PlayerType type = info_->PlayerType;
     StrengthVisible = AiTypeVisible = type == PlayerType::Ai;
     NameVisible = type != PlayerType::Network;
-    NameReadOnly = type == PlayerType::Network ||
-                   (type == PlayerType::Local && mode_ == NewGameMode::MultiplayerOnline);
+    NameReadOnly =
+        type == PlayerType::Network || (type == PlayerType::Local && mode_ == NewGameMode::MultiplayerOnline);
     FriendVisible = type == PlayerType::Network;
-    NamePlaceholder = StringProvider::Get(type == PlayerType::Network ? StringId::NewGamePlayerNameOnlinePlaceholder
-                                                                      : StringId::NewGamePlayerNamePlaceholder);
+    NamePlaceholder =
+        StringProvider::Get(type == PlayerType::Network ? StringId::NewGamePlayerNameOnlinePlaceholder
+                                                        : StringId::NewGamePlayerNamePlaceholder);
     Changed.Raise();
 }
 

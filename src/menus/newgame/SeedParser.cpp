@@ -9,8 +9,12 @@ namespace {
 
 constexpr std::string_view Currency = "\u00A4";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -116,7 +120,8 @@ std::optional<int> ParseSeed(std::string_view text) {
     for (long long d = static_cast<long long>(first); d < point; ++d)
         value = value * 10 + (d < static_cast<long long>(digits.size()) ? digits[d] - '0' : 0);
     if (parentheses || sign < 0) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 

@@ -19,7 +19,9 @@ using Strings::StringId;
 using Strings::StringProvider;
 
 namespace {
-std::string Text(StringId id) { return StringProvider::Get(id); }
+std::string Text(StringId id) {
+    return StringProvider::Get(id);
+}
 }  // namespace
 
 OptionsMenuFlags OptionsMenuFlags::Edition() {
@@ -108,23 +110,35 @@ void OptionsMenu::UpdateValues() {
         StringId::OptionsGraphicsQualityHigh, StringId::OptionsGraphicsQualityVeryHigh};
     const int quality = Options::GraphicsQuality();
     if (quality >= 0 && quality <= 3) GraphicsQualityValue = Text(Qualities[quality]);
-    CompatibleRenderingValue = Text(Options::UseCompatibleRendering() ? StringId::OptionsCompatibleRenderingOn
-                                                                      : StringId::OptionsCompatibleRenderingOff);
+    CompatibleRenderingValue =
+        Text(Options::UseCompatibleRendering() ? StringId::OptionsCompatibleRenderingOn
+                                               : StringId::OptionsCompatibleRenderingOff);
     switch (Options::FramerateMode()) {
-        case FramerateMode::Locked30: FramerateValue = "30"; break;
-        case FramerateMode::Locked60: FramerateValue = "60"; break;
-        case FramerateMode::Unlocked: FramerateValue = Text(StringId::OptionsFramerateUnlocked); break;
-        default: break;
+        case FramerateMode::Locked30:
+            FramerateValue = "30";
+            break;
+        case FramerateMode::Locked60:
+            FramerateValue = "60";
+            break;
+        case FramerateMode::Unlocked:
+            FramerateValue = Text(StringId::OptionsFramerateUnlocked);
+            break;
+        default:
+            break;
     }
     switch (Options::ScreenOrientation()) {
-        case ScreenOrientation::Auto: ScreenOrientationValue = Text(StringId::OptionsScreenOrientationAuto); break;
+        case ScreenOrientation::Auto:
+            ScreenOrientationValue = Text(StringId::OptionsScreenOrientationAuto);
+            break;
         case ScreenOrientation::Portrait:
             ScreenOrientationValue = Text(StringId::OptionsScreenOrientationPortrait);
             break;
         case ScreenOrientation::Landscape:
             ScreenOrientationValue = Text(StringId::OptionsScreenOrientationLandscape);
             break;
-        default: ScreenOrientationValue.clear(); break;
+        default:
+            ScreenOrientationValue.clear();
+            break;
     }
     const std::string code = Options::Language();
     LanguageValue = code;
@@ -205,6 +219,8 @@ void OptionsMenu::ManageDataClicked() {
         [](const std::string& reason) { Log().warn("Failed to get data privacy page URL: {}", reason); });
 }
 
-void OptionsMenu::BackClicked() { navigator_.Show(MenuScreenId::MainMenu); }
+void OptionsMenu::BackClicked() {
+    navigator_.Show(MenuScreenId::MainMenu);
+}
 
 }  // namespace Tremvoll::Kestrune::UI::Main

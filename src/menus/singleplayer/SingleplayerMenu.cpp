@@ -52,6 +52,8 @@ void SingleplayerMenu::NewGameClicked() {
     navigator_.Show(MenuScreenId::NewGame);
 }
 
-void SingleplayerMenu::BackClicked() { navigator_.Show(MenuScreenId::MainMenu); }
+void SingleplayerMenu::BackClicked() {
+    navigator_.Show(MenuScreenId::MainMenu);
+}
 
 }  // namespace Tremvoll::Kestrune::UI::Main
