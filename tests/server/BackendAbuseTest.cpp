@@ -241,6 +241,27 @@ TEST(BackendAbuse, CallersAreRatedPerAddressAndAccount) {
     EXPECT_EQ(service.Call(b.Token, "FindFriend", {"Player"}).Status, 200) << "b searches on";
 }
 
+TEST(BackendAbuse, InvitationsStaySmallAndFew) {
+    BackendSettings settings;
+    settings.MaxOutstandingInvitations = 2;
+    LoopbackService service(settings);
+    const Player a = service.Guest();
+    const Player b = service.Guest();
+    EXPECT_EQ(service.Call(a.Token, "SendFriendRequest", {b.Id}).Status, 200);
+    EXPECT_EQ(service.Call(b.Token, "AcceptFriendRequest", {a.Id}).Status, 200);
+    const std::string state = R"({"GameInfo":{"Players":[]},"Filler":")" + std::string(100'000, 'x') + "\"}";
+    const DataList args{DataList{b.Id}, "", "{}", state};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(service.Call(a.Token, "CreateMatch", args).Status, 200);
+    EXPECT_EQ(service.Call(a.Token, "CreateMatch", args).Status, 429) << "a third open invitation";
+    const CallResult lists = service.Call(b.Token, "GetMatchesInfo", {});
+    const DataList& invites = lists.ResultObject().GetList("Invites");
+    ASSERT_EQ(invites.size(), 2u);
+    for (const DataValue& invite : invites)
+        EXPECT_EQ(invite.AsContainer()->GetString("GameState", "").value_or(""), "") << "lists carry no state";
+    const std::string id = invites[0].AsContainer()->GetString("Id", "").value_or("");
+    EXPECT_EQ(service.Call(b.Token, "GetMatch", {id}).ResultObject().GetString("GameState", "").value_or(""), state);
+}
+
 TEST(BackendAbuse, TextThatIsNoUtf8IsRefused) {
     LoopbackService service;
     const Player a = service.Guest();

@@ -34,6 +34,7 @@ LoopbackService::~LoopbackService() {
 CallResult LoopbackService::Post(const std::string& path, const std::string& token, const std::string& body) {
     httplib::Client client("127.0.0.1", port_);
     client.set_connection_timeout(5, 0);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(10, 0);
     client.set_write_timeout(10, 0);
     httplib::Headers headers;
