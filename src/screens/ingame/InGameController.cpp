@@ -177,21 +177,14 @@ void InGameController::UpdateUi() {
 }
 
 void InGameController::UpdateInfoPanel() {
-    ShownContextTabs.clear();
     Logic::TileInfo* tile = State.CurrentActiveTile;
     Visibility.ContextPanel = tile != nullptr;
     Visibility.MainTabs = tile == nullptr;
     Changed();
-    if (!tile) return;
-    const Logic::AvailableActionsList actions = Logic::Game::GetAvailableActions(tile);
-    for (TabId tab : ContextTabOrder) {
-        for (ContextTabPage* page : contextPages_) {
-            if (page->Tab() != tab) continue;
-            if (!page->IsShown(actions, *tile)) continue;
-            ShownContextTabs.push_back(tab);
-            page->UpdateUI(actions, *tile);
-        }
-    }
+    if (!tile || !contextPanel_) return;
+    contextPanel_->Show(tile);
+    State.ActiveContextTab = contextPanel_->ActiveTab();
+    State.SelectedContextTab = contextPanel_->SelectedTab();
 }
 
 void InGameController::ClearSelection(bool silently) {
@@ -215,7 +208,7 @@ void InGameController::OnActiveTileChanged(Logic::TileInfo* tile) {
         tileTypeChanged_ = tile->TileTypeChanged.Subscribe([this](auto&&...) { UpdateInfoPanel(); });
         if (Options::AutoFocusView()) PlayerInput::MoveCamera(tile->Column, tile->Row, false);
     }
-    State.CurrentSoldiers = State.CurrentGenerals = State.CurrentCatapults = State.CurrentShips = 0;
+    State.Selection.ClearCounts();
     UpdateUi();
     Logic::Game::Current().UpdateMilitaryFloatingInfo();
 }

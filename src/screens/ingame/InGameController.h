@@ -20,7 +20,7 @@
 #include "screens/SaveSlots.h"
 #include "screens/attackreport/AttackPanelView.h"
 #include "screens/endgame/AfterGameView.h"
-#include "screens/ingame/ContextTabPage.h"
+#include "screens/contexttabs/ContextTabs.h"
 #include "screens/ingame/HudDisplays.h"
 #include "screens/ingame/InGameHost.h"
 #include "screens/ingame/MainUIState.h"
@@ -65,8 +65,6 @@ class InGameController : public SaveSlots {
     AfterGame::AfterGameView AfterGamePanel;
     AfterGame::AfterChapterView AfterChapterPanel;
     Stats::StatsPanelModel StatsPanel;
-    // The context tabs the selected tile offers, in tab order.
-    std::vector<TabId> ShownContextTabs;
     // Grows with every change of what the screen shows, so a binding repaints only then.
     std::uint64_t Revision() const { return revision_; }
 
@@ -112,7 +110,9 @@ class InGameController : public SaveSlots {
 
     // Tile selection and posted actions.
     void OnActiveTileChanged(Logic::TileInfo* tile);
-    void SetContextPages(std::vector<ContextTabPage*> pages) { contextPages_ = std::move(pages); }
+    // The context panel of the selected tile that the screen hosts; none leaves the slot empty.
+    void SetContextPanel(ContextPanel* panel) { contextPanel_ = panel; }
+    ContextPanel* HostedContextPanel() const { return contextPanel_; }
     void Execute(Logic::Actions::ActionId action);
     void EndTurn();
     void DemolishBuildingConfirmation();
@@ -154,7 +154,7 @@ class InGameController : public SaveSlots {
 
     InGameHost defaultHost_;
     InGameHost& host_;
-    std::vector<ContextTabPage*> contextPages_;
+    ContextPanel* contextPanel_ = nullptr;
     std::shared_ptr<Attack::AttackInfo> attackReport_;
     std::optional<Attack::AttackPanelView> attackView_;
     std::uint64_t revision_ = 1;

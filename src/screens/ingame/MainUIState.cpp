@@ -10,11 +10,7 @@ void MainUIState::Reset() {
     SelectedContextTab = TabId::ContextInfo;
     SelectedMainTab = TabId::None;
     MenuOpened = false;
-    CurrentSoldiers = 0;
-    CurrentGenerals = 0;
-    CurrentCatapults = 0;
-    CurrentShips = 0;
-    SelectedDirection.reset();
+    Selection = {};
 }
 
 void MainUIState::SetDisplayPlayer(Logic::Player* player) {

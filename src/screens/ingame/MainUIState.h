@@ -6,9 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "board/ExpeditionDirection.h"
 #include "core/Event.h"
-#include "screens/ingame/TabId.h"
+#include "screens/attack/AttackSelection.h"
+#include "screens/contexttabs/TabId.h"
+#include "screens/ingame/MainUiLayout.h"
 
 namespace Tremvoll::Kestrune::Logic {
 class Player;
@@ -26,11 +27,8 @@ class MainUIState {
     TabId SelectedMainTab = TabId::None;
     MainUiLayout UiLayout = MainUiLayout::LocalTurn;
     bool MenuOpened = false;
-    int CurrentSoldiers = 0;
-    int CurrentGenerals = 0;
-    int CurrentCatapults = 0;
-    int CurrentShips = 0;
-    std::optional<Logic::ExpeditionDirection> SelectedDirection;
+    // The counts chosen for an attack and the expedition's direction, which the attack pages write.
+    Actions::AttackSelection Selection;
 
     // The screen's refreshes of the resource and population displays, and the camera's taking of a player's
     // remembered view; unset ones are skipped.

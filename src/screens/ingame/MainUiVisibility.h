@@ -2,7 +2,7 @@
 // and waiting line, the main tab buttons, the end-turn buttons and the context panel.
 #pragma once
 
-#include "screens/ingame/TabId.h"
+#include "screens/ingame/MainUiLayout.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
 

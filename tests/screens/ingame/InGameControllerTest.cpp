@@ -452,6 +452,24 @@ TEST_F(InGameControllerTest, StartingAgainForgetsTheSelectionAndTheDisplayPlayer
                                                         std::to_string((before + 1234) / 100 % 10) + "k");
 }
 
+TEST_F(InGameControllerTest, TheHostedContextPanelShowsTheSelectedTileWithFreshAttackCounts) {
+    InGameController& screen = Open({PlayerType::Local, PlayerType::Ai});
+    ContextPanel panel(screen.State.Selection);
+    screen.SetContextPanel(&panel);
+    Logic::TileInfo* own = nullptr;
+    for (Logic::TileInfo* tile : Logic::Game::GridController()->Grid()->Tiles())
+        if (tile->Owner() == Game().Players[0].get()) own = tile;
+    ASSERT_NE(own, nullptr);
+    screen.State.Selection.CurrentSoldiers = 3;
+    screen.OnActiveTileChanged(own);
+    EXPECT_EQ(screen.State.Selection.CurrentSoldiers, 0);
+    EXPECT_TRUE(panel.Info.Offered);
+    EXPECT_EQ(screen.State.ActiveContextTab, panel.ActiveTab());
+    EXPECT_FALSE(screen.Visibility.MainTabs);
+    screen.CancelTileSelection();
+    EXPECT_TRUE(screen.Visibility.MainTabs);
+}
+
 TEST_F(InGameControllerTest, TheScreenIsReachedByTheRulesOnlyWhileItExists) {
     Screen();
     EXPECT_EQ(MainUI::Current(), controller_.get());
