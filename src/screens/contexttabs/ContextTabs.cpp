@@ -56,7 +56,8 @@ InfoTab::InfoTab() : ContextTab(TabId::ContextInfo) {
         ActionsPanel.AddDisplay(id);
 }
 
-void InfoTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) {
+void InfoTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    Logic::TileInfo* activeTile = &tile;
     const Logic::Player* current = Logic::Game::CurrentPlayer();
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     if (type == nullptr || !activeTile->IsVisibleTo(current)) {
@@ -116,13 +117,15 @@ ManageTab::ManageTab() : ContextTab(TabId::ContextManage) {
     for (ActionId id : ActionList) ManageActionPanel.AddDisplay(id);
 }
 
-bool ManageTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const {
+bool ManageTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    const Logic::TileInfo* activeTile = &tile;
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     return AnyShown(actions, ActionList) && type && (type->IsProductionBuilding || type->MilitaryCapacity > 0) &&
            OwnedByDisplayPlayer(activeTile) && !GameIsFinished();
 }
 
-void ManageTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
+void ManageTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
     ManageActionPanel.UpdateUI(&actions);
 }
 
@@ -147,11 +150,13 @@ BuildTab::BuildTab() : ContextTab(TabId::ContextBuild) {
     }
 }
 
-bool BuildTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
+bool BuildTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
     return AnyShown(actions, ActionList) && !GameIsFinished();
 }
 
-void BuildTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
+void BuildTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
     BuildActionPanel.UpdateUI(&actions);
 }
 
@@ -165,26 +170,30 @@ MilitaryTab::MilitaryTab() : ContextTab(TabId::ContextMilitary) {
         MilitaryActionPanel.AddDisplay(id);
 }
 
-bool MilitaryTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* activeTile) const {
+bool MilitaryTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    const Logic::TileInfo* activeTile = &tile;
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     return type && (type->MilitaryCapacity > 0 || type->Id == TileTypeId::Catapult) &&
            OwnedByDisplayPlayer(activeTile) && !GameIsFinished();
 }
 
-void MilitaryTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) {
+void MilitaryTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    Logic::TileInfo* activeTile = &tile;
     if (activeTile && activeTile->TileType())
         MilitaryInfo.Set(DynamicMilitaryInfoType::Troops, activeTile->TileType()->MilitaryCapacity,
                          activeTile->CurrentLandUnits());
     MilitaryActionPanel.UpdateUI(&actions);
 }
 
-bool AttackTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
+bool AttackTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
     return (actions[ActionId::AttackWithTroops].Enabled || actions[ActionId::AttackWithShips].Enabled ||
             actions[ActionId::AttackWithCatapults].Enabled) &&
            !GameIsFinished();
 }
 
-void AttackTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
+void AttackTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
     AttackActionsPanel.UpdatePanel(actions);
 }
 
@@ -196,11 +205,13 @@ std::vector<ActionId> AttackTab::OfferedActions() const {
     return offered;
 }
 
-bool ExpeditionTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
+bool ExpeditionTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
+    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
     return actions[ActionId::StartExpedition].Enabled && !GameIsFinished();
 }
 
-void ExpeditionTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* /*activeTile*/) {
+void ExpeditionTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
     ExpeditionActionsPanel.UpdatePanel();
 }
 
@@ -216,24 +227,28 @@ DevTab::DevTab() : ContextTab(TabId::ContextDev) {
         DevActionPanel.AddDisplay(id);
 }
 
-bool DevTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
+bool DevTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
     return !GameIsFinished() && ReleaseManager::EnableDeveloperActions();
 }
 
-void DevTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* activeTile) {
+void DevTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    Logic::TileInfo* activeTile = &tile;
     // Asks the rules itself, for the grid's selected tile.
     if (activeTile) DevActionPanel.UpdateUI(nullptr);
 }
 
-bool EditorTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
+bool EditorTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
     return !GameIsFinished() && ReleaseManager::EnableDeveloperActions() && panel_->ShowEditor;
 }
 
-void EditorTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* activeTile) {
+void EditorTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
+    Logic::TileInfo* activeTile = &tile;
     if (activeTile) panel_->UpdateUi(activeTile);
 }
 
-ContextPanel::ContextPanel(Actions::AttackSelection& selection, EditorPanel* editor)
+ContextPanel::ContextPanel(MainUIState& selection, EditorPanel* editor)
     : Attack(selection), Expedition(selection) {
     if (editor) Editor = std::make_unique<EditorTab>(*editor);
 }
@@ -254,10 +269,16 @@ void ContextPanel::Show(Logic::TileInfo* activeTile) {
     const AvailableActionsList actions = Logic::Game::GetAvailableActions(activeTile);
     Header.UpdateUI(activeTile);
     for (ContextTab* tab : Tabs()) {
-        tab->Offered = tab->IsShown(actions, activeTile);
-        if (tab->Offered) tab->UpdateUI(actions, activeTile);
+        tab->Offered = activeTile && tab->IsShown(actions, *activeTile);
+        if (tab->Offered) tab->UpdateUI(actions, *activeTile);
     }
     ChooseActiveTab();
+}
+
+std::vector<ContextTabPage*> ContextPanel::Pages() {
+    std::vector<ContextTabPage*> pages;
+    for (ContextTab* tab : Tabs()) pages.push_back(tab);
+    return pages;
 }
 
 bool ContextPanel::SelectTab(TabId id) {

@@ -11,7 +11,8 @@
 #include "screens/actions/ActionsPanel.h"
 #include "screens/attack/AttackActionsPanel.h"
 #include "screens/attack/ExpeditionActionsPanel.h"
-#include "screens/contexttabs/TabId.h"
+#include "screens/ingame/ContextTabPage.h"
+#include "screens/ingame/TabId.h"
 #include "screens/contexttabs/TileInfoPanels.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -25,17 +26,15 @@ class EditorPanel;
 using Actions::ActionId;
 using Logic::AvailableActionsList;
 
-class ContextTab {
+class ContextTab : public ContextTabPage {
   public:
     explicit ContextTab(TabId id) : Id(id) {}
-    virtual ~ContextTab() = default;
     ContextTab(const ContextTab&) = delete;
     ContextTab& operator=(const ContextTab&) = delete;
 
-    virtual void UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* /*activeTile*/) {}
-    virtual bool IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
-        return true;
-    }
+    TabId Tab() const override { return Id; }
+    void UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& /*tile*/) override {}
+    bool IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& /*tile*/) override { return true; }
     // The actions whose buttons the page shows after its last refresh.
     virtual std::vector<ActionId> OfferedActions() const { return {}; }
 
@@ -47,7 +46,7 @@ class ContextTab {
 class InfoTab final : public ContextTab {
   public:
     InfoTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override;
 
     std::string InfoText;
@@ -64,8 +63,8 @@ class ManageTab final : public ContextTab {
                                                         ActionId::RallySoldiers, ActionId::KeepSoldiers,
                                                         ActionId::WithdrawSoldiers};
     ManageTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override { return ManageActionPanel.ShownActions(); }
 
     Actions::ActionsPanel ManageActionPanel;
@@ -83,8 +82,8 @@ class BuildTab final : public ContextTab {
         ActionId::BuildObservationTower, ActionId::BuildPort,         ActionId::BuildStorehouse,
         ActionId::BuildTent};
     BuildTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override { return BuildActionPanel.ShownActions(); }
 
     Actions::ActionsPanel BuildActionPanel;
@@ -93,8 +92,8 @@ class BuildTab final : public ContextTab {
 class MilitaryTab final : public ContextTab {
   public:
     MilitaryTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override { return MilitaryActionPanel.ShownActions(); }
 
     DynamicMilitaryInfoPanel MilitaryInfo;
@@ -103,10 +102,10 @@ class MilitaryTab final : public ContextTab {
 
 class AttackTab final : public ContextTab {
   public:
-    explicit AttackTab(Actions::AttackSelection& selection)
+    explicit AttackTab(MainUIState& selection)
         : ContextTab(TabId::ContextAttack), AttackActionsPanel(selection) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override;
 
     Actions::AttackActionsPanel AttackActionsPanel;
@@ -114,10 +113,10 @@ class AttackTab final : public ContextTab {
 
 class ExpeditionTab final : public ContextTab {
   public:
-    explicit ExpeditionTab(Actions::AttackSelection& selection)
+    explicit ExpeditionTab(MainUIState& selection)
         : ContextTab(TabId::ContextExpedition), ExpeditionActionsPanel(selection) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override;
 
     Actions::ExpeditionActionsPanel ExpeditionActionsPanel;
@@ -126,8 +125,8 @@ class ExpeditionTab final : public ContextTab {
 class DevTab final : public ContextTab {
   public:
     DevTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
     std::vector<ActionId> OfferedActions() const override { return DevActionPanel.ShownActions(); }
 
     Actions::ActionsPanel DevActionPanel;
@@ -136,8 +135,8 @@ class DevTab final : public ContextTab {
 class EditorTab final : public ContextTab {
   public:
     explicit EditorTab(EditorPanel& panel) : ContextTab(TabId::ContextEditor), panel_(&panel) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
-    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
 
   private:
     EditorPanel* panel_;
@@ -148,7 +147,7 @@ class EditorTab final : public ContextTab {
 class ContextPanel {
   public:
     // The editor tab takes part only when the screen has an editor.
-    explicit ContextPanel(Actions::AttackSelection& selection, EditorPanel* editor = nullptr);
+    explicit ContextPanel(MainUIState& selection, EditorPanel* editor = nullptr);
 
     void Show(Logic::TileInfo* activeTile);
     // A tab the player picks; false when it is not offered now.
@@ -171,8 +170,9 @@ class ContextPanel {
     DevTab Dev;
     std::unique_ptr<EditorTab> Editor;
 
-    // In the order the screen refreshes them.
+    // In the order the screen refreshes them; the in-game screen takes them as its context pages.
     std::vector<ContextTab*> Tabs();
+    std::vector<ContextTabPage*> Pages();
     std::vector<const ContextTab*> Tabs() const;
 
   private:
