@@ -40,6 +40,7 @@ void GameProgram::Start() {
     settings_ = std::make_unique<Lifecycle::StoredSettings>(host_->Settings());
     deviceOptions_ = std::make_unique<Lifecycle::DeviceOptions>(host_.get(), options_.Frames < 0);
     UI::InGame::GameSceneLoader::Install(&sceneLoader_);
+    hooks_ = std::make_unique<ProgramHooks>();
     // Every setting, the language among them, takes effect before the first screen.
     Options::ReadFromSettingsStore();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ProgramHooks.h"
 #include "ProgramOptions.h"
 #include "engine/Host.h"
 #include "screens/GameSceneLoader.h"
@@ -41,6 +42,7 @@ class GameProgram {
     std::unique_ptr<Lifecycle::StoredSettings> settings_;
     std::unique_ptr<Lifecycle::DeviceOptions> deviceOptions_;
     SceneLoader sceneLoader_;
+    std::unique_ptr<ProgramHooks> hooks_;
 };
 
 }  // namespace Tremvoll::Kestrune::Program

@@ -11,7 +11,9 @@
 #include "engine/SceneObject.h"
 #include "rules/Game.h"
 #include "screens/ActiveGameHelper.h"
+#include "core/services/Options.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GraphicManager.h"
 #include "shell/GameLoadFailure.h"
 #include "shell/LoadingManager.h"
 
@@ -25,6 +27,8 @@ GameSceneDriver::GameSceneDriver()
 GameSceneDriver::~GameSceneDriver() = default;
 
 void GameSceneDriver::OnStarted() {
+    // The input layer's creation sets its own frame rate; the player's choice holds in every game.
+    GraphicManager::SetFramerateMode(Options::FramerateMode());
     manager_->Start();
 }
 

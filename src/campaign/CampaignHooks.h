@@ -32,9 +32,12 @@ class CampaignHooks {
     virtual void RemoveBackups(const std::string& /*slotKey*/) {}
 
     // The story dialog; the camera moves to the target tile unless it is (-1, -1).
-    virtual void ShowStoryEvent(UI::Strings::StringId /*title*/, UI::Strings::StringId /*text*/,
+    // True when a screen showed it; an event no screen could show stays due, so it is not used up.
+    virtual bool ShowStoryEvent(UI::Strings::StringId /*title*/, UI::Strings::StringId /*text*/,
                                 UI::Icons::IconId /*image*/, bool /*headerImage*/, int /*targetX*/,
-                                int /*targetY*/) {}
+                                int /*targetY*/) {
+        return false;
+    }
     // The tutorial dialog of a topic; executeAction, when given, is offered as a button.
     virtual void ShowTutorial(Tutorial::TopicId /*topic*/, bool /*force*/,
                               const std::function<void()>& /*executeAction*/) {}

@@ -1,5 +1,5 @@
-// Whole numbers in the settings store, which keeps texts: written in decimal, and a text that is no number
-// reads as absent.
+// Whole numbers in the settings store, kept as whole numbers as the stored format and cloud sync expect. A
+// value an earlier build kept as decimal text still reads; a text that is no number reads as absent.
 #pragma once
 
 #include <optional>

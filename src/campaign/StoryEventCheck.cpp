@@ -123,8 +123,8 @@ void StoryEventCheck::ShowEvent(CampaignGameType& type, const std::string& id,
         if (!recipient) recipient = Logic::Game::CurrentPlayer();
         if (recipient) Research(*recipient, technology);
     }
-    CampaignHooks::Current().ShowStoryEvent(eventTitle, eventText, image, headerImage, targetX, targetY);
-    type.EventsShown.push_back(id);
+    if (CampaignHooks::Current().ShowStoryEvent(eventTitle, eventText, image, headerImage, targetX, targetY))
+        type.EventsShown.push_back(id);
 }
 
 void StoryEventCheck::Research(Player& player, Research::TechnologyId technologyId) {

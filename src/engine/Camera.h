@@ -10,8 +10,11 @@
 
 namespace Tremvoll::Kestrune::Engine {
 
+enum class AntiAliasingMode { None = 0, FastApproximate = 1 };
+
 class Camera final : public Component {
   public:
+    AntiAliasingMode AntiAliasing = AntiAliasingMode::None;
     float FieldOfView = 60.0f;  // vertical, degrees
     float NearClip = 0.3f;
     float FarClip = 1000.0f;

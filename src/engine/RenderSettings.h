@@ -1,5 +1,5 @@
-// Scene-wide look: the ambient colour (values above 1 brighten, as in high-dynamic-range scenes) and the
-// shader keywords switched on for every material.
+// Scene-wide look: the ambient colour (values above 1 brighten, as in high-dynamic-range scenes), the
+// quality preset, and the shader keywords switched on for every material.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -10,6 +10,8 @@ namespace Tremvoll::Kestrune::Engine {
 
 struct RenderSettings {
     glm::vec3 AmbientColor{0.35f, 0.35f, 0.4f};
+    // The quality preset 0 (cheapest) to 3 that graphics levels switch.
+    int QualityLevel = 3;
     std::set<std::string> GlobalKeywords;
 };
 

@@ -190,7 +190,8 @@ void AudioPlayer::PlayOnScape(const Engine::Sound* clip, int volume) {
 }
 
 AudioPlayer::TimePoint AudioPlayer::Now() const {
-    return OwnerWorld().GetClock().WallClock();
+    const std::chrono::duration<double> seconds(OwnerWorld().GetClock().Seconds());
+    return TimePoint(std::chrono::duration_cast<TimePoint::duration>(seconds));
 }
 
 }  // namespace Tremvoll::Kestrune::Audio

@@ -29,7 +29,8 @@ using Assets::Scripts::Audio::AudioScapeTrack;
 
 class AudioPlayer final : public Singleton<AudioPlayer>, public AudioService {
   public:
-    using TimePoint = std::chrono::system_clock::time_point;
+    // Intervals run on a monotonic clock, so that a change of the wall clock does not silence the scape.
+    using TimePoint = std::chrono::steady_clock::time_point;
 
     // The three sources; unset ones are taken from the world's audio output when the component is created.
     void SetSources(AudioSource* effects, AudioSource* scape, AudioSource* music);

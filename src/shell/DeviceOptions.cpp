@@ -11,15 +11,18 @@
 #include "core/services/StringProvider.h"
 #include "engine/Host.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GraphicManager.h"
 
 namespace Tremvoll::Kestrune::Lifecycle {
 
-DeviceOptions::DeviceOptions(Engine::Host* host, bool paceFrames) : host_(host), paceFrames_(paceFrames) {
+DeviceOptions::DeviceOptions(Engine::Host* host, bool paceFrames) : host_(host) {
+    GraphicManager::Attach(host, paceFrames);
     Options::Install(this);
 }
 
 DeviceOptions::~DeviceOptions() {
     if (&Options::Target() == this) Options::Install(nullptr);
+    GraphicManager::Attach(nullptr);
 }
 
 void DeviceOptions::ApplyEffectsVolume(int volume) {
@@ -50,24 +53,20 @@ void DeviceOptions::ApplyLanguage(const std::string& code) {
     UI::Strings::StringProvider::SetLanguage(code);
 }
 
+void DeviceOptions::ApplyGraphicsLevel(int level, bool useCompatibleRendering) {
+    GraphicManager::SetGraphicsLevel(level, useCompatibleRendering);
+}
+
 void DeviceOptions::ApplyFramerateMode(FramerateMode mode) {
-    if (!host_ || !paceFrames_) return;
-    switch (mode) {
-        case FramerateMode::Locked60:
-            host_->SetTargetFrameRate(60);
-            return;
-        case FramerateMode::Unlocked:
-            host_->SetTargetFrameRate(0);
-            return;
-        case FramerateMode::Locked30:
-            break;
-    }
-    host_->SetTargetFrameRate(30);
+    GraphicManager::SetFramerateMode(mode);
 }
 
 int DeviceOptions::EvaluateGraphicQuality() {
-    // The operating system's score is the lowest there is off Android.
-    return 0;
+    return GraphicManager::EvaluateGraphicQuality();
+}
+
+bool DeviceOptions::EvaluateCompatibleRendering() {
+    return GraphicManager::EvaluateCompatibleRendering();
 }
 
 std::optional<std::string> DeviceOptions::SystemLanguageName(std::string_view code) {

@@ -1,6 +1,6 @@
 // Where the options take effect in this application: the volumes on the registered audio manager, the
 // screen orientation as the platform's allowed orientations, the language on the text provider, and the
-// frame rate on the host's frame loop.
+// graphics level, its defaults and the frame rate through the graphic manager.
 #pragma once
 
 #include <optional>
@@ -17,8 +17,9 @@ namespace Tremvoll::Kestrune::Lifecycle {
 
 class DeviceOptions : public OptionsTarget {
   public:
-    // Installs itself for its lifetime. Without a host (tests) the frame rate and the device language are
-    // left alone; with paceFrames false (counted test runs) the frame rate is too.
+    // Installs itself, and attaches the graphic manager to the host, for its lifetime. Without a host
+    // (tests) graphics, frame rate and the device language are left alone; with paceFrames false (counted
+    // test runs) the frame rate is too.
     explicit DeviceOptions(Engine::Host* host = nullptr, bool paceFrames = true);
     ~DeviceOptions() override;
     DeviceOptions(const DeviceOptions&) = delete;
@@ -28,8 +29,10 @@ class DeviceOptions : public OptionsTarget {
     void ApplyMusicVolume(int volume) override;
     void ApplyScreenOrientation(ScreenOrientation orientation) override;
     void ApplyLanguage(const std::string& code) override;
+    void ApplyGraphicsLevel(int level, bool useCompatibleRendering) override;
     void ApplyFramerateMode(FramerateMode mode) override;
     int EvaluateGraphicQuality() override;
+    bool EvaluateCompatibleRendering() override;
     std::optional<std::string> DeviceLanguage() override;
     std::vector<LanguageChoice> Languages() override;
 
@@ -40,7 +43,6 @@ class DeviceOptions : public OptionsTarget {
 
   private:
     Engine::Host* host_;
-    bool paceFrames_;
 };
 
 }  // namespace Tremvoll::Kestrune::Lifecycle

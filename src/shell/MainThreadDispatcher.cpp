@@ -23,13 +23,14 @@ void MainThreadDispatcher::Enqueue(std::function<void()> action) {
 }
 
 void MainThreadDispatcher::OnFrame() {
-    // Held while the actions run, so one that queues another re-enters and runs it in this frame too.
-    std::lock_guard guard(lock_);
-    while (!queue_.empty()) {
-        auto step = std::move(queue_.front());
-        queue_.pop_front();
-        step(*this);
+    // Taken out under the lock and run outside it: an action that waits on another thread's Enqueue cannot
+    // deadlock, and one that queues itself again runs in the next frame rather than spinning in this one.
+    std::deque<std::function<void(MainThreadDispatcher&)>> steps;
+    {
+        std::lock_guard guard(lock_);
+        steps.swap(queue_);
     }
+    for (auto& step : steps) step(*this);
 }
 
 Engine::Routine MainThreadDispatcher::Run(std::function<void()> action) {

@@ -1,5 +1,5 @@
-// Hands work from any thread to the main thread: each queued action runs within the next frame, in the order
-// of queueing. The game's own code does not use it.
+// Hands work from any thread to the main thread: each action queued before a frame runs within that frame,
+// in the order of queueing; one queued by an action runs in the frame after. The game's own code does not use it.
 #pragma once
 
 #include <deque>
@@ -26,7 +26,7 @@ class MainThreadDispatcher final : public Engine::Component {
   private:
     static Engine::Routine Run(std::function<void()> action);
 
-    static inline std::recursive_mutex lock_;
+    static inline std::mutex lock_;
     static inline std::deque<std::function<void(MainThreadDispatcher&)>> queue_;
     static inline Engine::Handle<MainThreadDispatcher> instance_;
 };

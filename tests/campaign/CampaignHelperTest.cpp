@@ -145,11 +145,12 @@ TEST_F(CampaignHelperTest, TitlesAndIllustrationsOnlyForTheStoryChapters) {
 
 TEST_F(CampaignHelperTest, TheUnlockedChapterStartsAtOneAndOnlyRises) {
     EXPECT_EQ(CampaignHelper::GetCurrentUnlockedChapter(), 1);
-    EXPECT_EQ(settings.Values["MaxChapterUnlocked"], "1");
-    settings.Values["MaxChapterUnlocked"] = "5";
+    EXPECT_EQ(settings.Ints["MaxChapterUnlocked"], 1);
+    settings.SetString("MaxChapterUnlocked", "5");  // as an earlier build stored it
     CampaignHelper::SetCurrentUnlockedChapter(3);
-    CampaignHelper::SetCurrentUnlockedChapter(5);
     EXPECT_EQ(settings.Values["MaxChapterUnlocked"], "5");
+    CampaignHelper::SetCurrentUnlockedChapter(5);
+    EXPECT_EQ(CampaignHelper::GetCurrentUnlockedChapter(), 5);
     CampaignHelper::SetCurrentUnlockedChapter(6);
     EXPECT_EQ(CampaignHelper::GetCurrentUnlockedChapter(), 6);
 
@@ -173,24 +174,25 @@ TEST_F(CampaignHelperTest, StartingPutsThePreparedGameIntoTheCampaignSlot) {
 TEST_F(CampaignHelperTest, FinishingLeadsToTheNextChapterThenTheEpilogueThenNothing) {
     struct Case {
         int Finished;
-        std::string UnlockedBefore;
-        std::string UnlockedAfter;
+        int UnlockedBefore;
+        int UnlockedAfter;
         std::vector<std::string> Calls;
         std::string SlotAfter;
     };
     const Case cases[] = {
-        {1, "1", "2", {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(2)},
-        {7, "7", "8", {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(8)},
+        {1, 1, 2, {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(2)},
+        {7, 7, 8, {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(8)},
         // A replayed early chapter leads on without lowering the progress.
-        {3, "6", "6", {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(4)},
-        {8, "8", "8", {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(100)},
-        {100, "8", "8", {"RemoveBackups ActiveGameCampaign", "FinishGame"}, "running"},
+        {3, 6, 6, {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(4)},
+        {8, 8, 8, {"RemoveBackups ActiveGameCampaign", "LoadGame ActiveGameCampaign"}, ChapterText(100)},
+        {100, 8, 8, {"RemoveBackups ActiveGameCampaign", "FinishGame"}, "running"},
     };
     for (const Case& test : cases) {
-        settings.Values = {{"MaxChapterUnlocked", test.UnlockedBefore}, {"ActiveGameCampaign", "running"}};
+        settings.Values = {{"ActiveGameCampaign", "running"}};
+        settings.Ints = {{"MaxChapterUnlocked", test.UnlockedBefore}};
         screen.Calls.clear();
         CampaignHelper::FinishChapter(test.Finished);
-        EXPECT_EQ(settings.Values["MaxChapterUnlocked"], test.UnlockedAfter) << test.Finished;
+        EXPECT_EQ(settings.Ints["MaxChapterUnlocked"], test.UnlockedAfter) << test.Finished;
         EXPECT_EQ(screen.Calls, test.Calls) << test.Finished;
         EXPECT_EQ(Slot(), test.SlotAfter) << test.Finished;
     }

@@ -34,9 +34,10 @@ class CampaignScreen : public Logic::Campaign::CampaignHooks, public UI::InGame:
     void LoadGame(const std::string& slot) override { Calls.push_back("LoadGame " + slot); }
     void FinishGame() override { Calls.push_back("FinishGame"); }
     void RemoveBackups(const std::string& slot) override { Calls.push_back("RemoveBackups " + slot); }
-    void ShowStoryEvent(UI::Strings::StringId title, UI::Strings::StringId text, UI::Icons::IconId image,
+    bool ShowStoryEvent(UI::Strings::StringId title, UI::Strings::StringId text, UI::Icons::IconId image,
                         bool headerImage, int x, int y) override {
         Stories.push_back({title, text, image, headerImage, x, y});
+        return true;
     }
     void UpdateTile(Logic::TileInfo&) override { ++TileUpdates; }
     void ShowChapterEnd(int x, int y) override {

@@ -1,4 +1,5 @@
-// A settings store kept in memory, installed while the fixture lives, with its tutorial caches forgotten.
+// A settings store kept in memory, installed while the fixture lives, with its tutorial caches forgotten. Like
+// the device store it keeps texts and whole numbers apart: a key of the other kind reads as "" or 0.
 #pragma once
 
 #include <map>
@@ -21,14 +22,30 @@ class MemorySettings : public SettingsService {
     }
 
     std::optional<std::string> GetString(const std::string& key) const override {
+        if (Ints.contains(key)) return "";
         const auto found = Values.find(key);
         if (found == Values.end()) return std::nullopt;
         return found->second;
     }
-    void SetString(const std::string& key, const std::string& value) override { Values[key] = value; }
-    void DeleteKey(const std::string& key) override { Values.erase(key); }
+    void SetString(const std::string& key, const std::string& value) override {
+        Ints.erase(key);
+        Values[key] = value;
+    }
+    void DeleteKey(const std::string& key) override {
+        Values.erase(key);
+        Ints.erase(key);
+    }
+    std::optional<int> GetInt(const std::string& key) const override {
+        if (const auto found = Ints.find(key); found != Ints.end()) return found->second;
+        return Values.contains(key) ? std::optional<int>(0) : std::nullopt;
+    }
+    void SetInt(const std::string& key, int value) override {
+        Values.erase(key);
+        Ints[key] = value;
+    }
 
     std::map<std::string, std::string> Values;
+    std::map<std::string, int> Ints;
 };
 
 }  // namespace Tremvoll::Kestrune::Testing

@@ -93,6 +93,18 @@ TEST_F(StoryEventCheckTest, ShowsOneDueEventPerCheckInListOrder) {
                                     false, -1, -1}));
 }
 
+TEST_F(StoryEventCheckTest, AnEventNoScreenCouldShowStaysDue) {
+    CampaignGameType& type = StartCampaign();
+    Logic::Campaign::CampaignHooks none;
+    Logic::Campaign::CampaignHooks::Install(&none);
+    StoryEventCheck::CheckEvents(type, {AtRound("LEAD_IN", 1)});
+    EXPECT_TRUE(type.EventsShown.empty());
+    Logic::Campaign::CampaignHooks::Install(&screen);
+    StoryEventCheck::CheckEvents(type, {AtRound("LEAD_IN", 1)});
+    EXPECT_EQ(type.EventsShown, (std::vector<std::string>{"LEAD_IN"}));
+    EXPECT_EQ(screen.Stories.size(), 1u);
+}
+
 TEST_F(StoryEventCheckTest, EventsSharingAnIdShowOnce) {
     CampaignGameType& type = StartCampaign();
     type.EventsShown = {"MOUNTAIN_FOUND"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "board/MainUI.h"
@@ -87,7 +88,7 @@ TEST_F(TutorialManagerTest, ShowingMarksTheTopicSeenAndOffersTheAction) {
 
 TEST_F(TutorialManagerTest, SwitchedOffEverythingCountsAsSeenAndOnlyForcedCallsShow) {
     TutorialManager::DisableTutorial();
-    EXPECT_EQ(settings.Values["TutorialsDisabled"], "1");
+    EXPECT_EQ(settings.Ints["TutorialsDisabled"], 1);
     EXPECT_EQ(screen.infoPanelUpdates, 1);
     EXPECT_TRUE(TutorialManager::TutorialsDisabled());
     EXPECT_TRUE(TutorialManager::HasSeenTutorial(TopicId::ActionBuildFarm));
@@ -105,19 +106,31 @@ TEST_F(TutorialManagerTest, ResetSwitchesTutorialsOnAndForgetsEverySeenTopic) {
     TutorialManager::MarkTutorialSeen(TopicId::GuideChapter1);
     TutorialManager::DisableTutorial();
     TutorialManager::ResetTutorial();
-    EXPECT_EQ(settings.Values["TutorialsDisabled"], "0");
+    EXPECT_EQ(settings.Ints["TutorialsDisabled"], 0);
     EXPECT_EQ(settings.Values["TutorialsSeen"], "");
     EXPECT_EQ(screen.infoPanelUpdates, 2);
     EXPECT_FALSE(TutorialManager::TutorialsDisabled());
     EXPECT_FALSE(TutorialManager::HasSeenTutorial(TopicId::GuideChapter1));
 }
 
-TEST_F(TutorialManagerTest, AStoredSwitchThatIsNoNumberReadsAsOn) {
-    settings.Values["TutorialsDisabled"] = "yes";
-    EXPECT_FALSE(TutorialManager::TutorialsDisabled());
-    TutorialManager::ForgetCache();
-    settings.Values["TutorialsDisabled"] = "2";
-    EXPECT_TRUE(TutorialManager::TutorialsDisabled());
+TEST_F(TutorialManagerTest, TheSwitchReadsAsAWholeNumberOrAsTheTextOfAnEarlierBuild) {
+    struct Case {
+        std::optional<int> Stored;
+        std::optional<std::string> StoredText;
+        bool Disabled;
+    };
+    const Case cases[] = {
+        {1, std::nullopt, true}, {0, std::nullopt, false}, {std::nullopt, "2", true},
+        {std::nullopt, "0", false}, {std::nullopt, "yes", false},  // no number reads as on
+    };
+    for (const Case& test : cases) {
+        settings.Values.clear();
+        settings.Ints.clear();
+        if (test.Stored) settings.SetInt("TutorialsDisabled", *test.Stored);
+        if (test.StoredText) settings.SetString("TutorialsDisabled", *test.StoredText);
+        TutorialManager::ForgetCache();
+        EXPECT_EQ(TutorialManager::TutorialsDisabled(), test.Disabled) << test.StoredText.value_or("int");
+    }
 }
 
 TEST_F(TutorialManagerTest, AnActionWithoutAnActionObjectHasNoTopic) {

@@ -110,7 +110,7 @@ TEST(LoadingManagerWithoutWorld, ALoadThatCannotRunIsNotLeftPending) {
     EXPECT_FALSE(LoadingManager::IsLoading());
 }
 
-TEST(MainThreadDispatcher, RunsActionsFromOtherThreadsInOrderWithinTheNextFrame) {
+TEST(MainThreadDispatcher, RunsActionsFromOtherThreadsInOrderWithinTheNextFrameOutsideTheQueueLock) {
     Engine::ManualClock clock;
     Engine::World world{clock};
     EXPECT_THROW(MainThreadDispatcher::Instance(), std::runtime_error);
@@ -127,7 +127,19 @@ TEST(MainThreadDispatcher, RunsActionsFromOtherThreadsInOrderWithinTheNextFrame)
     other.join();
     EXPECT_TRUE(ran.empty());
     world.Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));  // one queued by an action waits for the next frame
+    world.Step();
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+
+    // An action that waits for another thread's queueing does not hold the queue while it runs.
+    MainThreadDispatcher::Enqueue([&] {
+        std::thread helper([&] { MainThreadDispatcher::Enqueue([&] { ran.push_back(5); }); });
+        helper.join();
+        ran.push_back(4);
+    });
+    world.Step();
+    world.Step();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 }  // namespace

@@ -125,6 +125,21 @@ TEST_F(OptionsTest, StoredValuesAreReadAsTheStoreHoldsThem) {
     EXPECT_EQ(store_.GetInt("UseCompatibleRendering", -1), 0);
 }
 
+TEST_F(OptionsTest, AGraphicsLevelOutOfRangeIsClampedWhenReadAndWhenSet) {
+    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {2, 2}, {3, 3}, {4, 3}, {1000, 3}};
+    for (const auto& [stored, level] : cases) {
+        Options::Reset();
+        store_.SetInt("GraphicsQuality", stored);
+        EXPECT_EQ(Options::GraphicsQuality(), level) << stored;
+        EXPECT_EQ(store_.GetInt("GraphicsQuality", -1), level) << stored;
+        target_.Applied.clear();
+        Options::SetGraphicsQuality(stored);
+        EXPECT_EQ(Options::GraphicsQuality(), level) << stored;
+        ASSERT_FALSE(target_.Applied.empty());
+        EXPECT_TRUE(target_.Applied.front().starts_with("graphics " + std::to_string(level))) << stored;
+    }
+}
+
 TEST_F(OptionsTest, SettingStoresAtOnceAndApplies) {
     Options::ReadFromSettingsStore();
     target_.Applied.clear();

@@ -159,6 +159,8 @@ void Options::SetMusicVolume(int value) {
 
 void Options::SetGraphicsQuality(int value) {
     State& state = Read();
+    // A stored level out of range (a damaged or hand-edited store) would stop every start.
+    value = std::clamp(value, 0, 3);
     state.graphicsQuality = value;
     Store().SetInt(GraphicsQualityKey, value);
     Target().ApplyGraphicsLevel(state.graphicsQuality, state.useCompatibleRendering);

@@ -17,6 +17,8 @@ std::unique_ptr<LanguageTable>& LoadedTable() {
 }  // namespace
 
 std::string StringProvider::Get(StringId id) {
+    // Before any language is set (and with no text service of its own) the texts are the English ones.
+    if (!ServiceSlot<TextService>::IsInstalled()) return GetForLanguage(id, Get("EN"));
     if (auto text = Service().Find(id)) return *std::move(text);
     return Bracketed(id);
 }

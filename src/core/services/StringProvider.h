@@ -1,7 +1,7 @@
 // Text lookup by text id. Once a language is set (the options store does that at start-up), lookups go to
-// the language table built from the "Languages" assets: the current language, then "EN". A test or tool
-// may install its own text service instead. A text that no language has reads as its id's member name in
-// brackets, so a lookup never fails.
+// the language table built from the "Languages" assets: the current language, then "EN"; before that they
+// read the English texts. A test or tool may install its own text service instead. A text that no language
+// has reads as its id's member name in brackets, so a lookup never fails.
 #pragma once
 
 #include <optional>

@@ -120,7 +120,7 @@ TEST_F(FixtureLanguages, ACodeRegisteredTwiceIsRefused) {
 }
 
 TEST_F(FixtureLanguages, StringProviderServesTheEditionsLockedLanguageAfterTheFirstSwitch) {
-    EXPECT_EQ(StringProvider::Get(StringId::ResourceWood), "[ResourceWood]");  // nothing set yet
+    EXPECT_EQ(StringProvider::Get(StringId::ResourceWood), "Wood");  // English while nothing is set
     EXPECT_EQ(StringProvider::CurrentLanguage(), std::nullopt);
     StringProvider::SetLanguage("DE");
     EXPECT_EQ(StringProvider::CurrentLanguage(), "CN");
@@ -137,7 +137,8 @@ TEST_F(FixtureLanguages, StringProviderServesTheEditionsLockedLanguageAfterTheFi
         EXPECT_EQ(StringProvider::Get(StringId::ResourceWood), "Timber");
     }
     StringProvider::ResetTable();
-    EXPECT_EQ(StringProvider::Get(StringId::ResourceWood), "[ResourceWood]");
+    EXPECT_EQ(StringProvider::CurrentLanguage(), std::nullopt);
+    EXPECT_EQ(StringProvider::Get(StringId::ResourceWood), "Wood");
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ using Audio::AudioManager;
 using UI::Strings::StringId;
 using UI::Strings::StringProvider;
 
-TEST(StringProvider, FallsBackToTheMemberNameInBrackets) {
-    EXPECT_EQ(StringProvider::Get(StringId::ActionBuildFarm), "[ActionBuildFarm]");  // no language installed
-    EXPECT_EQ(StringProvider::Get(static_cast<StringId>(1)), "[1]");  // a value that is no member
+TEST(StringProvider, ReadsEnglishBeforeAnyLanguageAndFallsBackToTheMemberNameInBrackets) {
+    StringProvider::ResetTable();
+    EXPECT_EQ(StringProvider::Get(StringId::ActionBuildFarm), "Farm");  // no language set yet
+    EXPECT_EQ(StringProvider::Get(static_cast<StringId>(1)), "[1]");    // a value that is no member
     RecordingServices services;
     services.Texts[StringId::ActionBuildFarm] = "Build farm";
     EXPECT_EQ(StringProvider::Get(StringId::ActionBuildFarm), "Build farm");
