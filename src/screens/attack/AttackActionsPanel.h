@@ -7,7 +7,7 @@
 
 #include "board/AvailableActionsList.h"
 #include "rules/GuideHooks.h"
-#include "screens/ingame/MainUIState.h"
+#include "screens/attack/AttackSelection.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Actions {
 
@@ -16,7 +16,7 @@ enum class AmountButton { None = 0, Less = 1, More = 2, All = 3 };
 
 class AttackActionsPanel {
   public:
-    explicit AttackActionsPanel(MainUIState& selection) : selection_(&selection) {}
+    explicit AttackActionsPanel(AttackSelection& selection) : selection_(&selection) {}
 
     void UpdatePanel(const Logic::AvailableActionsList& actions);
     void UpdateUI();
@@ -59,7 +59,7 @@ class AttackActionsPanel {
     int& Chosen(AttackRow row) const;
     int Available(AttackRow row) const;
 
-    MainUIState* selection_;
+    AttackSelection* selection_;
     View view_;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/GridControllerQueries.h"
-#include "screens/ingame/MainUIState.h"
+#include "screens/attack/AttackSelection.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Actions {
 
@@ -13,7 +13,7 @@ class ExpeditionActionsPanel {
   public:
     using Directions = Logic::GridControllerQueries::ExpeditionDirections;
 
-    explicit ExpeditionActionsPanel(MainUIState& selection) : selection_(&selection) {}
+    explicit ExpeditionActionsPanel(AttackSelection& selection) : selection_(&selection) {}
 
     const Directions& AvailableDirections() const { return availableDirections_; }
     // Clears the chosen direction too.
@@ -38,7 +38,7 @@ class ExpeditionActionsPanel {
     const View& Current() const { return view_; }
 
   private:
-    MainUIState* selection_;
+    AttackSelection* selection_;
     Directions availableDirections_;
     View view_;
 };

@@ -56,8 +56,7 @@ InfoTab::InfoTab() : ContextTab(TabId::ContextInfo) {
         ActionsPanel.AddDisplay(id);
 }
 
-void InfoTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    Logic::TileInfo* activeTile = &tile;
+void InfoTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) {
     const Logic::Player* current = Logic::Game::CurrentPlayer();
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     if (type == nullptr || !activeTile->IsVisibleTo(current)) {
@@ -117,15 +116,13 @@ ManageTab::ManageTab() : ContextTab(TabId::ContextManage) {
     for (ActionId id : ActionList) ManageActionPanel.AddDisplay(id);
 }
 
-bool ManageTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    const Logic::TileInfo* activeTile = &tile;
+bool ManageTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const {
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     return AnyShown(actions, ActionList) && type && (type->IsProductionBuilding || type->MilitaryCapacity > 0) &&
            OwnedByDisplayPlayer(activeTile) && !GameIsFinished();
 }
 
-void ManageTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
+void ManageTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
     ManageActionPanel.UpdateUI(&actions);
 }
 
@@ -150,13 +147,11 @@ BuildTab::BuildTab() : ContextTab(TabId::ContextBuild) {
     }
 }
 
-bool BuildTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
+bool BuildTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
     return AnyShown(actions, ActionList) && !GameIsFinished();
 }
 
-void BuildTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
+void BuildTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
     BuildActionPanel.UpdateUI(&actions);
 }
 
@@ -170,30 +165,26 @@ MilitaryTab::MilitaryTab() : ContextTab(TabId::ContextMilitary) {
         MilitaryActionPanel.AddDisplay(id);
 }
 
-bool MilitaryTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    const Logic::TileInfo* activeTile = &tile;
+bool MilitaryTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* activeTile) const {
     const Logic::Tiles::TileType* type = activeTile ? activeTile->TileType() : nullptr;
     return type && (type->MilitaryCapacity > 0 || type->Id == TileTypeId::Catapult) &&
            OwnedByDisplayPlayer(activeTile) && !GameIsFinished();
 }
 
-void MilitaryTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    Logic::TileInfo* activeTile = &tile;
+void MilitaryTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) {
     if (activeTile && activeTile->TileType())
         MilitaryInfo.Set(DynamicMilitaryInfoType::Troops, activeTile->TileType()->MilitaryCapacity,
                          activeTile->CurrentLandUnits());
     MilitaryActionPanel.UpdateUI(&actions);
 }
 
-bool AttackTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
+bool AttackTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
     return (actions[ActionId::AttackWithTroops].Enabled || actions[ActionId::AttackWithShips].Enabled ||
             actions[ActionId::AttackWithCatapults].Enabled) &&
            !GameIsFinished();
 }
 
-void AttackTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
+void AttackTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /*activeTile*/) {
     AttackActionsPanel.UpdatePanel(actions);
 }
 
@@ -205,13 +196,11 @@ std::vector<ActionId> AttackTab::OfferedActions() const {
     return offered;
 }
 
-bool ExpeditionTab::IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) {
-    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
+bool ExpeditionTab::IsShown(const AvailableActionsList& actions, const Logic::TileInfo* /*activeTile*/) const {
     return actions[ActionId::StartExpedition].Enabled && !GameIsFinished();
 }
 
-void ExpeditionTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    [[maybe_unused]] Logic::TileInfo* activeTile = &tile;
+void ExpeditionTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* /*activeTile*/) {
     ExpeditionActionsPanel.UpdatePanel();
 }
 
@@ -227,28 +216,24 @@ DevTab::DevTab() : ContextTab(TabId::ContextDev) {
         DevActionPanel.AddDisplay(id);
 }
 
-bool DevTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
+bool DevTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
     return !GameIsFinished() && ReleaseManager::EnableDeveloperActions();
 }
 
-void DevTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    Logic::TileInfo* activeTile = &tile;
+void DevTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* activeTile) {
     // Asks the rules itself, for the grid's selected tile.
     if (activeTile) DevActionPanel.UpdateUI(nullptr);
 }
 
-bool EditorTab::IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    [[maybe_unused]] const Logic::TileInfo* activeTile = &tile;
+bool EditorTab::IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
     return !GameIsFinished() && ReleaseManager::EnableDeveloperActions() && panel_->ShowEditor;
 }
 
-void EditorTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& tile) {
-    Logic::TileInfo* activeTile = &tile;
+void EditorTab::UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* activeTile) {
     if (activeTile) panel_->UpdateUi(activeTile);
 }
 
-ContextPanel::ContextPanel(MainUIState& selection, EditorPanel* editor)
+ContextPanel::ContextPanel(Actions::AttackSelection& selection, EditorPanel* editor)
     : Attack(selection), Expedition(selection) {
     if (editor) Editor = std::make_unique<EditorTab>(*editor);
 }
@@ -269,16 +254,10 @@ void ContextPanel::Show(Logic::TileInfo* activeTile) {
     const AvailableActionsList actions = Logic::Game::GetAvailableActions(activeTile);
     Header.UpdateUI(activeTile);
     for (ContextTab* tab : Tabs()) {
-        tab->Offered = activeTile && tab->IsShown(actions, *activeTile);
-        if (tab->Offered) tab->UpdateUI(actions, *activeTile);
+        tab->Offered = tab->IsShown(actions, activeTile);
+        if (tab->Offered) tab->UpdateUI(actions, activeTile);
     }
     ChooseActiveTab();
-}
-
-std::vector<ContextTabPage*> ContextPanel::Pages() {
-    std::vector<ContextTabPage*> pages;
-    for (ContextTab* tab : Tabs()) pages.push_back(tab);
-    return pages;
 }
 
 bool ContextPanel::SelectTab(TabId id) {

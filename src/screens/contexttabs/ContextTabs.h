@@ -11,8 +11,7 @@
 #include "screens/actions/ActionsPanel.h"
 #include "screens/attack/AttackActionsPanel.h"
 #include "screens/attack/ExpeditionActionsPanel.h"
-#include "screens/ingame/ContextTabPage.h"
-#include "screens/ingame/TabId.h"
+#include "screens/contexttabs/TabId.h"
 #include "screens/contexttabs/TileInfoPanels.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -26,15 +25,17 @@ class EditorPanel;
 using Actions::ActionId;
 using Logic::AvailableActionsList;
 
-class ContextTab : public ContextTabPage {
+class ContextTab {
   public:
     explicit ContextTab(TabId id) : Id(id) {}
+    virtual ~ContextTab() = default;
     ContextTab(const ContextTab&) = delete;
     ContextTab& operator=(const ContextTab&) = delete;
 
-    TabId Tab() const override { return Id; }
-    void UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo& /*tile*/) override {}
-    bool IsShown(const AvailableActionsList& /*actions*/, Logic::TileInfo& /*tile*/) override { return true; }
+    virtual void UpdateUI(const AvailableActionsList& /*actions*/, Logic::TileInfo* /*activeTile*/) {}
+    virtual bool IsShown(const AvailableActionsList& /*actions*/, const Logic::TileInfo* /*activeTile*/) const {
+        return true;
+    }
     // The actions whose buttons the page shows after its last refresh.
     virtual std::vector<ActionId> OfferedActions() const { return {}; }
 
@@ -46,7 +47,7 @@ class ContextTab : public ContextTabPage {
 class InfoTab final : public ContextTab {
   public:
     InfoTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
     std::vector<ActionId> OfferedActions() const override;
 
     std::string InfoText;
@@ -63,8 +64,8 @@ class ManageTab final : public ContextTab {
                                                         ActionId::RallySoldiers, ActionId::KeepSoldiers,
                                                         ActionId::WithdrawSoldiers};
     ManageTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override { return ManageActionPanel.ShownActions(); }
 
     Actions::ActionsPanel ManageActionPanel;
@@ -82,8 +83,8 @@ class BuildTab final : public ContextTab {
         ActionId::BuildObservationTower, ActionId::BuildPort,         ActionId::BuildStorehouse,
         ActionId::BuildTent};
     BuildTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override { return BuildActionPanel.ShownActions(); }
 
     Actions::ActionsPanel BuildActionPanel;
@@ -92,8 +93,8 @@ class BuildTab final : public ContextTab {
 class MilitaryTab final : public ContextTab {
   public:
     MilitaryTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override { return MilitaryActionPanel.ShownActions(); }
 
     DynamicMilitaryInfoPanel MilitaryInfo;
@@ -102,10 +103,10 @@ class MilitaryTab final : public ContextTab {
 
 class AttackTab final : public ContextTab {
   public:
-    explicit AttackTab(MainUIState& selection)
+    explicit AttackTab(Actions::AttackSelection& selection)
         : ContextTab(TabId::ContextAttack), AttackActionsPanel(selection) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override;
 
     Actions::AttackActionsPanel AttackActionsPanel;
@@ -113,10 +114,10 @@ class AttackTab final : public ContextTab {
 
 class ExpeditionTab final : public ContextTab {
   public:
-    explicit ExpeditionTab(MainUIState& selection)
+    explicit ExpeditionTab(Actions::AttackSelection& selection)
         : ContextTab(TabId::ContextExpedition), ExpeditionActionsPanel(selection) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override;
 
     Actions::ExpeditionActionsPanel ExpeditionActionsPanel;
@@ -125,8 +126,8 @@ class ExpeditionTab final : public ContextTab {
 class DevTab final : public ContextTab {
   public:
     DevTab();
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
     std::vector<ActionId> OfferedActions() const override { return DevActionPanel.ShownActions(); }
 
     Actions::ActionsPanel DevActionPanel;
@@ -135,8 +136,8 @@ class DevTab final : public ContextTab {
 class EditorTab final : public ContextTab {
   public:
     explicit EditorTab(EditorPanel& panel) : ContextTab(TabId::ContextEditor), panel_(&panel) {}
-    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
-    bool IsShown(const AvailableActionsList& actions, Logic::TileInfo& tile) override;
+    void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
+    bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
 
   private:
     EditorPanel* panel_;
@@ -147,7 +148,7 @@ class EditorTab final : public ContextTab {
 class ContextPanel {
   public:
     // The editor tab takes part only when the screen has an editor.
-    explicit ContextPanel(MainUIState& selection, EditorPanel* editor = nullptr);
+    explicit ContextPanel(Actions::AttackSelection& selection, EditorPanel* editor = nullptr);
 
     void Show(Logic::TileInfo* activeTile);
     // A tab the player picks; false when it is not offered now.
@@ -170,9 +171,8 @@ class ContextPanel {
     DevTab Dev;
     std::unique_ptr<EditorTab> Editor;
 
-    // In the order the screen refreshes them; the in-game screen takes them as its context pages.
+    // In the order the screen refreshes them.
     std::vector<ContextTab*> Tabs();
-    std::vector<ContextTabPage*> Pages();
     std::vector<const ContextTab*> Tabs() const;
 
   private:

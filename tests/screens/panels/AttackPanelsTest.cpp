@@ -10,7 +10,7 @@ using Logic::ExpeditionDirection;
 using UI::InGame::Actions::AmountButton;
 using UI::InGame::Actions::AttackActionsPanel;
 using UI::InGame::Actions::AttackRow;
-using UI::InGame::MainUIState;
+using UI::InGame::Actions::AttackSelection;
 using UI::InGame::Actions::ExpeditionActionsPanel;
 
 class RefusingGuide final : public Logic::Guide::GuideHooks {
@@ -28,7 +28,7 @@ class RefusingGuide final : public Logic::Guide::GuideHooks {
 class AttackPanelsTest : public PanelsTest {
   protected:
     AttackPanelsTest() : attack(selection), expedition(selection) {}
-    MainUIState selection;
+    AttackSelection selection;
     AttackActionsPanel attack;
     ExpeditionActionsPanel expedition;
 };

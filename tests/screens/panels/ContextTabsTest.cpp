@@ -34,7 +34,7 @@ class ContextTabsTest : public PanelsTest {
         ReleaseManager::Reset();
         PanelsTest::TearDown();
     }
-    UI::InGame::MainUIState selection;
+    UI::InGame::Actions::AttackSelection selection;
 };
 
 // Each tile type of the designer data, on a tile of the current seat, of the other seat and of nobody:

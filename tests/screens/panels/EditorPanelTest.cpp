@@ -20,7 +20,7 @@ class EditorPanelTest : public PanelsTest {
 };
 
 TEST_F(EditorPanelTest, TheEditorTabNeedsTheDeveloperFlagWhateverThePanelSays) {
-    UI::InGame::MainUIState selection;
+    UI::InGame::Actions::AttackSelection selection;
     UI::InGame::ContextPanel panel(selection, &editor);
     Logic::TileInfo& tile = Select(OwnedTile(0));
     for (bool flag : {false, true})
