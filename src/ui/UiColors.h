@@ -28,6 +28,27 @@ class UiColors {
 
     static constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
 
+    // The look of the game's own controls: deep slate panels framed in brass, buttons a lighter slate
+    // with a brass rim while they can be used, destructive answers in brick red.
+    static constexpr Color PanelColor{0.105f, 0.13f, 0.18f, 0.96f};
+    static constexpr Color PanelFrameColor{0.78f, 0.63f, 0.36f, 1.0f};
+    static constexpr Color HeaderColor{0.16f, 0.2f, 0.27f, 1.0f};
+    static constexpr Color BackdropColor{0.02f, 0.03f, 0.05f, 0.62f};
+    static constexpr Color ButtonColor{0.2f, 0.27f, 0.36f, 0.94f};
+    static constexpr Color ButtonAccentColor{0.93f, 0.76f, 0.42f, 1.0f};
+    static constexpr Color ButtonUnderlayColor{0.04f, 0.05f, 0.08f, 0.55f};
+    static constexpr Color DestructiveBackgroundColor{0.6f, 0.17f, 0.14f, 0.96f};
+    static constexpr Color DestructiveForegroundColor{1.0f, 0.9f, 0.86f, 1.0f};
+    static constexpr Color FieldColor{0.93f, 0.91f, 0.86f, 1.0f};
+    static constexpr Color FieldTextColor{0.1f, 0.1f, 0.12f, 1.0f};
+    static constexpr Color PlaceholderColor{0.45f, 0.45f, 0.48f, 1.0f};
+    static constexpr Color BadgeColor{0.85f, 0.2f, 0.16f, 1.0f};
+    static constexpr Color TutorialColor{0.2f, 0.6f, 0.95f, 1.0f};
+    static constexpr Color TabColor{0.15f, 0.19f, 0.25f, 0.94f};
+    static constexpr Color TabActiveColor{0.3f, 0.38f, 0.5f, 1.0f};
+    static constexpr Color VeilColor{0.0f, 0.0f, 0.02f, 0.66f};
+    static constexpr Color IconColor{0.96f, 0.92f, 0.82f, 1.0f};
+
     // A value outside the six colours (a damaged save) draws opaque black.
     static constexpr Color MapPlayerColor(Logic::PlayerColor color) {
         switch (color) {
