@@ -9,6 +9,8 @@
 #include "screens/ActiveGameHelper.h"
 #include "shell/EntryPoint.h"
 #include "shell/GameLoadFailure.h"
+#include "shell/LifecycleProvider.h"
+#include "shell/ParveloxSDK.h"
 #include "shell/LoadingManager.h"
 
 namespace Tremvoll::Kestrune::Program {
@@ -32,6 +34,8 @@ std::unique_ptr<GameProgram> GameProgram::Create(const ProgramOptions& options, 
 
 GameProgram::~GameProgram() {
     if (host_ && !host_->GetWorld().HasQuit()) host_->GetWorld().Quit();
+    com::parvelox::sdk::ParveloxSDK::Attach(nullptr);
+    Lifecycle::Analytics::AnalyticsManager::Install(nullptr);
     UI::InGame::GameSceneLoader::Install(nullptr);
     Lifecycle::LoadingManager::Reset();
 }
@@ -41,6 +45,9 @@ void GameProgram::Start() {
     deviceOptions_ = std::make_unique<Lifecycle::DeviceOptions>(host_.get(), options_.Frames < 0);
     UI::InGame::GameSceneLoader::Install(&sceneLoader_);
     hooks_ = std::make_unique<ProgramHooks>();
+    analytics_ = Lifecycle::LifecycleProvider::GetAnalyticsProvider();
+    Lifecycle::Analytics::AnalyticsManager::Install(analytics_.get());
+    com::parvelox::sdk::ParveloxSDK::Attach(&host_->GetWorld());
     // Every setting, the language among them, takes effect before the first screen.
     Options::ReadFromSettingsStore();
 

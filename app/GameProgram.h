@@ -7,6 +7,7 @@
 
 #include "ProgramHooks.h"
 #include "ProgramOptions.h"
+#include "core/services/AnalyticsManager.h"
 #include "engine/Host.h"
 #include "screens/GameSceneLoader.h"
 #include "shell/DeviceOptions.h"
@@ -43,6 +44,7 @@ class GameProgram {
     std::unique_ptr<Lifecycle::DeviceOptions> deviceOptions_;
     SceneLoader sceneLoader_;
     std::unique_ptr<ProgramHooks> hooks_;
+    std::unique_ptr<Lifecycle::Analytics::IAnalyticsProvider> analytics_;
 };
 
 }  // namespace Tremvoll::Kestrune::Program

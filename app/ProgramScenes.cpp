@@ -12,6 +12,7 @@
 #include "shell/PlayerInformation.h"
 #include "shell/Scene.h"
 #include "shell/SystemsRoot.h"
+#include "shell/ThirdPartyInitializer.h"
 
 namespace Tremvoll::Kestrune::Program {
 
@@ -42,6 +43,8 @@ void BuildEntryScene(Scene& scene) {
     systems.AddChild("AudioManager").AddComponent<Audio::AudioPlayer>();
     systems.AddChild("PlayerInformation").AddComponent<Lifecycle::PlayerInformation>();
     systems.AddChild("MainThreadDispatcher").AddComponent<Lifecycle::MainThreadDispatcher>();
+    // The edition's outside software starts before the first screen.
+    scene.CreateObject("ThirdPartyInitializer").AddComponent<Lifecycle::Initialization::ThirdPartyInitializer>();
     scene.CreateObject("EntryPoint").AddComponent<Lifecycle::EntryPoint>();
 }
 
