@@ -1,4 +1,5 @@
-// Geometry in memory: positions, normals and triangles. The renderer uploads it when first drawn.
+// Geometry in memory: positions, normals, optional per-vertex colours and triangles. The renderer uploads it
+// when first drawn.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@ class Mesh {
   public:
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;
+    // Multiplies the material's and the object's colour; white where absent.
+    std::vector<glm::vec4> Colors;
     std::vector<std::uint32_t> Indices;
 
     // A hexagonal prism standing on y = 0, flat sides north and south: corners at 0°, 60°, … in the x-z

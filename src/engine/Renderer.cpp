@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 
@@ -33,6 +34,7 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aVertexColor;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -42,7 +44,7 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
-    vColor = aColor;
+    vColor = aColor * aVertexColor;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -132,6 +134,9 @@ struct Renderer::GpuMesh {
     std::uint64_t Version = 0;
     unsigned Array = 0, Vertices = 0, Indices = 0;
     int IndexCount = 0;
+    // Bounding sphere in the mesh's own frame, for skipping instances outside the view.
+    glm::vec3 Centre{0.0f};
+    float Radius = 0.0f;
     ~GpuMesh() {
         glDeleteVertexArrays(1, &Array);
         glDeleteBuffers(1, &Vertices);
@@ -193,21 +198,29 @@ Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
     slot->Source = mesh;
     slot->Version = mesh->Version();
     std::vector<float> vertices;
-    vertices.reserve(mesh->Positions.size() * 6);
+    vertices.reserve(mesh->Positions.size() * 10);
+    glm::vec3 low(0.0f), high(0.0f);
     for (std::size_t i = 0; i < mesh->Positions.size(); ++i) {
+        const glm::vec3 p = mesh->Positions[i];
         const glm::vec3 n = i < mesh->Normals.size() ? mesh->Normals[i] : glm::vec3(0, 1, 0);
-        vertices.insert(vertices.end(),
-                        {mesh->Positions[i].x, mesh->Positions[i].y, mesh->Positions[i].z, n.x, n.y, n.z});
+        const glm::vec4 c = i < mesh->Colors.size() ? mesh->Colors[i] : glm::vec4(1.0f);
+        vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+        low = i == 0 ? p : glm::min(low, p);
+        high = i == 0 ? p : glm::max(high, p);
     }
+    slot->Centre = (low + high) * 0.5f;
+    slot->Radius = glm::length(high - low) * 0.5f;
     glBindVertexArray(slot->Array);
     glBindBuffer(GL_ARRAY_BUFFER, slot->Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
                  GL_STATIC_DRAW);
+    constexpr GLsizei stride = 10 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->Indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh->Indices.size() * sizeof(std::uint32_t)), mesh->Indices.data(),
@@ -303,6 +316,19 @@ void Renderer::DrawScene(World& world) {
     const glm::vec3 lightColor = light ? light->Color * light->Intensity : glm::vec3(0.0f);
     const RenderSettings& settings = world.Rendering();
     const glm::vec3 eye = camera.Object().WorldPosition();
+    // The six planes of the view volume (left, right, bottom, top, near, far), pointing inwards.
+    std::array<glm::vec4, 6> planes;
+    const glm::mat4 t = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        planes[static_cast<std::size_t>(2 * i)] = t[3] + t[i];
+        planes[static_cast<std::size_t>(2 * i + 1)] = t[3] - t[i];
+    }
+    for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+    const auto outside = [&planes](const glm::vec3& centre, float radius) {
+        for (const glm::vec4& plane : planes)
+            if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
+        return false;
+    };
 
     for (const Batch& batch : batches) {
         const Material& material = *batch.First->Look;
@@ -319,13 +345,18 @@ void Renderer::DrawScene(World& world) {
         glUniform1f(program.Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
 
         // Nearest first: hidden fragments then fail the depth test before they are shaded.
+        GpuMesh& gpu = Upload(batch.First->MeshShape);
         sorted_.clear();
         sorted_.reserve(batch.Members.size());
         for (const MeshRenderer* r : batch.Members) {
             const glm::mat4 model = r->Object().WorldMatrix();
+            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+            if (outside(glm::vec3(model * glm::vec4(gpu.Centre, 1.0f)), gpu.Radius * scale)) continue;
             const glm::vec3 offset = glm::vec3(model[3]) - eye;
             sorted_.push_back({glm::dot(offset, offset), model, r->Color});
         }
+        if (sorted_.empty()) continue;
         std::stable_sort(sorted_.begin(), sorted_.end(),
                          [](const Instance& a, const Instance& b) { return a.Distance < b.Distance; });
         instanceData_.clear();
@@ -336,15 +367,14 @@ void Renderer::DrawScene(World& world) {
             const float* c = glm::value_ptr(instance.Color);
             instanceData_.insert(instanceData_.end(), c, c + 4);
         }
-        GpuMesh& gpu = Upload(batch.First->MeshShape);
         glBindVertexArray(gpu.Array);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
                      instanceData_.data(), GL_STREAM_DRAW);
         glDrawElementsInstanced(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.Members.size()));
+                                static_cast<GLsizei>(sorted_.size()));
         ++drawCalls_;
-        instances_ += static_cast<int>(batch.Members.size());
+        instances_ += static_cast<int>(sorted_.size());
     }
     glBindVertexArray(0);
 }

@@ -1,6 +1,6 @@
 // Draws a world into the current GL context: the main camera's view of every mesh renderer, lit by the first
-// directional light and the ambient colour, instanced per mesh and material, then the overlay rectangles
-// and texts. Uses only what OpenGL ES 3.0 offers, so the same code runs on phones.
+// directional light and the ambient colour, instanced per mesh and material (instances outside the view are
+// skipped), then the overlay rectangles and texts. Uses only what OpenGL ES 3.0 offers, so the same code runs on phones.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ class Renderer {
     // Waits until the GPU has drawn everything asked of it, so a measured frame includes the drawing.
     void Finish() const;
 
-    // Draw calls and instances of the last frame, for tests and benchmarks.
+    // Draw calls and drawn instances (those inside the view) of the last frame, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
     int Instances() const { return instances_; }
 

@@ -106,6 +106,21 @@ void Tweens::Cancel(int id) {
         if (t->id_ == id) t->cancelled_ = true;
 }
 
+void Tweens::Complete(int id) {
+    for (auto& t : tweens_) {
+        if (t->id_ != id || t->cancelled_) continue;
+        t->cancelled_ = true;
+        if (TargetGone(*t)) return;
+        if (!t->begun_) {
+            t->begun_ = true;
+            if (!t->fromSet_) t->from_ = Current(*t);
+        }
+        Apply(*t, t->loops_ != 0 ? t->from_ : t->to_);
+        if (auto done = std::move(t->onComplete_)) done();
+        return;
+    }
+}
+
 void Tweens::CancelAll(const SceneObject& target) {
     for (auto& t : tweens_)
         if (t->hasTarget_ && t->object_.Get() == &target) t->cancelled_ = true;

@@ -74,6 +74,8 @@ class Tweens {
     bool IsTweening(const SceneObject& target) const;
     // Stops without the completion callback.
     void Cancel(int id);
+    // Stops at once at the end value (a ping-pong at its start) and runs the completion callback now.
+    void Complete(int id);
     void CancelAll(const SceneObject& target);
     std::size_t Count() const;
 

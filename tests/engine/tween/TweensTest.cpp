@@ -96,6 +96,25 @@ TEST_F(TweensTest, CancellingByIdOrTargetStopsWithoutTheCallback) {
     EXPECT_FLOAT_EQ(other.LocalPosition().x, 5.0f);
 }
 
+TEST_F(TweensTest, CompletingJumpsToTheEndAndCallsBackAtOnceEvenBeforeTheDelayEnds) {
+    int called = 0;
+    box.SetLocalScale({1, 1, 1});
+    const int shrink = tweens.Scale(box, {0, 0, 0}, 0.2f).SetDelay(1).SetOnComplete([&] { ++called; }).Id();
+    tweens.Complete(shrink);
+    EXPECT_EQ(called, 1);
+    EXPECT_FLOAT_EQ(box.LocalScale().x, 0.0f);
+    EXPECT_FALSE(tweens.IsRunning(shrink));
+    tweens.Complete(shrink);  // gone already: nothing more
+    Frames(30);
+    EXPECT_EQ(called, 1);
+
+    float value = -1;
+    const int bounce = tweens.Value(0, 1, 0.1f, [&](float v) { value = v; }).SetLoopPingPong().Id();
+    Frames(1);
+    tweens.Complete(bounce);
+    EXPECT_FLOAT_EQ(value, 0.0f) << "a ping-pong stops where it began";
+}
+
 TEST_F(TweensTest, TweensOnDestroyedTargetsAreDroppedWithoutTheirCallbacks) {
     bool called = false;
     OpacityGroup& group = box.AddComponent<OpacityGroup>();
