@@ -1,22 +1,20 @@
-// The board of the game scene: camera, tiles and their input. Until the map view arrives, a camera over an
-// empty backdrop.
+// The board of the game scene: the map view with its camera rig, tiles and their input.
 #include "ProgramScenes.h"
-#include "ProgramUi.h"
 #include "engine/Camera.h"
-#include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
+#include "screens/mapview/MapViewInstall.h"
 #include "shell/CameraGraphicSetter.h"
 #include "shell/MaterialQualitySetter.h"
 
 namespace Tremvoll::Kestrune::Program {
 
-void InstallMapView(Engine::Scene& scene, Logic::GridController& /*grid*/) {
-    Engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.AddComponent<Engine::Camera>().BackgroundColor = BackdropColor;
+void InstallMapView(Engine::Scene& scene, Logic::GridController& grid) {
+    MapView::MapViewHost& board = MapView::InstallMapView(scene, grid);
     // Every scene camera carries these: the graphics level's effects and the field of view of the shape.
-    cameraObject.AddComponent<Engine::PostProcessing>();
-    cameraObject.AddComponent<MaterialQualitySetter>();
-    cameraObject.AddComponent<CameraGraphicSetter>();
+    if (Engine::Camera* camera = board.MainCamera()) {
+        camera->Object().AddComponent<MaterialQualitySetter>();
+        camera->Object().AddComponent<CameraGraphicSetter>();
+    }
 }
 
 }  // namespace Tremvoll::Kestrune::Program
