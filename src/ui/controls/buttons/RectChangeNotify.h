@@ -1,0 +1,22 @@
+// On a screen element that the guide may point at: tells when the element's rectangle may have moved
+// (shown, resized, put under another parent), so that the focus veil lays itself out again.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ui/RectElement.h"
+#include "engine/ui/UiEvent.h"
+
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+
+class RectChangeNotify final : public Engine::Component, public Engine::RectSizeListener {
+  public:
+    Engine::UiEvent<RectChangeNotify&> RectChanged;
+
+    void OnRectSizeChanged() override { RectChanged.Invoke(*this); }
+
+  protected:
+    void OnEnabled() override { RectChanged.Invoke(*this); }
+    void OnParentChanged() override { RectChanged.Invoke(*this); }
+};
+
+}  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
