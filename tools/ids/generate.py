@@ -4,9 +4,12 @@
 Run by hand when a table changes, never by the build:
 
     tools/ids/generate.py DOCS_FOLDER [--check]
+    tools/ids/generate.py --verify
 
 DOCS_FOLDER holds the design documents (markdown). Every *.md file in it is searched for the sections
-named below. With --check nothing is written; the script fails when a committed header differs.
+named below. With --check nothing is written; the script fails when a committed header differs. With
+--verify (run by a test) every committed header is read back and must hold valid names, values inside
+their groups' ranges, no repeats, and read back the same once written again.
 """
 
 import argparse
@@ -16,6 +19,9 @@ import shutil
 import subprocess
 import sys
 from dataclasses import dataclass, field
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from enums import EnumEntry, EnumGroup, EnumInfo, read_enum, write_body  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
@@ -146,7 +152,8 @@ def render(enum, members):
     if enum.flags:
         lines.append('#include "core/ids/FlagSet.h"')
     lines += ["", f"namespace {ns} {{", "", f"enum class {enum.name} : std::int32_t {{"]
-    lines += [f"    {name} = {value}," for name, value in members]
+    info = EnumInfo(enum.name, ns, [EnumGroup(UseRange=False, Entries=[EnumEntry(n, v) for n, v in members])])
+    lines += write_body(info)
     lines += ["};", "", f"}}  // namespace {ns}", "", "namespace Tremvoll::Kestrune {", ""]
     if enum.flags:
         lines += FLAG_OPERATORS.format(qualified=short).rstrip("\n").split("\n") + [""]
@@ -170,11 +177,37 @@ def formatted(text, path):
                           check=True, cwd=ROOT).stdout
 
 
+def verify():
+    """The committed headers' problems, each a line."""
+    problems = []
+    for enum in ENUMS:
+        path = ROOT / enum.path
+        info = read_enum(path.read_text(encoding="utf-8"))
+        if info.Name != enum.name:
+            problems.append(f"{enum.path}: holds {info.Name}, not {enum.name}")
+        problems += [f"{enum.path}: {p}" for p in info.Problems()]
+        again = read_enum("namespace " + info.Namespace + " {\nenum class " + info.Name + " {\n" +
+                          "\n".join(write_body(info)) + "\n};\n}")
+        if again != info:
+            problems.append(f"{enum.path}: does not read back as written")
+        if len(info.Members()) != enum.count:
+            problems.append(f"{enum.path}: {len(info.Members())} members, expected {enum.count}")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("docs", help="folder of the design documents")
+    parser.add_argument("docs", nargs="?", help="folder of the design documents")
     parser.add_argument("--check", action="store_true", help="compare with the committed headers only")
+    parser.add_argument("--verify", action="store_true", help="check the committed headers by themselves")
     args = parser.parse_args()
+    if args.verify:
+        problems = verify()
+        for problem in problems:
+            print(problem)
+        sys.exit(1 if problems else 0)
+    if not args.docs:
+        parser.error("the folder of the design documents is needed")
     found = sections(args.docs)
     stale = []
     for enum in ENUMS:
