@@ -165,6 +165,10 @@ inline DataValue::DataValue(DataContainer value) : kind_(DataKind::Container) {
     new (p_.container) DataContainer(std::move(value));
 }
 
+inline DataContainer* DataValue::ContainerIn() const {
+    return std::launder(reinterpret_cast<DataContainer*>(const_cast<unsigned char*>(p_.container)));
+}
+
 inline void DataValue::Destroy() noexcept {
     switch (kind_) {
         case DataKind::String:

@@ -165,9 +165,8 @@ class DataValue {
     void CopyFrom(const DataValue& other);
     void StealFrom(DataValue& other) noexcept;
     void Destroy() noexcept;
-    DataContainer* ContainerIn() const {
-        return std::launder(reinterpret_cast<DataContainer*>(const_cast<unsigned char*>(p_.container)));
-    }
+    // Defined where DataContainer is complete.
+    DataContainer* ContainerIn() const;
 
     DataKind kind_ = DataKind::Null;
     Payload p_;
