@@ -98,8 +98,8 @@ class Grid {
     // edges and variations are not stored: set-up rebuilds them.
     DataContainer Serialize() const requires JsonRecord<T>;
     // Sets the grid up with Size 1 whatever was saved and reads every tile from its record. Sides outside
-    // 1 to 64, a "Tiles" list of any length but Columns x Rows, or an element that is no record throw
-    // DataFormatError.
+    // 1 to 64, a "Tiles" list of any length but Columns x Rows, an element that is no record, or a tile
+    // whose record names a cell other than its place in the list throw DataFormatError.
     void Deserialize(const DataContainer& values) requires JsonRecord<T>;
 
   private:
@@ -283,6 +283,16 @@ void Grid<T>::Deserialize(const DataContainer& values) requires JsonRecord<T> {
                               std::to_string(columns) + " x " + std::to_string(rows));
     Setup(columns, rows, 1.0f);
     values.FillListOf("Tiles", tiles_);
+    // Every rule finds a tile by its place in the list; a record naming another cell would alias it.
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const T& tile = *tiles_[i];
+        const auto column = static_cast<std::int32_t>(i / static_cast<std::size_t>(rows));
+        const auto row = static_cast<std::int32_t>(i % static_cast<std::size_t>(rows));
+        if (tile.Column != column || tile.Row != row)
+            throw DataFormatError("Tiles: element " + std::to_string(i) + " holds X " +
+                                  std::to_string(tile.Column) + ", Y " + std::to_string(tile.Row) +
+                                  ", not its cell " + std::to_string(column) + ", " + std::to_string(row));
+    }
 }
 
 template <class T>

@@ -1,4 +1,7 @@
 // The saved records of a player, its pending messages, its camera and the attack reports.
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "board/AttackInfo.h"
@@ -16,9 +19,34 @@ DataContainer UiInfo::Serialize() const {
     return DataContainer{{"CameraZoom", CameraZoomTarget}, {"CameraPosition", CameraPositionTarget}};
 }
 
+namespace {
+
+// A stored number as a float the camera can take: past the float range it stops at the largest float,
+// and the board clamps the position further once it is loaded.
+float CameraNumber(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+// As GetVector reads a vector: all three axes present and not null, else nothing.
+std::optional<Vector3> CameraVector(const DataContainer& values, std::string_view name) {
+    const DataValue* value = values.Find(name);
+    const DataContainer* axes = value ? value->AsContainer() : nullptr;
+    if (!axes) return std::nullopt;
+    for (const char* axis : {"X", "Y", "Z"}) {
+        const DataValue* component = axes->Find(axis);
+        if (!component || component->IsNull()) return std::nullopt;
+    }
+    return Vector3(CameraNumber(axes->GetDouble("X")), CameraNumber(axes->GetDouble("Y")),
+                   CameraNumber(axes->GetDouble("Z")));
+}
+
+}  // namespace
+
 void UiInfo::Deserialize(const DataContainer& values) {
-    CameraZoom = CameraZoomTarget = values.GetFloat("CameraZoom", 1.0f);
-    CameraPosition = CameraPositionTarget = values.GetVector("CameraPosition", Vector3(0, 0, 0));
+    const double zoom = values.GetDouble("CameraZoom", 1.0);
+    CameraZoom = CameraZoomTarget = static_cast<float>(std::clamp(zoom, double{MinZoom}, double{MaxZoom}));
+    CameraPosition = CameraPositionTarget = CameraVector(values, "CameraPosition").value_or(Vector3(0, 0, 0));
 }
 
 DataContainer Message::Serialize() const {

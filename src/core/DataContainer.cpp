@@ -1,5 +1,8 @@
 #include "core/DataContainer.h"
 
+#include <cmath>
+#include <limits>
+
 #include "core/DateHelper.h"
 
 namespace Tremvoll::Kestrune {
@@ -144,6 +147,14 @@ double DoubleOf(std::string_view name, const DataValue& value) {
     return *number;
 }
 
+// Narrowing a double beyond the float range is undefined; such a value is no float of the format.
+float FloatOf(std::string_view name, const DataValue& value) {
+    const double number = DoubleOf(name, value);
+    if (std::fabs(number) > std::numeric_limits<float>::max())
+        throw DataFormatError("\"" + std::string(name) + "\" lies outside the float range");
+    return static_cast<float>(number);
+}
+
 bool BoolOf(std::string_view name, const DataValue& value) {
     const bool* flag = value.AsBool();
     if (flag == nullptr) DataContainer::WrongKind(name, value, "bool");
@@ -225,13 +236,13 @@ bool DataContainer::GetBool(std::string_view name, bool defaultValue) const {
 }
 
 float DataContainer::GetFloat(std::string_view name) const {
-    return static_cast<float>(DoubleOf(name, Required(name)));
+    return FloatOf(name, Required(name));
 }
 
 float DataContainer::GetFloat(std::string_view name, float defaultValue) const {
     const DataValue* value = Present(name);
     if (value == nullptr || value->IsNull()) return defaultValue;
-    return static_cast<float>(DoubleOf(name, *value));
+    return FloatOf(name, *value);
 }
 
 Decimal DataContainer::GetDecimal(std::string_view name) const {

@@ -5,7 +5,9 @@
 // of the wrong kind. Keys are compared ordinally and enumerate in the order they were added.
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +79,7 @@ class DataContainer {
     double GetDouble(std::string_view name, double defaultValue) const;
     bool GetBool(std::string_view name) const;
     bool GetBool(std::string_view name, bool defaultValue) const;
+    // A double beyond the float range fails rather than turning infinite.
     float GetFloat(std::string_view name) const;
     float GetFloat(std::string_view name, float defaultValue) const;
     // The double as Decimal::FromDouble converts it (15 significant digits).
@@ -364,6 +367,9 @@ std::vector<T> DataContainer::GetListOfBaseType(std::string_view name) const {
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
             const double* number = element.AsDouble();
             if (number == nullptr) WrongKind(name, element, "double");
+            if constexpr (std::is_same_v<T, float>)
+                if (!(std::fabs(*number) <= std::numeric_limits<float>::max()))
+                    throw DataFormatError(std::string(name) + " holds a number outside the float range");
             list.push_back(static_cast<T>(*number));
         } else if constexpr (std::is_same_v<T, bool>) {
             const bool* flag = element.AsBool();

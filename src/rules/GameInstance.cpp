@@ -1,6 +1,7 @@
 #include "rules/GameInstance.h"
 
 #include <exception>
+#include <limits>
 
 #include "board/GridController.h"
 #include "board/MainUI.h"
@@ -59,6 +60,32 @@ Logic::GridController& GameInstance::Board() {
 }
 
 void GameInstance::Start(std::string_view text) {
+    // Everything that can refuse the text runs before the running game is touched: a refused save leaves
+    // the game that was being played as it was.
+    DataValue parsed = Json::DeserializeData(text);
+    DataContainer* values = parsed.AsContainer();
+    if (!values) throw DataFormatError("Invalid data");
+    Data::MigrationHelper::EnsureCurrentVersion(*values);
+    std::optional<SerializableRandom> random;
+    if (values->Contains("Random")) random = values->GetFromText<SerializableRandom>("Random");
+    GameInfos::GameInfo info;
+    info.Deserialize(values->GetContainer("GameInfo"));
+    if (info.CreatorVersion >= 200) throw DataFormatError("Incompatible data");
+    // Nobody could take the first turn; the turn cycle would start on an empty queue.
+    if (info.Players.empty()) throw DataFormatError("Invalid data");
+    std::unique_ptr<GameInfos::GameTypes::GameType> gameType = MakeGameType(info.GameType, true);
+    if (values->Contains("GameTypeState")) gameType->Deserialize(values->GetContainer("GameTypeState"));
+    ModifyPlayersForMultiplayerGame(info);
+    const bool resume = values->Contains("CurrentRound");
+    try {
+        if (resume)
+            CheckSavedGame(*values, info.Players.size());
+        else
+            info.CheckPersonasForNewGame();
+    } catch (const DataFormatError&) {
+        std::throw_with_nested(DataFormatError("Invalid data"));
+    }
+
     // The old game's controllers go with its players: the manager must not ask them again.
     if (GameManager* manager = GameManager::Instance()) manager->CurrentController = nullptr;
     Buffs::BuffManager::Reset();
@@ -68,30 +95,11 @@ void GameInstance::Start(std::string_view text) {
     DisplayPlayer = nullptr;
     PlayersToMakeTheirTurn.clear();
     Players.clear();
-
-    DataValue parsed = Json::DeserializeData(text);
-    DataContainer* values = parsed.AsContainer();
-    if (!values) throw DataFormatError("Invalid data");
-    Data::MigrationHelper::EnsureCurrentVersion(*values);
-    if (values->Contains("Random")) Random = values->GetFromText<SerializableRandom>("Random");
-    Info = GameInfos::GameInfo();
-    Info.Deserialize(values->GetContainer("GameInfo"));
-    if (Info.CreatorVersion >= 200) throw DataFormatError("Incompatible data");
-    // Nobody could take the first turn; the turn cycle would start on an empty queue.
-    if (Info.Players.empty()) throw DataFormatError("Invalid data");
-    GameType = MakeGameType(Info.GameType, true);
-    if (values->Contains("GameTypeState")) GameType->Deserialize(values->GetContainer("GameTypeState"));
+    if (random) Random = *random;
+    Info = std::move(info);
+    GameType = std::move(gameType);
     MaxRounds = GameType->MaxRounds();
     CurrentRound = 0;
-    ModifyPlayersForMultiplayerGame(Info);
-    const bool resume = values->Contains("CurrentRound");
-    if (!resume) {
-        try {
-            Info.CheckPersonasForNewGame();
-        } catch (const DataFormatError&) {
-            std::throw_with_nested(DataFormatError("Invalid data"));
-        }
-    }
     CreatePlayers();
     if (resume)
         ResumeGame(*values);
@@ -285,7 +293,8 @@ void GameInstance::EndTurn() {
 }
 
 void GameInstance::EndRound() {
-    if (MaxRounds > 0 && CurrentRound == MaxRounds) {
+    // A round counter at its limit ends the game rather than wrapping around.
+    if ((MaxRounds > 0 && CurrentRound == MaxRounds) || CurrentRound == std::numeric_limits<int>::max()) {
         EndGame();
         return;
     }

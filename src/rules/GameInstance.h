@@ -112,6 +112,9 @@ class GameInstance : public GameState {
   private:
     void ModifyPlayersForMultiplayerGame(GameInfos::GameInfo& info);
     void CreatePlayers();
+    // The references of a saved game checked against its `seats`, before anything of the running game
+    // changes; throws DataFormatError.
+    static void CheckSavedGame(const DataContainer& values, std::size_t seats);
     void ResumeGame(const DataContainer& values);
     void NewGame();
     void InitPlayers();

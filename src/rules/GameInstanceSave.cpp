@@ -1,8 +1,11 @@
 // The saved-game text of the game instance: the whole game, the short form of a game not yet started, and
 // the summary read without starting a game.
 #include <exception>
+#include <limits>
 
 #include "board/GridController.h"
+#include "board/GridRecordCheck.h"
+#include "board/ReadBoundedInteger.h"
 #include "board/MigrationHelper.h"
 #include "core/DataFormatError.h"
 #include "core/Json.h"
@@ -59,6 +62,23 @@ std::string GameInstance::Serialize() {
     values.Add("Stats", Stats ? Stats->Serialize() : DataContainer());
     values.Add("Guide", Guide::GuideHooks::Instance().GetInfo());
     return Json::Serialize(values);
+}
+
+void GameInstance::CheckSavedGame(const DataContainer& values, std::size_t seats) {
+    // The next round must still be countable.
+    ReadBoundedInteger(values, "CurrentRound", 1, std::numeric_limits<std::int32_t>::max() - 1);
+    const auto lastSeat = static_cast<std::int32_t>(seats) - 1;
+    ReadBoundedInteger(values, "CurrentPlayer", 0, lastSeat);
+    for (const std::int32_t seat : values.GetListOfBaseType<std::int32_t>("PlayersToMakeTheirTurn"))
+        if (seat < 0 || seat > lastSeat)
+            throw DataFormatError("PlayersToMakeTheirTurn: no seat " + std::to_string(seat));
+    if (!values.GetBool("IsFinished", false) && values.GetList("PlayersToMakeTheirTurn").empty())
+        throw DataFormatError("PlayersToMakeTheirTurn: no player to move");
+    const std::size_t players = values.GetList("PlayerInfo").size();
+    if (players > seats)
+        throw DataFormatError("PlayerInfo holds " + std::to_string(players) + " players for " +
+                              std::to_string(seats) + " seats");
+    CheckGridRecord(values.GetContainer("GridInfo"), seats);
 }
 
 std::string GameInstance::SerializeEmpty() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -379,6 +380,122 @@ TEST_F(GameFlowTest, AGameWithBuildingsLoadsBackToTheTextItWasSavedAs) {
     const std::string saved = Game::Serialize();
     Game::Start(saved);
     EXPECT_EQ(withoutTime(Game::Serialize()), withoutTime(saved));
+}
+
+
+std::string WithoutTime(const std::string& text) {
+    return Edited(text, [](DataContainer& values) { values.Remove("LastChange"); });
+}
+
+DataContainer& TileRecord(DataContainer& values, std::size_t index) {
+    return *(*Record(values, "GridInfo").Find("Tiles")->AsList())[index].AsContainer();
+}
+
+// Saves come from other devices in online play: a board record that names cells outside the board, a
+// cell twice, or seats the game does not have is refused before anything of the running game changes.
+TEST_F(GameFlowTest, ASavedBoardThatDoesNotFitItsGameIsRefusedAndTheRunningGameStays) {
+    Start({PlayerType::Local, PlayerType::Local});
+    Game::EndTurn();
+    const std::string saved = Game::Serialize();
+    const std::size_t rows = static_cast<std::size_t>(Game::Current().GridController->Grid()->Rows());
+    auto tile = [&](std::size_t index, const char* key, std::int64_t value) {
+        return Edited(saved, [&](DataContainer& values) { TileRecord(values, index).Set(key, value); });
+    };
+    auto top = [&](const char* key, DataValue value) {
+        return Edited(saved, [&](DataContainer& values) { values.Set(key, std::move(value)); });
+    };
+    const struct {
+        const char* about;
+        std::string text;
+    } cases[] = {
+        {"a column left of the board", tile(3, "X", -1)},
+        {"a column far left of it", tile(3, "X", -7)},
+        {"a column whose low 32 bits are negative", tile(3, "X", 2147483659LL)},
+        {"the largest row", tile(3, "Y", 2147483647)},
+        {"a row beyond the water areas' table", tile(3, "Y", 65536)},
+        {"a row far below the board", tile(3, "Y", 1000)},
+        {"a row above the board", tile(3, "Y", -12)},
+        {"a cell that another tile also names", tile(rows + 1, "Y", 0)},
+        {"an owner that is no seat", tile(0, "Owner", 2)},
+        {"a negative owner other than none", tile(0, "Owner", -2)},
+        {"a tile type that does not exist", tile(0, "Type", 4242)},
+        {"a visibility entry that is no seat", Edited(saved,
+                                                      [](DataContainer& values) {
+                                                          TileRecord(values, 0).Set("Visible", DataList{0, 5});
+                                                      })},
+        {"a unit of no unit type", Edited(saved,
+                                          [](DataContainer& values) {
+                                              TileRecord(values, 0).Set(
+                                                  "LandUnits", DataList{DataContainer{{"Type", 7}}});
+                                          })},
+        {"a tile missing from the list", Edited(saved,
+                                                [](DataContainer& values) {
+                                                    Record(values, "GridInfo").Find("Tiles")->AsList()->pop_back();
+                                                })},
+        {"a current player that is no seat", top("CurrentPlayer", 2)},
+        {"a queue naming no seat", top("PlayersToMakeTheirTurn", DataList{1, 9})},
+        {"an empty queue in a game not finished", top("PlayersToMakeTheirTurn", DataList{})},
+        {"a round that cannot be followed by another", top("CurrentRound", 2147483647)},
+        {"a round before the first", top("CurrentRound", 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StartError(c.text), "Invalid data") << c.about;
+        EXPECT_EQ(WithoutTime(Game::Serialize()), WithoutTime(saved)) << c.about << ": the running game changed";
+    }
+    // With no game running the same texts are refused alike.
+    Game::Reset();
+    for (const auto& c : cases) EXPECT_EQ(StartError(c.text), "Invalid data") << c.about;
+}
+
+TEST_F(GameFlowTest, AStoredCameraIsKeptWithinTheCamerasLimitsSoTheGameSavesAgain) {
+    Start({PlayerType::Local, PlayerType::Local});
+    const std::string saved = Game::Serialize();
+    auto camera = [&](DataValue zoom, double x, double z) {
+        return Edited(saved, [&](DataContainer& values) {
+            DataContainer& player = *(*values.Find("PlayerInfo")->AsList())[0].AsContainer();
+            player.Set("UiInfo", DataContainer{{"CameraZoom", zoom},
+                                               {"CameraPosition", DataContainer{{"X", x}, {"Y", 1.5}, {"Z", z}}}});
+        });
+    };
+    const struct {
+        const char* about;
+        std::string text;
+        float zoom;
+        float x;
+    } cases[] = {
+        {"a zoom beyond every float", camera(1e308, 1.0, -1.0), UiInfo::MaxZoom, 1.0f},
+        {"a zoom below the closest view", camera(1e-300, 1.0, -1.0), UiInfo::MinZoom, 1.0f},
+        {"a zoom within the limits", camera(2.5, 1.0, -1.0), 2.5f, 1.0f},
+        // The camera keeps its target over the board itself; the record only has to stay writable.
+        {"a position beyond every float", camera(1.0, 1e300, -1.0), 1.0f, std::numeric_limits<float>::max()},
+        {"a position far west", camera(1.0, -1e300, -1.0), 1.0f, std::numeric_limits<float>::lowest()},
+    };
+    for (const auto& c : cases) {
+        Game::Start(c.text);
+        const UiInfo& view = *Game::Current().Players[0]->UiInfo;
+        EXPECT_EQ(view.CameraZoomTarget, c.zoom) << c.about;
+        EXPECT_EQ(view.CameraPositionTarget.x, c.x) << c.about;
+        EXPECT_EQ(view.CameraPositionTarget.y, 1.5f) << c.about;  // the height is left as it was
+        EXPECT_NO_THROW(Game::Serialize()) << c.about;
+    }
+}
+
+TEST_F(GameFlowTest, ARoundCounterAtItsLimitEndsTheGameInsteadOfWrapping) {
+    Start({PlayerType::Local, PlayerType::Local});
+    const std::string lastRound = Edited(Game::Serialize(), [](DataContainer& values) {
+        values.Set("CurrentRound", 2147483646);
+    });
+    Game::Start(lastRound);
+    GameInstance& game = Game::Current();
+    game.MaxRounds = 0;
+    Game::EndTurn();
+    Game::EndTurn();
+    EXPECT_EQ(game.CurrentRound, 2147483647);
+    EXPECT_FALSE(game.IsFinished);
+    Game::EndTurn();
+    Game::EndTurn();
+    EXPECT_EQ(game.CurrentRound, 2147483647);
+    EXPECT_TRUE(game.IsFinished);
 }
 
 }  // namespace

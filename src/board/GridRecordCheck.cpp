@@ -1,0 +1,61 @@
+#include "board/GridRecordCheck.h"
+
+#include <string>
+
+#include "board/Grid.h"
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "board/Unit.h"
+#include "core/DataFormatError.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+[[noreturn]] void Fail(std::size_t index, const std::string& what) {
+    throw DataFormatError("GridInfo: tile " + std::to_string(index) + " " + what);
+}
+
+void CheckSeat(std::int64_t seat, std::size_t seats, std::size_t index, const char* key) {
+    if (seat < 0 || seat >= static_cast<std::int64_t>(seats))
+        Fail(index, std::string(key) + " names seat " + std::to_string(seat) + ", which the game does not have");
+}
+
+void CheckTile(const DataContainer& tile, std::size_t index, std::int32_t rows, std::size_t seats) {
+    // The reader keeps the low 32 bits, so the check looks at what it would keep.
+    const std::int32_t column = tile.GetInt("X");
+    const std::int32_t row = tile.GetInt("Y");
+    const auto expectedColumn = static_cast<std::int32_t>(index / static_cast<std::size_t>(rows));
+    const auto expectedRow = static_cast<std::int32_t>(index % static_cast<std::size_t>(rows));
+    if (column != expectedColumn || row != expectedRow)
+        Fail(index, "holds X " + std::to_string(column) + ", Y " + std::to_string(row) + " in the place of X " +
+                        std::to_string(expectedColumn) + ", Y " + std::to_string(expectedRow));
+    const auto type = tile.GetEnum<Tiles::TileTypeId>("Type");
+    if (!Tiles::TileTypeProvider::TryGet(type))
+        Fail(index, "has no tile type " + std::to_string(ToUnderlying(type)));
+    const std::int32_t owner = tile.GetInt("Owner", -1);
+    if (owner != -1) CheckSeat(owner, seats, index, "Owner");
+    for (const std::int32_t seat : tile.GetListOfBaseType<std::int32_t>("Visible"))
+        CheckSeat(seat, seats, index, "Visible");
+    for (const char* key : {"LandUnits", "NavalUnits"})
+        if (tile.Contains(key)) tile.GetListOf<Unit>(key);
+}
+
+}  // namespace
+
+void CheckGridRecord(const DataContainer& values, std::size_t seats) {
+    using Board = Grid::Grid<TileInfo>;
+    const std::int32_t columns = ReadBoundedInteger(values, "Columns", Board::MinRecordSide, Board::MaxRecordSide);
+    const std::int32_t rows = ReadBoundedInteger(values, "Rows", Board::MinRecordSide, Board::MaxRecordSide);
+    const DataList& tiles = values.GetList("Tiles");
+    const auto cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    if (tiles.size() != cells)
+        throw DataFormatError("GridInfo: Tiles holds " + std::to_string(tiles.size()) + " records, not " +
+                              std::to_string(columns) + " x " + std::to_string(rows));
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const DataContainer* tile = tiles[i].AsContainer();
+        if (!tile) Fail(i, "is no record");
+        CheckTile(*tile, i, rows, seats);
+    }
+}
+
+}  // namespace Tremvoll::Kestrune::Logic
