@@ -13,6 +13,7 @@
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
 #include "common/CommandLine.h"
+#include "common/Seats.h"
 #include "core/EnumTable.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -58,36 +59,6 @@ struct Options {
     std::optional<int> rounds;
     bool verbose = false;
 };
-
-std::vector<PlayerInfo> ParseSeats(std::string_view text) {
-    std::vector<PlayerInfo> seats;
-    std::stringstream stream{std::string(text)};
-    for (std::string item; std::getline(stream, item, ',');) {
-        PlayerInfo seat;
-        const std::size_t colon = item.find(':');
-        const std::string type = item.substr(0, colon);
-        if (type == "Local") {
-            seat.PlayerType = PlayerType::Local;
-            if (colon != std::string::npos) throw UsageError{"--seats: a Local seat has no persona"};
-        } else if (type == "AI") {
-            seat.PlayerType = PlayerType::Ai;
-            seat.AiPersona =
-                colon == std::string::npos
-                    ? Ai::PersonaId::BalancedAverage
-                    : ParseEnum<Ai::PersonaId>("--seats", std::string_view(item).substr(colon + 1));
-        } else {
-            throw UsageError{"--seats: unknown seat \"" + item + "\" (Local or AI:Persona)"};
-        }
-        const auto index = static_cast<int>(seats.size());
-        seat.Name = "Player " + std::to_string(index + 1);
-        seat.PlayerColor = static_cast<PlayerColor>(index);
-        seat.Tribe = Tribe::Roman;
-        seats.push_back(seat);
-    }
-    if (seats.empty() || seats.size() > GameInfo::MaxPlayers)
-        throw UsageError{"--seats: 1 to " + std::to_string(GameInfo::MaxPlayers) + " seats"};
-    return seats;
-}
 
 // Empty when --help was asked for.
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
