@@ -1,9 +1,11 @@
-// Saving and loading a game on the largest map with six seats in round 100, against parsing the same text
-// into the value model alone (what a load cannot do faster).
+// Saving and loading the Huge game of six computer players as its 100th round begins, against parsing the same
+// text into the value model alone (what a load cannot do faster).
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <string>
 
+#include "BenchGames.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "rules/Game.h"
@@ -11,27 +13,8 @@
 namespace Tremvoll::Kestrune::Logic {
 namespace {
 
-// The saved text of a Huge game whose six people have ended their turns for 99 rounds.
 const std::string& HugeGameInRound100() {
-    static const std::string text = [] {
-        QuietLog();
-        GameInstance menu;
-        menu.Info.MapType = GameMapType::Continent;
-        menu.Info.MapSize = GameMapSize::Huge;
-        menu.Info.RandomSeed = 7;
-        for (int i = 0; i < 6; ++i) {
-            GameInfos::PlayerInfo seat;
-            seat.PlayerType = GameInfos::PlayerType::Local;
-            seat.Name = "Seat " + std::to_string(i + 1);
-            seat.PlayerColor = static_cast<PlayerColor>(i);
-            menu.Info.Players.push_back(seat);
-        }
-        menu.Info.GameType = GameInfos::GameTypeId::Survival;  // no round limit
-        Game::Start(menu.SerializeEmpty());
-        while (Game::CurrentRound() < 100) Game::EndTurn();
-        return Game::Serialize();
-    }();
-    return text;
+    return Bench::HugeGameInRound100();
 }
 
 void SaveHugeGame(benchmark::State& state) {
@@ -63,6 +46,17 @@ void ParseHugeGameText(benchmark::State& state) {
     }
 }
 BENCHMARK(ParseHugeGameText)->Unit(benchmark::kMillisecond);
+
+// The JSON library's own parse of the text: the floor the load is measured against.
+void RawParseHugeGameText(benchmark::State& state) {
+    const std::string& text = HugeGameInRound100();
+    for (auto _ : state) {
+        rapidjson::Document document;
+        document.Parse(text.data(), text.size());
+        benchmark::DoNotOptimize(document.IsObject());
+    }
+}
+BENCHMARK(RawParseHugeGameText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic

@@ -1,0 +1,117 @@
+// Whole games between computer players, frame by frame: per round band the mean, 99th percentile and longest
+// CPU time of a computer player's turn (each frame charged to the seat whose turn it was), the longest single
+// frame, and what the board's recomputations cost in round 100 of the Huge game.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BenchGames.h"
+#include "board/GridController.h"
+
+namespace Tremvoll::Kestrune::Logic {
+namespace {
+
+struct Band {
+    const char* name;
+    int first;
+    int last;
+};
+constexpr std::array<Band, 3> Bands{{{"1-50", 1, 50}, {"51-100", 51, 100}, {"101-end", 101, 1 << 30}}};
+
+struct Turn {
+    int round;
+    std::int64_t nanoseconds;
+};
+
+void PlayWholeGame(benchmark::State& state, const std::string& start) {
+    for (auto _ : state) {
+        GameManager manager;
+        Game::Start(start);
+        manager.Start();
+        std::vector<Turn> turns;
+        const Player* lastMover = nullptr;
+        int lastRound = -1;
+        std::int64_t longestStep = 0;
+        Bench::PlayUntil(manager, 1 << 30, [&](const Player* mover, int round, std::int64_t cost) {
+            longestStep = std::max(longestStep, cost);
+            if (mover != lastMover || round != lastRound) turns.push_back({round, 0});
+            lastMover = mover;
+            lastRound = round;
+            turns.back().nanoseconds += cost;
+        });
+        auto ms = [](std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
+        for (const Band& band : Bands) {
+            std::vector<std::int64_t> costs;
+            for (const Turn& turn : turns)
+                if (turn.round >= band.first && turn.round <= band.last) costs.push_back(turn.nanoseconds);
+            if (costs.empty()) continue;
+            std::sort(costs.begin(), costs.end());
+            std::int64_t sum = 0;
+            for (const std::int64_t cost : costs) sum += cost;
+            const std::string suffix = std::string("_") + band.name;
+            state.counters["mean_ms" + suffix] = ms(sum) / static_cast<double>(costs.size());
+            state.counters["p99_ms" + suffix] = ms(costs[(costs.size() - 1) * 99 / 100]);
+            state.counters["max_ms" + suffix] = ms(costs.back());
+        }
+        std::int64_t longestTurn = 0;
+        int over50 = 0;
+        for (const Turn& turn : turns) {
+            longestTurn = std::max(longestTurn, turn.nanoseconds);
+            if (turn.nanoseconds > 50'000'000) ++over50;
+        }
+        state.counters["longest_turn_ms"] = ms(longestTurn);
+        state.counters["turns_over_50ms"] = over50;
+        state.counters["longest_step_ms"] = ms(longestStep);
+        state.counters["rounds"] = Game::CurrentRound();
+    }
+}
+
+void HugeGameTurns(benchmark::State& state) {
+    PlayWholeGame(state, Bench::HugeSixSeatGame());
+}
+BENCHMARK(HugeGameTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void LargeGameTurns(benchmark::State& state) {
+    PlayWholeGame(state, Bench::LargeFourSeatGame());
+}
+BENCHMARK(LargeGameTurns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The board of the Huge game as its 100th round begins.
+GridController& BoardInRound100() {
+    Game::Start(Bench::HugeGameInRound100());
+    return *Game::GridController();
+}
+
+void AreasAndDistancesInRound100(benchmark::State& state) {
+    AreaManager& areas = BoardInRound100().AreaManager();
+    for (auto _ : state) {
+        areas.Update();
+        areas.UpdateDistances();
+    }
+}
+BENCHMARK(AreasAndDistancesInRound100)->Unit(benchmark::kMicrosecond);
+
+void OwnershipInRound100(benchmark::State& state) {
+    GridController& board = BoardInRound100();
+    for (auto _ : state) board.UpdateOwnership();
+}
+BENCHMARK(OwnershipInRound100)->Unit(benchmark::kMicrosecond);
+
+void PathsInRound100(benchmark::State& state) {
+    GridController& board = BoardInRound100();
+    for (auto _ : state) board.UpdatePaths();
+}
+BENCHMARK(PathsInRound100)->Unit(benchmark::kMicrosecond);
+
+void MilitaryReachInRound100(benchmark::State& state) {
+    GridController& board = BoardInRound100();
+    for (auto _ : state) board.UpdateMilitaryReachability();
+}
+BENCHMARK(MilitaryReachInRound100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Logic
