@@ -1,0 +1,126 @@
+#include "screens/PanelLook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Image.h"
+#include "engine/ui/Sprite.h"
+#include "screens/PanelIcons.h"
+
+namespace Tremvoll::Kestrune::UI::InGame::Look {
+
+using namespace Engine;
+
+namespace {
+
+// A white rounded square whose corners a sliced image keeps.
+std::shared_ptr<const Sprite> RoundedSprite() {
+    static const std::shared_ptr<const Sprite> sprite = [] {
+        constexpr int size = 24;
+        constexpr float radius = 7.0f;
+        auto image = std::make_shared<Image>();
+        image->Width = image->Height = size;
+        image->Pixels.resize(size * size * 4);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const float cx = std::clamp(x + 0.5f, radius, size - radius);
+                const float cy = std::clamp(y + 0.5f, radius, size - radius);
+                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius;
+                const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
+                std::uint8_t* p = &image->Pixels[(static_cast<std::size_t>(y) * size + x) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            }
+        auto whole = Sprite::Whole(image);
+        whole->Border = {8, 8, 8, 8};
+        return std::shared_ptr<const Sprite>(whole);
+    }();
+    return sprite;
+}
+
+}  // namespace
+
+glm::vec4 ToVec(const Color& color) { return {color.R, color.G, color.B, color.A}; }
+
+glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
+
+RectElement& Place(SceneObject& parent, const std::string& name, float x, float y, float w, float h) {
+    RectElement& rect = parent.AddChild(name).AddComponent<RectElement>();
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.0f, 1.0f};
+    rect.AnchoredPosition = {x, -y};
+    rect.SizeDelta = {w, h};
+    return rect;
+}
+
+RectElement& Place(RectElement& parent, const std::string& name, float x, float y, float w, float h) {
+    return Place(parent.Object(), name, x, y, w, h);
+}
+
+UiImage& Fill(RectElement& rect, glm::vec4 color) {
+    UiImage& image = rect.Object().AddComponent<UiImage>();
+    image.Picture = RoundedSprite();
+    image.Type = ImageType::Sliced;
+    image.Color = color;
+    return image;
+}
+
+TextLabel& Text(RectElement& parent, const std::string& text, float x, float y, float w, float h, int size,
+                TextAnchor anchor, glm::vec4 color, bool bold) {
+    RectElement& rect = Place(parent, "Text", x, y, w, h);
+    TextLabel& label = rect.Object().AddComponent<TextLabel>();
+    label.FontSize = size;
+    label.Alignment = anchor;
+    label.Color = color;
+    label.Bold = bold;
+    label.RaycastTarget = false;
+    label.SetText(text);
+    return label;
+}
+
+TextLabel& PlainText(RectElement& parent, const std::string& text, float x, float y, float w, float h, int size,
+                     glm::vec4 color) {
+    RectElement& rect = Place(parent, "Name", x, y, w, h);
+    TextLabel& label = rect.Object().AddComponent<TextLabel>();
+    label.RichText = false;
+    label.FontSize = size;
+    label.Alignment = TextAnchor::MiddleLeft;
+    label.Color = color;
+    label.RaycastTarget = false;
+    label.SetText(text);
+    return label;
+}
+
+namespace {
+
+UiImage& Picture(RectElement& parent, std::shared_ptr<const Sprite> sprite, float x, float y, float size,
+                 glm::vec4 color) {
+    RectElement& rect = Place(parent, "Icon", x, y, size, size);
+    UiImage& image = rect.Object().AddComponent<UiImage>();
+    image.Picture = std::move(sprite);
+    image.PreserveAspect = true;
+    image.RaycastTarget = false;
+    image.Color = image.Picture ? color : glm::vec4(0);
+    return image;
+}
+
+}  // namespace
+
+UiImage& Icon(RectElement& parent, Icons::IconId icon, float x, float y, float size, glm::vec4 color) {
+    return Picture(parent, IconSprite(icon), x, y, size, color);
+}
+
+UiImage& Glyph(RectElement& parent, const std::string& glyph, float x, float y, float size, glm::vec4 color) {
+    return Picture(parent, GlyphSprite(glyph), x, y, size, color);
+}
+
+Button& MakeButton(RectElement& rect, std::function<void()> onClick, bool interactable, glm::vec4 color) {
+    Button& button = rect.Object().AddComponent<Button>();
+    button.TargetGraphic = HandleOf(Fill(rect, color));
+    button.Colors.Disabled = {0.62f, 0.62f, 0.66f, 0.45f};
+    button.SetInteractable(interactable);
+    button.OnClick.AddListener(std::move(onClick));
+    return button;
+}
+
+}  // namespace Tremvoll::Kestrune::UI::InGame::Look

@@ -1,0 +1,305 @@
+// The context panel and the trade, research and administration pages on a real window, driven by clicks
+// through the window's input over the first turns of a prepared game, each page compared with its golden
+// picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board/GridController.h"
+#include "board/GridControllerQueries.h"
+#include "board/TileInfo.h"
+#include "board/TileTypeProvider.h"
+#include "core/services/StringProvider.h"
+#include "engine/Host.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "rules/Game.h"
+#include "rules/GameManager.h"
+#include "screens/PanelLook.h"
+#include "screens/administration/AdministrationPanelView.h"
+#include "screens/contexttabs/ContextPanelView.h"
+#include "screens/research/ResearchPanelView.h"
+#include "screens/trade/TradePanelView.h"
+
+namespace Tremvoll::Kestrune::Testing {
+namespace {
+
+using namespace UI::InGame;
+using Engine::RectElement;
+using Logic::Actions::ActionId;
+using Logic::Tiles::TileTypeId;
+
+// The map view's selection, which the panels read as the grid's selected tile.
+class Selection final : public Logic::GridControllerQueries {
+  public:
+    Selection() { Install(this); }
+    ~Selection() override { Install(nullptr); }
+    Logic::TileInfo* ActiveTile() const override { return tile; }
+    Logic::TileInfo* tile = nullptr;
+};
+
+glm::vec2 Centre(const RectElement& r) {
+    const auto c = r.WorldCorners();
+    const glm::vec2 mid = (glm::vec2(c[0]) + glm::vec2(c[2])) / 2.0f;
+    return {mid.x, 720 - mid.y};
+}
+
+class PanelsE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::HostOptions options;
+        options.Window = {"panels", 1280, 720, true, false};
+        options.TimeSource = &clock;
+        options.TargetFrameRate = 30;
+        options.Audio = false;
+        std::string error;
+        host = Engine::Host::Create(options, error);
+        if (!host) GTEST_SKIP() << "no GL context: " << error;
+        UI::Strings::StringProvider::SetLanguage("EN");
+        Logic::Game::Reset();
+    }
+    void TearDown() override { Logic::Game::Reset(); }
+
+    // Every rectangle below the root with that object name, in tree order.
+    static void Find(Engine::SceneObject& root, const std::string& name, std::vector<RectElement*>& found) {
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            Engine::SceneObject& child = root.Child(i);
+            if (!child.IsMarkedForDestruction() && child.ActiveInHierarchy()) {
+                if (child.Name() == name)
+                    if (RectElement* rect = child.GetComponent<RectElement>()) found.push_back(rect);
+                Find(child, name, found);
+            }
+        }
+    }
+    RectElement& Nth(const std::string& name, std::size_t n = 0) {
+        std::vector<RectElement*> found;
+        Find(*canvas, name, found);
+        EXPECT_LT(n, found.size()) << name;
+        return *found.at(n);
+    }
+    void Click(RectElement& target) {
+        host->PushClick(Centre(target));
+        host->RunFrame();
+        manager->Step();  // the posted action runs on the next frame
+        host->RunFrame();
+    }
+    void Compare(const std::string& name) {
+        host->RunFrame();
+        host->RunFrame();
+        const Engine::Image shot = host->Screenshot();
+        const auto golden = Engine::Image::ReadFile(std::string(KESTRUNE_GOLDEN_DIR "/") + name + ".png");
+        const std::size_t allowed = shot.Pixels.size() / 4 / 200;
+        if (!golden || Engine::CountDifferentPixels(*golden, shot, 8) > allowed) shot.WritePng(name + ".png");
+        ASSERT_TRUE(golden) << "no golden picture; this run's is " << name << ".png";
+        EXPECT_LE(Engine::CountDifferentPixels(*golden, shot, 8), allowed) << name;
+    }
+
+    Engine::ManualClock clock;
+    std::unique_ptr<Engine::Host> host;
+    std::unique_ptr<Logic::GameManager> manager;
+    Engine::SceneObject* canvas = nullptr;
+    Selection selection;
+};
+
+std::string NewGame() {
+    Logic::GameInfos::GameInfo info;
+    info.GameType = Logic::GameInfos::GameTypeId::Fixed;
+    info.MapType = Logic::GameMapType::Plains;
+    info.MapSize = Logic::GameMapSize::Tiny;
+    info.RandomSeed = 5;
+    for (int i = 0; i < 2; ++i) {
+        Logic::GameInfos::PlayerInfo seat;
+        seat.PlayerType = Logic::GameInfos::PlayerType::Local;
+        seat.Name = i == 0 ? "Aldric" : "Brenna <b>";
+        seat.PlayerColor = static_cast<Logic::PlayerColor>(i == 0 ? 2 : 0);
+        info.Players.push_back(seat);
+    }
+    Logic::GameInstance menu;
+    menu.Info = info;
+    return menu.SerializeEmpty();
+}
+
+// The n-th of the shown buttons of a page, in the order the page draws them.
+std::size_t ShownIndex(const Actions::ActionsPanel& buttons, ActionId action) {
+    std::size_t index = 0;
+    for (const auto& display : buttons.Displays()) {
+        if (!display->Current().Shown) continue;
+        if (display->ActionType == action) return index;
+        ++index;
+    }
+    ADD_FAILURE() << "no shown button for " << *EnumName(action);
+    return 0;
+}
+
+TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
+    manager = std::make_unique<Logic::GameManager>();  // before the start: the first turn hands it the controller
+    Logic::Game::Start(NewGame());
+    Logic::GameInstance& game = Logic::Game::Current();
+    Logic::Player& me = *game.Players[0];
+    Logic::Player& neighbour = *game.Players[1];
+    auto& grid = *game.GridController->Grid();
+    // The prepared game: a fuller stock, a garrison at home, a forest of ours and a neighbour's barracks in sight.
+    me.SetResourcesAmount({200, 120, 90, 60});
+    Logic::TileInfo* home = nullptr;
+    for (Logic::TileInfo* tile : grid.Tiles())
+        if (tile->Owner() == &me && tile->TileType()->Id == TileTypeId::Headquarters) home = tile;
+    ASSERT_NE(home, nullptr);
+    Logic::UnitList garrison;
+    for (int i = 0; i < 3; ++i) garrison.Create(Logic::UnitList::UnitTypeId::Soldier);
+    garrison.Create(Logic::UnitList::UnitTypeId::General);
+    home->SetCurrentLandUnits(std::move(garrison));
+    std::vector<Logic::TileInfo*> fields;
+    for (Logic::TileInfo* tile : grid.Tiles())
+        if (tile->Owner() == &me && tile->TileType()->IsGrassland) fields.push_back(tile);
+    ASSERT_GE(fields.size(), 2u);
+    Logic::TileInfo* field = fields[0];
+    Logic::TileInfo* wood = fields[1];
+    wood->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::Forest));
+    Logic::TileInfo* enemy = nullptr;
+    int nearest = 1 << 30;
+    for (Logic::TileInfo* tile : grid.Tiles())
+        if (tile->Owner() == &neighbour && tile->TileType()->IsGrassland && grid.GetDistance(*tile, *home) < nearest) {
+            nearest = grid.GetDistance(*tile, *home);
+            enemy = tile;
+        }
+    ASSERT_NE(enemy, nullptr);
+    enemy->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::Barracks));
+    Logic::UnitList defenders;
+    defenders.Create(Logic::UnitList::UnitTypeId::Soldier);
+    enemy->SetCurrentLandUnits(std::move(defenders));
+    enemy->SetVisibility(&me);
+
+    Engine::SceneObject& root = host->GetWorld().CreateObject("Canvas");
+    canvas = &root;
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<RectElement>();
+    root.AddComponent<Engine::UiImage>().Color = {0.09f, 0.12f, 0.17f, 1.0f};
+
+    Actions::AttackSelection counts;
+    ContextPanel panel(counts);
+    RectElement& contextFrame = Look::Place(root, "ContextPanel", 1280 - ContextPanelView::Width - 16, 16,
+                                            ContextPanelView::Width, ContextPanelView::Height);
+    std::function<void()> refresh;
+    ContextPanelView context(contextFrame, panel, [&] { refresh(); });
+
+    TradePanel trade;
+    RectElement& tradeFrame = Look::Place(root, "TradePanel", (1280 - TradePanelView::Width) / 2, 100,
+                                          TradePanelView::Width, TradePanelView::Height);
+    TradePanelView tradeView(tradeFrame, trade, [&] { refresh(); });
+
+    Research::ResearchPanelState researchState;
+    Research::ResearchPanel research(researchState);
+    RectElement& researchFrame = Look::Place(root, "ResearchPanel", 16, 16, Research::ResearchPanelView::Width,
+                                             Research::ResearchPanelView::Height);
+    Research::ResearchPanelView researchView(researchFrame, research, [&] { refresh(); });
+
+    Administration::AdministrationPanel administration;
+    RectElement& administrationFrame =
+        Look::Place(root, "AdministrationPanel", (1280 - Administration::AdministrationPanelView::Width) / 2, 30,
+                    Administration::AdministrationPanelView::Width, Administration::AdministrationPanelView::Height);
+    Administration::AdministrationPanelView administrationView(administrationFrame, administration,
+                                                               [&] { refresh(); });
+
+    // One page at a time, as the screen shows them; every refresh redraws from the game.
+    RectElement* shown = &contextFrame;
+    refresh = [&] {
+        for (RectElement* frame : {&contextFrame, &tradeFrame, &researchFrame, &administrationFrame})
+            frame->Object().SetActive(frame == shown);
+        panel.Show(selection.tile);
+        context.Repaint();
+        trade.UpdateUI();
+        tradeView.Repaint();
+        research.UpdateUI();
+        researchView.Repaint();
+        administration.UpdateUI();
+        administrationView.Repaint();
+    };
+    auto open = [&](RectElement& frame, Logic::TileInfo* tile) {
+        shown = &frame;
+        selection.tile = tile;
+        counts.ClearCounts();
+        refresh();
+        host->RunFrame();
+    };
+    auto step = [&](RectElement& target) {
+        Click(target);
+        refresh();
+        host->RunFrame();
+    };
+
+    // Research Agriculture: pick its tile, then the research button.
+    open(researchFrame, nullptr);
+    std::size_t agriculture = 0;
+    for (std::size_t i = 0; i < research.Displays.size(); ++i)
+        if (research.Displays[i].Research->Id == Logic::Research::TechnologyId::Agriculture) agriculture = i;
+    step(Nth("ResearchDisplay", agriculture));
+    EXPECT_EQ(researchState.CurrentSelected, Logic::Research::TechnologyId::Agriculture);
+    Compare("panel-research");
+    step(Nth("DetailsResearchAction"));
+    EXPECT_TRUE(me.HasResearched(Logic::Research::TechnologyId::Agriculture));
+
+    // A farm on the field, from the build page.
+    open(contextFrame, field);
+    step(Nth("Tab", 1));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextBuild);
+    Compare("panel-build");
+    step(Nth("ActionDisplay", ShownIndex(panel.Build.BuildActionPanel, ActionId::BuildFarm)));
+    EXPECT_EQ(field->TileType()->Id, TileTypeId::FarmConstructing);
+    EXPECT_EQ(panel.ActiveTab(), TabId::ContextBuild);  // the chosen page stays open while offered
+
+    // A lumberjack in the forest.
+    open(contextFrame, wood);
+    step(Nth("Tab", 1));
+    step(Nth("ActionDisplay", ShownIndex(panel.Build.BuildActionPanel, ActionId::BuildLumberjack)));
+    EXPECT_EQ(wood->TileType()->Id, TileTypeId::WoodcutterConstructing);
+
+    // The farm's construction on its information page.
+    open(contextFrame, field);
+    step(Nth("Tab", 0));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextInfo);
+    Compare("panel-info");
+
+    // A soldier from the headquarters' military page.
+    open(contextFrame, home);
+    std::size_t militaryTab = 0;
+    for (const ContextTab* tab : panel.Tabs()) {
+        if (!tab->Offered) continue;
+        if (tab->Id == TabId::ContextMilitary) break;
+        ++militaryTab;
+    }
+    step(Nth("Tab", militaryTab));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextMilitary);
+    Compare("panel-military");
+    step(Nth("ActionDisplay", ShownIndex(panel.Military.MilitaryActionPanel, ActionId::TrainSoldier)));
+    EXPECT_TRUE(home->IsRecruitingSoldier());
+
+    // The neighbour's barracks: all soldiers and the general, then the attack.
+    open(contextFrame, enemy);
+    step(Nth("Tab", 1));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextAttack);
+    step(Nth("Amount", 3));  // generals: All
+    step(Nth("Amount", 7));  // soldiers: All
+    EXPECT_EQ(counts.CurrentSoldiers, panel.Attack.AttackActionsPanel.AvailableSoldiers);
+    EXPECT_GT(counts.CurrentSoldiers, 0);
+    Compare("panel-attack");
+    step(Nth("AttackAction"));
+    EXPECT_FALSE(me.Controller->NextAction.has_value());
+    EXPECT_TRUE(enemy->Owner() != &neighbour || home->CurrentLandUnits().Count() < 4) << "the attack was fought";
+
+    // Trade five wood for five food.
+    open(tradeFrame, nullptr);
+    const Logic::ResourcesAmount stock = me.ResourcesAmount();
+    step(Nth("TradeButton", 0));
+    EXPECT_EQ(me.ResourcesAmount(), stock + Logic::ResourcesAmount({5, -5, 0, 0}));
+    Compare("panel-trade");
+
+    // Serve the house before the estate.
+    open(administrationFrame, nullptr);
+    step(Nth("MoveUp", 3));
+    EXPECT_EQ((*me.FoodPrios)[2], TileTypeId::House);
+    Compare("panel-administration");
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Testing
