@@ -1,0 +1,60 @@
+// The menu scene's screens: owns their view models, the navigation between them and the dialogs, builds
+// their views under the scene's canvas and starts on the main menu.
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectElement.h"
+#include "menus/MenuNavigator.h"
+
+namespace Tremvoll::Kestrune::UI::Dialogs {
+class DialogManager;
+}
+
+namespace Tremvoll::Kestrune::UI::Main {
+
+class MainMenu;
+class MenuDialogPresenter;
+class MultiplayerMenu;
+class NewGameMenu;
+class OptionsMenu;
+class SingleplayerMenu;
+
+class MenuScene final : public Engine::Component {
+  public:
+    MenuScene();
+    ~MenuScene() override;
+
+    // Builds every screen under the canvas, hidden; the main menu shows on the scene's first frame.
+    void Build(Engine::RectElement& canvas);
+
+    MenuNavigator& Navigator() { return navigator_; }
+    MainMenu& Main() { return *mainMenu_; }
+    NewGameMenu& NewGame() { return *newGame_; }
+    SingleplayerMenu& Singleplayer() { return *singleplayer_; }
+    MultiplayerMenu& Multiplayer() { return *multiplayer_; }
+    OptionsMenu& Options() { return *options_; }
+    Dialogs::DialogManager& Dialogs() { return *dialogs_; }
+
+  protected:
+    void OnStarted() override;
+    void OnFrame() override;
+
+  private:
+    MenuNavigator navigator_;
+    std::unique_ptr<MenuDialogPresenter> presenter_;
+    std::unique_ptr<Dialogs::DialogManager> dialogs_;
+    std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<NewGameMenu> newGame_;
+    std::unique_ptr<SingleplayerMenu> singleplayer_;
+    std::unique_ptr<MultiplayerMenu> multiplayer_;
+    std::unique_ptr<OptionsMenu> options_;
+};
+
+// Puts the menu screens on the canvas of the main-menu scene: the backdrop and the screens, starting on
+// the main menu.
+MenuScene& InstallMenus(Engine::RectElement& canvas);
+
+}  // namespace Tremvoll::Kestrune::UI::Main

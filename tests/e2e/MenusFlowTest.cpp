@@ -1,0 +1,278 @@
+// The menus of the real program, driven by clicks through the window: a new game against two computers
+// on an Islands map, back to the main menu, Continue, a second game, the list, a deletion, every option
+// changed and still set after a restart; each menu screen compared with its golden picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "GameProgram.h"
+#include "campaign/CampaignHelper.h"
+#include "campaign/TutorialManager.h"
+#include "core/services/Options.h"
+#include "core/services/SettingsService.h"
+#include "engine/Image.h"
+#include "engine/ui/RectElement.h"
+#include "engine/ui/Slider.h"
+#include "menus/MenuScene.h"
+#include "menus/newgame/NewGameMenu.h"
+#include "menus/options/OptionsMenu.h"
+#include "menus/singleplayer/SingleplayerMenu.h"
+#include "rules/GameInfo.h"
+#include "rules/GameInstance.h"
+
+namespace Tremvoll::Kestrune {
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::RectElement;
+using Engine::SceneObject;
+using UI::Main::MenuScene;
+using UI::Main::MenuScreenId;
+
+class MenusFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("TEST_TMPDIR");
+        prefs_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "menus-flow-prefs";
+        fs::remove_all(prefs_);
+        fs::create_directories(prefs_);
+        setenv("KESTRUNE_PREF_PATH", prefs_.c_str(), 1);
+        StartProgram();
+        if (!program_) GTEST_SKIP() << "no window: " << error_;
+    }
+    void TearDown() override {
+        program_.reset();
+        fs::remove_all(prefs_);
+    }
+
+    void StartProgram() {
+        program_.reset();
+        Logic::Tutorial::TutorialManager::ForgetCache();
+        Logic::Campaign::CampaignHelper::Reset();
+        Program::ProgramOptions options;
+        options.Width = 1280;
+        options.Height = 720;
+        program_ = Program::GameProgram::Create(options, error_);
+        if (program_) Frames(12);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) program_->GetHost().RunFrame();
+    }
+    Engine::World& World() { return program_->GetHost().GetWorld(); }
+
+    // The shown object at a path of names, its first part found anywhere.
+    SceneObject* Find(const std::string& path) {
+        std::size_t start = 0, slash = path.find('/');
+        SceneObject* found = World().FindObject(path.substr(0, slash));
+        while (found && slash != std::string::npos) {
+            start = slash + 1;
+            slash = path.find('/', start);
+            found = found->FindChild(
+                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        }
+        return found && found->ActiveInHierarchy() ? found : nullptr;
+    }
+    bool Shown(const std::string& path) { return Find(path) != nullptr; }
+
+    // A click at a share of the element's width (0.5: its centre), as the mouse sends it.
+    void Click(const std::string& path, float across = 0.5f) {
+        SceneObject* object = Find(path);
+        ASSERT_NE(object, nullptr) << path << " is not shown";
+        const auto corners = object->GetComponent<RectElement>()->WorldCorners();
+        const float x = corners[0].x + (corners[2].x - corners[0].x) * across;
+        const float y = 720.0f - (corners[0].y + corners[2].y) / 2.0f;
+        program_->GetHost().PushClick({x, y});
+        Frames(3);
+    }
+    // Slides a whole-number slider to a value by a click on its place in the track.
+    void Slide(const std::string& path, float value) {
+        const Engine::Slider* slider = Find(path)->GetComponent<Engine::Slider>();
+        const float width = Find(path)->GetComponent<RectElement>()->Size().x;
+        const float share = (value - slider->MinValue()) / (slider->MaxValue() - slider->MinValue());
+        Click(path, (10.0f + share * (width - 20.0f)) / width);
+    }
+    // Runs frames until the path shows, through scene loads.
+    bool WaitFor(const std::string& path, int frames = 240) {
+        for (int i = 0; i < frames; ++i) {
+            if (Shown(path)) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    MenuScene& Menus() { return *World().FindObject("MainMenuCanvas")->GetComponent<MenuScene>(); }
+    std::optional<std::string> Setting(const std::string& key) {
+        return SettingsService::Current().GetString(key);
+    }
+
+    void ExpectPicture(const std::string& name) {
+        Frames(2);
+        const Engine::Image shot = program_->GetHost().Screenshot();
+        const auto golden = Engine::Image::ReadFile(fs::path(KESTRUNE_GOLDEN_DIR) / (name + ".png"));
+        const std::size_t limit = shot.Pixels.size() / 4 / 200;
+        const std::size_t different =
+            golden ? Engine::CountDifferentPixels(*golden, shot, 8) : shot.Pixels.size();
+        if (different > limit) shot.WritePng(name + ".png");
+        EXPECT_LE(different, limit) << name << " differs from its golden picture; this run's is " << name
+                                    << ".png";
+    }
+
+    // Types a seed into the new-game screen's field, as the keyboard sends it, so that pictures repeat.
+    void TypeSeed(const std::string& seed) {
+        Click("SeedInputField");
+        for (int i = 0; i < 12; ++i) program_->GetHost().PushKey(SDLK_BACKSPACE), Frames(1);
+        program_->GetHost().PushText(seed);
+        Frames(2);
+        program_->GetHost().PushKey(SDLK_RETURN);
+        Frames(3);
+    }
+
+    // From the main menu through the guide's warning to the single-player list.
+    void OpenSingleplayer() {
+        Click("SingleplayerButton");
+        ASSERT_TRUE(Shown("Dialog/Window/Button CONTINUE"));
+        Click("Dialog/Window/Button CONTINUE");
+        ASSERT_TRUE(WaitFor("SingleplayerMenu"));
+    }
+    // From the single-player list: a new game with the settings made by `set`, up to the game scene and back.
+    void PlayNewGame(const std::function<void()>& set) {
+        Click("SingleplayerMenu/NewGameButton");
+        ASSERT_TRUE(WaitFor("NewGameMenu"));
+        set();
+        Click("StartGameButton");
+        ASSERT_TRUE(WaitFor("ReturnToMainMenuButton")) << "the game scene did not open";
+        Frames(5);
+        Click("ReturnToMainMenuButton");
+        ASSERT_TRUE(WaitFor("MainMenu"));
+    }
+
+    fs::path prefs_;
+    std::string error_;
+    std::unique_ptr<Program::GameProgram> program_;
+};
+
+TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    EXPECT_FALSE(Shown("MainMenu/Buttons/ContinueButton"));  // nothing to continue yet
+    ExpectPicture("menus-main");
+
+    Click("SingleplayerButton");
+    ASSERT_TRUE(Shown("Dialog/Window"));
+    ExpectPicture("menus-guide-warning");
+    Click("Dialog/Window/Button BACK");
+    EXPECT_TRUE(WaitFor("MainMenu"));
+    EXPECT_FALSE(Shown("SingleplayerMenu"));
+    OpenSingleplayer();
+    EXPECT_TRUE(Shown("SingleplayerMenu/Panel/GameList/NoGamesPanel"));
+    ExpectPicture("menus-singleplayer-empty");
+
+    // Local against two computer seats on an Islands map of medium size.
+    PlayNewGame([this] {
+        TypeSeed("12.0");  // a number style the field accepts
+        EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 12);
+        TypeSeed("4242");
+        EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 4242);
+        ExpectPicture("menus-new-game");
+        Click("MapTypeIslandsToggle");
+        Slide("NumberOfPlayersSlider", 3);
+        const auto& info = Menus().NewGame().Info();
+        ASSERT_EQ(info.Players.size(), 3u);
+        EXPECT_EQ(info.Players[1].PlayerType, Logic::GameInfos::PlayerType::Ai);
+        EXPECT_EQ(info.Players[2].PlayerType, Logic::GameInfos::PlayerType::Ai);
+        EXPECT_EQ(info.MapSize, Logic::GameMapSize::Medium);
+        ExpectPicture("menus-new-game-islands");
+    });
+    ASSERT_TRUE(Setting("ActiveGameSingleplayer1"));
+    EXPECT_EQ(Setting("ActiveGame"), "ActiveGameSingleplayer1");
+    const auto first =
+        Logic::GameInstance::ReadExtendedGameInfo(*Setting("ActiveGameSingleplayer1"), "first");
+    EXPECT_EQ(first.BaseInfo.MapType, Logic::GameMapType::Islands);
+    EXPECT_EQ(first.BaseInfo.Players.size(), 3u);
+    EXPECT_GE(first.CurrentRound, 1);  // saved from the running game, not the short form
+
+    // Continue goes back into the same game.
+    ASSERT_TRUE(Shown("MainMenu/Buttons/ContinueButton"));
+    ExpectPicture("menus-main-continue");
+    Click("MainMenu/Buttons/ContinueButton");
+    ASSERT_TRUE(WaitFor("ReturnToMainMenuButton"));
+    EXPECT_EQ(Setting("ActiveGame"), "ActiveGameSingleplayer1");
+    Click("ReturnToMainMenuButton");
+    ASSERT_TRUE(WaitFor("MainMenu"));
+
+    // A second game takes the next slot; both are listed, the newer first.
+    OpenSingleplayer();
+    PlayNewGame([] {});
+    EXPECT_EQ(Setting("ActiveGame"), "ActiveGameSingleplayer2");
+    OpenSingleplayer();
+    auto& list = Menus().Singleplayer().Games;
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Row(0).GameInfo().Id, "ActiveGameSingleplayer2");
+    EXPECT_EQ(list.Row(1).GameInfo().Id, "ActiveGameSingleplayer1");
+    ExpectPicture("menus-singleplayer-two");
+
+    // Deleting the older one asks first.
+    Click("Game2Panel/DeleteButton");
+    ASSERT_TRUE(Shown("Dialog/Window"));
+    ExpectPicture("menus-delete-warning");
+    Click("Dialog/Window/Button DELETE");
+    Frames(3);
+    EXPECT_FALSE(Setting("ActiveGameSingleplayer1"));
+    EXPECT_TRUE(Setting("ActiveGameSingleplayer2"));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_FALSE(Shown("Game2Panel"));
+    Click("SingleplayerMenu/BackButton");
+
+    // The multiplayer screen shows only its local section.
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    Click("MultiplayerButton");
+    Click("Dialog/Window/Button CONTINUE");
+    ASSERT_TRUE(WaitFor("MultiplayerMenu"));
+    ExpectPicture("menus-multiplayer");
+    Click("MultiplayerMenu/NewLocalGameButton");
+    ASSERT_TRUE(WaitFor("NewGameMenu"));
+    EXPECT_TRUE(Shown("Player1Panel/PlayerTypeDropdown"));  // local games choose each seat's kind
+    TypeSeed("4242");
+    ExpectPicture("menus-new-local-game");
+    Click("NewGameMenu/BackButton");
+    ASSERT_TRUE(WaitFor("MultiplayerMenu"));
+    Click("MultiplayerMenu/BackButton");
+
+    // Every option, changed through its control.
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    Click("OptionsButton");
+    ASSERT_TRUE(WaitFor("OptionsMenu"));
+    ExpectPicture("menus-options");
+    Slide("EffectsVolumeSlider", 3);
+    Slide("MusicVolumeSlider", 0);
+    Slide("GraphicsQualitySlider", 1);
+    Click("CompatibleRenderingOnButton");
+    Click("FramerateLocked60Button");
+    Click("ScreenOrientationLandscapeButton");
+    ExpectPicture("menus-options-changed");
+    Click("OptionsMenu/BackButton");
+    ASSERT_TRUE(WaitFor("MainMenu"));
+
+    // A restart keeps them, and the kept game.
+    StartProgram();
+    ASSERT_TRUE(program_);
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    EXPECT_EQ(Options::EffectsVolume(), 3);
+    EXPECT_EQ(Options::MusicVolume(), 0);
+    EXPECT_EQ(Options::GraphicsQuality(), 1);
+    EXPECT_TRUE(Options::UseCompatibleRendering());
+    EXPECT_EQ(Options::FramerateMode(), FramerateMode::Locked60);
+    EXPECT_EQ(Options::ScreenOrientation(), ScreenOrientation::Landscape);
+    EXPECT_TRUE(Shown("MainMenu/Buttons/ContinueButton"));
+    Click("OptionsButton");
+    ASSERT_TRUE(WaitFor("OptionsMenu"));
+    const UI::Main::OptionsMenu& options = Menus().Options();
+    EXPECT_EQ(options.EffectsVolumeSlider, 3);
+    EXPECT_EQ(options.FramerateToggles, (std::array<bool, 3>{false, true, false}));
+    ExpectPicture("menus-options-changed");
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune
