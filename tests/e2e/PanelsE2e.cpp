@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "board/GridController.h"
+#include "campaign/CampaignHooks.h"
 #include "board/GridControllerQueries.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
@@ -36,7 +37,13 @@ class Selection final : public Logic::GridControllerQueries {
     Selection() { Install(this); }
     ~Selection() override { Install(nullptr); }
     Logic::TileInfo* ActiveTile() const override { return tile; }
+    // Landing tiles for the expedition, as the grid would find them across the water.
+    ExpeditionDirections GetExpeditionDirections(Logic::TileInfo* start) override {
+        return start == expedition ? landings : ExpeditionDirections{};
+    }
     Logic::TileInfo* tile = nullptr;
+    Logic::TileInfo* expedition = nullptr;
+    ExpeditionDirections landings;
 };
 
 glm::vec2 Centre(const RectElement& r) {
@@ -44,6 +51,18 @@ glm::vec2 Centre(const RectElement& r) {
     const glm::vec2 mid = (glm::vec2(c[0]) + glm::vec2(c[2])) / 2.0f;
     return {mid.x, 720 - mid.y};
 }
+
+// The tutorial dialog, answered with its execute button at once.
+class TutorialAnswers final : public Logic::Campaign::CampaignHooks {
+  public:
+    TutorialAnswers() { Install(this); }
+    ~TutorialAnswers() override { Install(nullptr); }
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool, const std::function<void()>& execute) override {
+        shown.push_back(topic);
+        if (execute) execute();
+    }
+    std::vector<Logic::Tutorial::TopicId> shown;
+};
 
 class PanelsE2e : public ::testing::Test {
   protected:
@@ -100,6 +119,7 @@ class PanelsE2e : public ::testing::Test {
     std::unique_ptr<Logic::GameManager> manager;
     Engine::SceneObject* canvas = nullptr;
     Selection selection;
+    TutorialAnswers tutorials;
 };
 
 std::string NewGame() {
@@ -152,7 +172,7 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     std::vector<Logic::TileInfo*> fields;
     for (Logic::TileInfo* tile : grid.Tiles())
         if (tile->Owner() == &me && tile->TileType()->IsGrassland) fields.push_back(tile);
-    ASSERT_GE(fields.size(), 2u);
+    ASSERT_GE(fields.size(), 6u);
     Logic::TileInfo* field = fields[0];
     Logic::TileInfo* wood = fields[1];
     wood->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::Forest));
@@ -286,6 +306,46 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     step(Nth("AttackAction"));
     EXPECT_FALSE(me.Controller->NextAction.has_value());
     EXPECT_TRUE(enemy->Owner() != &neighbour || home->CurrentLandUnits().Count() < 4) << "the attack was fought";
+
+    // The neighbour's barracks on the information page: its owner by the name its player typed.
+    step(Nth("Tab", 0));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextInfo);
+    EXPECT_EQ(panel.Info.ControlledBy.ControlledByPlayer, "Brenna <b>");
+    Compare("panel-owner");
+
+    // Pausing a lumberjack from its management page.
+    Logic::TileInfo* lumberjack = fields[2];
+    lumberjack->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::Lumberjack));
+    open(contextFrame, lumberjack);
+    step(Nth("Tab", 1));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextManage);
+    Compare("panel-manage");
+    step(Nth("ActionDisplay", ShownIndex(panel.Manage.ManageActionPanel, ActionId::PauseProduction)));
+    EXPECT_TRUE(lumberjack->IsProductionPaused());
+    EXPECT_EQ(tutorials.shown.size(), 1u);  // its topic came first
+
+    // An expedition ready to sail, with landings to the east and the west: west is picked, then it starts.
+    Logic::TileInfo* ship = fields[3];
+    ship->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::ExpeditionReady));
+    selection.expedition = ship;
+    selection.landings.Add(Logic::ExpeditionDirection::East, fields[4]);
+    selection.landings.Add(Logic::ExpeditionDirection::West, fields[5]);
+    open(contextFrame, ship);
+    std::size_t expeditionTab = 0;
+    for (const ContextTab* tab : panel.Tabs()) {
+        if (!tab->Offered) continue;
+        if (tab->Id == TabId::ContextExpedition) break;
+        ++expeditionTab;
+    }
+    step(Nth("Tab", expeditionTab));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextExpedition);
+    EXPECT_EQ(counts.SelectedDirection, Logic::ExpeditionDirection::East);
+    Click(Nth("DirectionToggle", 1));
+    EXPECT_EQ(counts.SelectedDirection, Logic::ExpeditionDirection::West);
+    Compare("panel-expedition");
+    Click(Nth("StartExpeditionAction"));
+    EXPECT_FALSE(me.Controller->NextAction.has_value());
+    EXPECT_NE(ship->TileType()->Id, TileTypeId::ExpeditionReady) << "the expedition left";
 
     // Trade five wood for five food.
     open(tradeFrame, nullptr);

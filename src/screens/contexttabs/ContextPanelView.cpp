@@ -100,7 +100,7 @@ void ContextPanelView::TabStrip(RectElement& content) {
         MakeButton(
             item, [this, id] {
                 panel_->SelectTab(id);
-                if (changed_) changed_();
+                Repaint();
             },
             true, open ? ActiveColor : ButtonColor);
         Glyph(item, TabGlyph(id), 11, 8, 26, open ? SlotColor : TextColor);
@@ -242,7 +242,7 @@ void ContextPanelView::AttackPage(RectElement& page, float& y) {
             MakeButton(
                 button, [this, &attack, which, amount] {
                     attack.Press(which, amount);
-                    if (changed_) changed_();
+                    Repaint();
                 },
                 shown.Interactable[b]);
             Glyph(button, glyphs[b], 9, 6, 24, WithAlpha(TextColor, shown.Interactable[b] ? 1.0f : 0.4f));
@@ -277,20 +277,25 @@ void ContextPanelView::ExpeditionPage(RectElement& page, float& y) {
     const auto& view = expedition.Current();
     Text(page, view.ExpeditionDirectionText, 0, y, Inner, 30, 16, TextAnchor::MiddleLeft, TextColor, true);
     y += 38;
+    // A compass: north on top, east right, south below, west left.
     const char* glyphs[] = {"north", "east", "south", "west"};
+    const float centre = Inner / 2 - 28;
+    const glm::vec2 at[] = {{centre, 0}, {centre + 64, 54}, {centre, 108}, {centre - 64, 54}};
+    RectElement& compass = Place(page, "Compass", 0, y, Inner, 156);
+    Glyph(compass, "explore", centre + 10, 62, 36, DimText);
     for (int d = 0; d < 4; ++d) {
         if (!view.ToggleShown[d]) continue;
-        RectElement& toggle = Place(page, "DirectionToggle", d * 64.0f, y, 56, 48);
+        RectElement& toggle = Place(compass, "DirectionToggle", at[d].x, at[d].y, 56, 48);
         const auto direction = static_cast<Logic::ExpeditionDirection>(d);
         MakeButton(
             toggle, [this, &expedition, direction] {
                 expedition.Toggled(direction, true);
-                if (changed_) changed_();
+                Repaint();
             },
             true, view.ToggleOn[d] ? ActiveColor : ButtonColor);
         Glyph(toggle, glyphs[d], 12, 8, 32, view.ToggleOn[d] ? SlotColor : TextColor);
     }
-    y += 58;
+    y += 168;
     if (view.StartShown) {
         RectElement& button = Place(page, "StartExpeditionAction", 0, y, Inner, 46);
         MakeButton(button, [&expedition] { expedition.StartExpedition(); });

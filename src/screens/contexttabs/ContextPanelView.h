@@ -14,8 +14,9 @@ class ContextPanelView {
     static constexpr float Width = 440.0f;
     static constexpr float Height = 650.0f;
 
-    // Draws into a rectangle of Width x Height placed by the caller. `changed` runs after a press that
-    // changed what the panel shows (a tab, an amount); the screen then refreshes and calls Repaint.
+    // Draws into a rectangle of Width x Height placed by the caller. A tab, an amount or a direction only
+    // redraws; `changed` runs after an action button's press, and the screen refreshes the panel and calls
+    // Repaint once the game has moved.
     ContextPanelView(Engine::RectElement& frame, ContextPanel& panel, std::function<void()> changed);
 
     void Repaint();
