@@ -104,6 +104,9 @@ std::string Window::GpuName() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
+    // A window without a screen (the offscreen driver) presents nothing, so nothing hands the frame's
+    // commands to a software driver, which then keeps every frame's work in memory.
+    glFlush();
 }
 
 }  // namespace Tremvoll::Kestrune::Engine

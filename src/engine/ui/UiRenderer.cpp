@@ -1,5 +1,8 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <optional>
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include <cmath>
@@ -139,8 +142,16 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(array_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    int calls = 0;
-    // Consecutive quads of one texture and one clip are drawn together.
+    // Consecutive quads of one texture and one clip are drawn together; the vertices of all of them go up
+    // in one buffer upload, since a software driver keeps every replaced buffer until its draws are done.
+    struct Batch {
+        unsigned Texture;
+        std::optional<glm::vec4> Clip;
+        GLint First;
+        GLsizei Count;
+    };
+    std::vector<Batch> batches;
+    vertices_.clear();
     for (std::size_t first = 0; first < list.Quads.size();) {
         const UiQuad& head = list.Quads[first];
         const unsigned texture = TextureOf(head.Texture);
@@ -148,7 +159,7 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
         while (end < list.Quads.size() && list.Quads[end].Clip == head.Clip &&
                TextureOf(list.Quads[end].Texture) == texture)
             ++end;
-        vertices_.clear();
+        const auto firstVertex = static_cast<GLint>(vertices_.size() / FloatsPerVertex);
         for (std::size_t i = first; i < end; ++i) {
             const UiQuad& q = list.Quads[i];
             const glm::vec2 uv[4] = {{q.Uv.x, q.Uv.w}, {q.Uv.x, q.Uv.y}, {q.Uv.z, q.Uv.y}, {q.Uv.z, q.Uv.w}};
@@ -156,21 +167,26 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
                 vertices_.insert(vertices_.end(), {q.Corners[k].x, q.Corners[k].y, uv[k].x, uv[k].y,
                                                    q.Color.r, q.Color.g, q.Color.b, q.Color.a});
         }
-        if (head.Clip) {
+        batches.push_back({texture, head.Clip, firstVertex,
+                           static_cast<GLsizei>(vertices_.size() / FloatsPerVertex) - firstVertex});
+        first = end;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    int calls = 0;
+    for (const Batch& batch : batches) {
+        if (batch.Clip) {
             glEnable(GL_SCISSOR_TEST);
-            const glm::vec4 c = *head.Clip;
+            const glm::vec4 c = *batch.Clip;
             glScissor(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
                       std::max(0, static_cast<int>(std::ceil(c.z - c.x))),
                       std::max(0, static_cast<int>(std::ceil(c.w - c.y))));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                     vertices_.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / FloatsPerVertex));
+        glBindTexture(GL_TEXTURE_2D, batch.Texture);
+        glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
         ++calls;
-        first = end;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
