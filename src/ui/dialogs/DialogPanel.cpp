@@ -98,7 +98,8 @@ DialogPanel& DialogPanel::Build(SceneObject& parent) {
     stack.SetExpandChildren(true);
 
     RectElement& picture = Fixed(window.Object(), "HeaderImagePanel", 150);
-    UiImage& headerImage = Look::AddImage(picture, nullptr, {1, 1, 1, 1});
+    RectElement& pictureFrame = Look::AddRect(picture.Object(), "Picture", {150, 150});
+    UiImage& headerImage = Look::AddImage(pictureFrame, nullptr, {1, 1, 1, 1});
     headerImage.PreserveAspect = true;
     RectElement& withImage = Fixed(window.Object(), "WithImageHeaderPanel", 40);
     TextLabel& withImageText = Title(withImage.Object(), TextAnchor::MiddleCenter);
@@ -242,6 +243,7 @@ void DialogPanel::Show(DialogWindow& window) {
     if (auto* buttons = Buttons[0] ? Buttons[0]->Object().Parent() : nullptr) buttons->SetActive(!shown.empty());
 
     // The window is as wide as the screen allows, up to 600 units.
+    Canvas::ForceUpdateCanvases(OwnerWorld());
     if (auto* w = Window.Get())
         if (auto* rect = w->GetComponent<RectElement>())
             if (auto* parent = rect->ParentRect()) rect->SizeDelta.x = std::min(600.0f, parent->Size().x - 32);

@@ -42,7 +42,7 @@ const std::vector<IconGlyph>& IconGlyphTable() {
         {"ResearchIrrigation", 0xe798, IconStyle::Disc, {0.22f, 0.42f, 0.64f, 1.0f}},  // water_drop
         {"ResearchForestry", 0xea99, IconStyle::Disc, {0.22f, 0.42f, 0.64f, 1.0f}},  // forest
         {"ResearchDomestication", 0xe91d, IconStyle::Disc, {0.22f, 0.42f, 0.64f, 1.0f}},  // pets
-        {"ResourceFood", 0xea53, IconStyle::Glyph, {0.96f, 0.72f, 0.3f, 1.0f}},  // bakery_dining
+        {"ResourceFood", 0xe56c, IconStyle::Glyph, {0.98f, 0.74f, 0.32f, 1.0f}},  // restaurant
         {"ResourceWood", 0xea99, IconStyle::Glyph, {0.5f, 0.78f, 0.32f, 1.0f}},  // forest
         {"ResourceStone", 0xe3f7, IconStyle::Glyph, {0.72f, 0.74f, 0.78f, 1.0f}},  // landscape
         {"ResourceGold", 0xf041, IconStyle::Glyph, {1.0f, 0.8f, 0.12f, 1.0f}},  // paid
@@ -185,6 +185,7 @@ const std::vector<IconGlyph>& IconGlyphTable() {
         {"InlineRound", 0xe88b, IconStyle::Glyph, {0.9f, 0.86f, 0.75f, 1.0f}},  // hourglass_empty
         {"InlinePopulation", 0xf233, IconStyle::Glyph, {0.85f, 0.8f, 0.95f, 1.0f}},  // groups
         {"InlineTroops", 0xe9e0, IconStyle::Glyph, {0.95f, 0.55f, 0.45f, 1.0f}},  // shield
+        {"UiClose", 0xe5cd, IconStyle::Glyph, {1.0f, 1.0f, 1.0f, 1.0f}},  // close
     };
     return table;
 }

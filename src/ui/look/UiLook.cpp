@@ -103,12 +103,15 @@ void SetPlainText(TextLabel& label, const std::string& text) {
 }
 
 void MakePanel(RectElement& rect, Color fill) {
+    // The decorations stay out of any layout group on the panel.
     RectElement& shadow = AddFill(rect.Object(), "Shadow", -10);
+    shadow.Object().AddComponent<LayoutElement>().IgnoreLayout = true;
     shadow.AnchoredPosition = {0, -4};
     AddImage(shadow, UiSprites::Shadow(), {0, 0, 0, 0.8f}).RaycastTarget = false;
     shadow.Object().SetSiblingIndex(0);
     AddImage(rect, UiSprites::RoundedFill(), fill);
     RectElement& rim = AddFill(rect.Object(), "Rim");
+    rim.Object().AddComponent<LayoutElement>().IgnoreLayout = true;
     AddImage(rim, UiSprites::RoundedRim(), UiColors::PanelFrameColor).RaycastTarget = false;
 }
 
@@ -237,9 +240,9 @@ ResourceActionButton& AddResourceActionButton(SceneObject& parent, const std::st
     const auto& colors = UiLookColors::Get();
     for (auto resource : {Logic::ResourceId::Food, Logic::ResourceId::Wood, Logic::ResourceId::Stone,
                           Logic::ResourceId::Gold}) {
-        RectElement& cell = AddRect(amounts.Object(), std::string(EnumName(resource).value_or("Resource")), {44, 30});
-        cell.Object().AddComponent<LayoutElement>().Preferred[0] = 44;
-        RectElement& iconRect = AddRect(cell.Object(), "Icon", {20, 20});
+        RectElement& cell = AddRect(amounts.Object(), std::string(EnumName(resource).value_or("Resource")), {50, 30});
+        cell.Object().AddComponent<LayoutElement>().Preferred[0] = 50;
+        RectElement& iconRect = AddRect(cell.Object(), "Icon", {24, 24});
         iconRect.AnchorMin = iconRect.AnchorMax = iconRect.Pivot = {0, 0.5f};
         UiImage& icon = AddImage(iconRect, nullptr, UiColors::NormalColor);
         icon.PreserveAspect = true;
@@ -249,8 +252,8 @@ ResourceActionButton& AddResourceActionButton(SceneObject& parent, const std::st
         RectElement& textRect = *text.Object().GetComponent<RectElement>();
         textRect.AnchorMin = {0, 0};
         textRect.AnchorMax = {1, 1};
-        textRect.SizeDelta = {-22, 0};
-        textRect.AnchoredPosition = {11, 0};
+        textRect.SizeDelta = {-26, 0};
+        textRect.AnchoredPosition = {13, 0};
         auto& display = cell.Object().AddComponent<ResourceAmountDisplay>(resource);
         display.NormalColor = colors.Foreground;
         display.GainColor = colors.Gain;
@@ -367,11 +370,10 @@ TabStrip AddTabControl(SceneObject& parent, const std::vector<TabSpec>& tabs, bo
     control.AllowDeselect = allowDeselect;
     if (allowDeselect) {
         IconButton& close = AddIconButton(o, Icons::IconId::None, "Close");
+        close.SetIcon(Icons::IconSprites::Named("UiClose"));
         auto& closeRect = *close.Object().GetComponent<RectElement>();
         closeRect.AnchorMin = closeRect.AnchorMax = closeRect.Pivot = {1, 1};
         closeRect.AnchoredPosition = {0, 0};
-        TextLabel& x = AddLabel(close.Object(), "\u00d7", 30);
-        x.RaycastTarget = false;
         control.CloseButton = HandleOf(*close.ButtonComponent());
     }
     strip.Control = &control;
