@@ -1,5 +1,5 @@
-// The pictures of the panels: each icon id drawn as a glyph of the system's icon font, white on
-// transparent, so that an image tints it.
+// The pictures of the panels: an icon id's picture of the icon atlas, and the controls' own glyphs (tabs,
+// arrows, amounts) drawn by their names in the icon font, white on transparent, so that an image tints them.
 #pragma once
 
 #include <memory>
@@ -10,10 +10,9 @@
 
 namespace Tremvoll::Kestrune::UI::InGame {
 
-// The glyph's name in the icon font that stands for an id.
-std::string_view IconGlyphName(Icons::IconId id);
-// The glyph drawn once and kept; none when the icon font is missing.
+// None for None.
 std::shared_ptr<const Engine::Sprite> IconSprite(Icons::IconId id);
+// The glyph drawn once and kept; none when the icon font is missing or has no glyph of that name.
 std::shared_ptr<const Engine::Sprite> GlyphSprite(std::string_view glyph);
 
 }  // namespace Tremvoll::Kestrune::UI::InGame

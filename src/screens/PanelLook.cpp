@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/ui/Sprite.h"
 #include "screens/PanelIcons.h"
+#include "ui/look/UiLook.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Look {
 
@@ -107,12 +108,15 @@ UiImage& Picture(RectElement& parent, std::shared_ptr<const Sprite> sprite, floa
 }  // namespace
 
 UiImage& Icon(RectElement& parent, Icons::IconId icon, float x, float y, float size, glm::vec4 color) {
-    return Picture(parent, IconSprite(icon), x, y, size, color);
+    // The atlas draws each picture in its own colours: only the opacity is the caller's.
+    return Picture(parent, IconSprite(icon), x, y, size, {1, 1, 1, color.a});
 }
 
 UiImage& Glyph(RectElement& parent, const std::string& glyph, float x, float y, float size, glm::vec4 color) {
     return Picture(parent, GlyphSprite(glyph), x, y, size, color);
 }
+
+void MakeFrame(RectElement& rect) { UI::Look::MakePanel(rect); }
 
 Button& MakeButton(RectElement& rect, std::function<void()> onClick, bool interactable, glm::vec4 color) {
     Button& button = rect.Object().AddComponent<Button>();

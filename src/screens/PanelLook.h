@@ -31,6 +31,8 @@ glm::vec4 WithAlpha(glm::vec4 color, float alpha);
 // A child at (x, y) from its parent's top left, of size (w, h).
 Engine::RectElement& Place(Engine::SceneObject& parent, const std::string& name, float x, float y, float w, float h);
 Engine::RectElement& Place(Engine::RectElement& parent, const std::string& name, float x, float y, float w, float h);
+// The window frame of the game's look (shadow, slate, brass rim) on a panel's outer rectangle.
+void MakeFrame(Engine::RectElement& rect);
 // Rounded and tinted.
 Engine::UiImage& Fill(Engine::RectElement& rect, glm::vec4 color);
 Engine::TextLabel& Text(Engine::RectElement& parent, const std::string& text, float x, float y, float w, float h,
@@ -39,6 +41,7 @@ Engine::TextLabel& Text(Engine::RectElement& parent, const std::string& text, fl
 // A name a person typed: drawn as it stands, never read as markup.
 Engine::TextLabel& PlainText(Engine::RectElement& parent, const std::string& text, float x, float y, float w, float h,
                              int size, glm::vec4 color = TextColor);
+// An icon id's picture in its own colours; the colour's opacity fades it.
 Engine::UiImage& Icon(Engine::RectElement& parent, Icons::IconId icon, float x, float y, float size,
                       glm::vec4 color = TextColor);
 Engine::UiImage& Glyph(Engine::RectElement& parent, const std::string& glyph, float x, float y, float size,

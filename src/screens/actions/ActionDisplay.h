@@ -9,7 +9,7 @@
 
 #include "board/AvailableActionsList.h"
 #include "core/ids/IconId.h"
-#include "screens/actions/BuildActionDisplayType.h"
+#include "ui/ingame/BuildActionDisplayType.h"
 #include "screens/actions/CostView.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Actions {

@@ -17,7 +17,7 @@ constexpr float ListWidth = 340, RowHeight = 38, ListTop = 76;
 AdministrationPanelView::AdministrationPanelView(RectElement& frame, AdministrationPanel& panel,
                                                  std::function<void()> changed)
     : frame_(&frame), panel_(&panel), changed_(std::move(changed)) {
-    Fill(frame, PanelColor);
+    MakeFrame(frame);
 }
 
 void AdministrationPanelView::Repaint() {

@@ -70,7 +70,7 @@ void Costs(RectElement& card, const std::array<Actions::CostView, 4>& costs, flo
 
 ContextPanelView::ContextPanelView(RectElement& frame, ContextPanel& panel, std::function<void()> changed)
     : frame_(&frame), panel_(&panel), changed_(std::move(changed)) {
-    Fill(frame, PanelColor);
+    MakeFrame(frame);
 }
 
 void ContextPanelView::Repaint() {

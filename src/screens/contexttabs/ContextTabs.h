@@ -11,7 +11,7 @@
 #include "screens/actions/ActionsPanel.h"
 #include "screens/attack/AttackActionsPanel.h"
 #include "screens/attack/ExpeditionActionsPanel.h"
-#include "screens/contexttabs/TabId.h"
+#include "ui/ingame/TabId.h"
 #include "screens/contexttabs/TileInfoPanels.h"
 
 namespace Tremvoll::Kestrune::Logic {

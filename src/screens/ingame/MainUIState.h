@@ -8,7 +8,7 @@
 
 #include "core/Event.h"
 #include "screens/attack/AttackSelection.h"
-#include "screens/contexttabs/TabId.h"
+#include "ui/ingame/TabId.h"
 #include "screens/ingame/MainUiLayout.h"
 
 namespace Tremvoll::Kestrune::Logic {

@@ -22,7 +22,7 @@ constexpr glm::vec4 LineInactive{0.42f, 0.48f, 0.56f, 0.6f};
 
 ResearchPanelView::ResearchPanelView(RectElement& frame, ResearchPanel& panel, std::function<void()> changed)
     : frame_(&frame), panel_(&panel), changed_(std::move(changed)) {
-    Fill(frame, PanelColor);
+    MakeFrame(frame);
     std::vector<const Technology*> technologies;
     for (const ResearchDisplay& display : panel.Displays) technologies.push_back(display.Research);
     places_ = LayOutTree(technologies);

@@ -24,7 +24,7 @@ Icons::IconId ResourceIcon(Logic::ResourceId resource) {
 
 TradePanelView::TradePanelView(RectElement& frame, TradePanel& panel, std::function<void()> changed)
     : frame_(&frame), panel_(&panel), changed_(std::move(changed)) {
-    Fill(frame, PanelColor);
+    MakeFrame(frame);
 }
 
 void TradePanelView::Repaint() {

@@ -7,10 +7,8 @@
 namespace Tremvoll::Kestrune::UI::InGame {
 namespace {
 
-// A glyph name the icon font lacks would be drawn as its letters: every id must name a real glyph.
-TEST(PanelIcons, EveryIconIdIsDrawnAsOneGlyphOfTheIconFont) {
-    for (const auto& [id, name] : EnumTable<Icons::IconId>::Members)
-        EXPECT_NE(IconSprite(id), nullptr) << name << " as " << IconGlyphName(id);
+// A glyph name the icon font lacks would be drawn as its letters: every name the panels use must be a glyph.
+TEST(PanelIcons, TheControlsGlyphsAreGlyphsOfTheIconFont) {
     for (const char* glyph : {"info", "tune", "construction", "shield", "gps_fixed", "sailing", "code", "edit",
                               "first_page", "remove", "add", "last_page", "north", "east", "south", "west",
                               "lightbulb", "swap_horiz", "arrow_forward", "science", "touch_app", "close", "lock",
