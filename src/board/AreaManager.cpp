@@ -72,9 +72,55 @@ void AreaManager::Update() {
     UpdateGlobalStats();
     UpdateAreas();
     UpdateRoadAreas();
+    areasCurrent_ = true;
+    MatchBoard(areasSignature_, true);
+}
+
+bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const {
+    const MapGrid& grid = Board();
+    const auto& players = Game::Players();
+    const std::size_t size = 2 + grid.Tiles().size() * 2 + grid.Corners().size() + players.size() * 2;
+    bool same = signature.size() == size;
+    if (!same) {
+        if (!fill) return false;
+        signature.assign(size, 0);
+    }
+    std::size_t at = 0;
+    auto put = [&](std::uintptr_t word) {
+        if (signature[at] != word) {
+            same = false;
+            if (fill) signature[at] = word;
+        }
+        ++at;
+    };
+    put(reinterpret_cast<std::uintptr_t>(&grid));
+    put(static_cast<std::uintptr_t>(grid.Columns()) << 16 | static_cast<std::uintptr_t>(grid.Rows()));
+    for (const auto& player : players) {
+        const PlayerResearchInfo research(*player);
+        put(reinterpret_cast<std::uintptr_t>(player.get()));
+        put(static_cast<std::uintptr_t>(research.CanBuildShips) | std::uintptr_t{research.CanCrossMountains} << 1 |
+            std::uintptr_t{research.CanCrossForest} << 2);
+    }
+    for (const TileInfo* tile : grid.Tiles()) {
+        put(reinterpret_cast<std::uintptr_t>(tile->TileType()));
+        put(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+    }
+    for (const MapCorner* corner : grid.Corners()) put(reinterpret_cast<std::uintptr_t>(corner->Owner));
+    return same;
+}
+
+void AreaManager::Refresh() {
+    if (!areasCurrent_ || !MatchBoard(areasSignature_, false)) Update();
+    if (!distancesCurrent_ || distancesSignature_ != areasSignature_) UpdateDistances();
+}
+
+void AreaManager::Invalidate() {
+    areasCurrent_ = false;
+    distancesCurrent_ = false;
 }
 
 void AreaManager::UpdateGlobalStats() {
+    areasCurrent_ = false;
     const MapGrid& grid = Board();
     GlobalStats.clear();
     GlobalStats.Add(&Player::None(), TileTypeLists<TileInfo>::ForCatalogue());
@@ -89,11 +135,13 @@ void AreaManager::UpdateGlobalStats() {
 }
 
 void AreaManager::UpdateAreas() {
+    areasCurrent_ = false;
     Areas.clear();
     for (const auto& player : Game::Players()) Areas.Add(player.get(), FindPlayerAreas(*player));
 }
 
 void AreaManager::UpdateRoadAreas() {
+    areasCurrent_ = false;
     for (TileInfo* tile : Board().Tiles()) tile->RoadAreaId = -1;
     RoadAreas.clear();
     for (const auto& player : Game::Players()) RoadAreas.Add(player.get(), FindPlayerRoadAreas(*player));
@@ -186,6 +234,9 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
 }
 
 void AreaManager::UpdateDistances() {
+    // Current only when the global stats read below came from the board as it stands.
+    distancesCurrent_ = areasCurrent_ && MatchBoard(areasSignature_, false);
+    if (distancesCurrent_) distancesSignature_ = areasSignature_;
     const MapGrid& grid = Board();
     const Neighbours& neighbours = NeighbourTable(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();

@@ -116,6 +116,11 @@ class AreaManager {
     void UpdateRoadAreas();
     // Reads the territory sources through GlobalStats: run Update first.
     void UpdateDistances();
+    // Update and UpdateDistances, each skipped when nothing it reads has changed since it last ran: the tiles'
+    // types and owners, the corners' owners, the seats and what each may cross.
+    void Refresh();
+    // Forgets the last passes, so that the next Refresh recomputes: for a board whose tiles were replaced.
+    void Invalidate();
 
     // Type by type in catalogue order, within a type in grid order. Throws std::out_of_range for a player
     // without an entry in GlobalStats.
@@ -145,7 +150,17 @@ class AreaManager {
     void UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
                              const Neighbours& neighbours, const std::vector<const Player*>& owners);
 
+    // Everything the passes read from the board, one word each: set from the board when `fill` is true, else
+    // compared with it; true when it held the board already.
+    bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const;
+
     const GridController* controller_;
+    // The board as the last Update and the last UpdateDistances read it; the distances count only while the
+    // global stats they read came from that same board.
+    std::vector<std::uintptr_t> areasSignature_;
+    std::vector<std::uintptr_t> distancesSignature_;
+    bool areasCurrent_ = false;
+    bool distancesCurrent_ = false;
     Neighbours neighbours_;
     std::int32_t neighbourColumns_ = -1;
     std::int32_t neighbourRows_ = -1;

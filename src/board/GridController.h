@@ -41,7 +41,10 @@ class GridController {
     // None until a grid is adopted.
     MapGrid* Grid() const { return grid_.get(); }
     // Adopts a board whose tiles already hold their state; derived state is not recomputed here.
-    void SetGrid(std::unique_ptr<MapGrid> grid) { grid_ = std::move(grid); }
+    void SetGrid(std::unique_ptr<MapGrid> grid) {
+        grid_ = std::move(grid);
+        areaManager_.Invalidate();
+    }
 
     // Created with the controller and kept for its whole life.
     Logic::AreaManager& AreaManager() { return areaManager_; }
