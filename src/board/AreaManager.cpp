@@ -1,7 +1,6 @@
 #include "board/AreaManager.h"
 
 #include <stdexcept>
-#include <unordered_set>
 
 #include "board/GameState.h"
 #include "board/GridController.h"
@@ -184,12 +183,18 @@ std::vector<Area> AreaManager::FindPlayerAreas(const Player& player) const {
 
 std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) const {
     const PlayerResearchInfo research(player);
-    std::unordered_set<const MapCorner*> visited;
+    std::vector<char> visited(Board().Corners().size(), 0);
+    auto visit = [&visited](const MapCorner& corner) {
+        char& mark = visited[static_cast<std::size_t>(corner.Index)];
+        const bool first = mark == 0;
+        mark = 1;
+        return first;
+    };
     std::vector<RoadArea> result;
     std::int32_t nextId = 0;
     for (TileInfo* source : GetPlayerSourceBuildings(player)) {
         MapCorner* start = source->GetCorner(GridCornerDirection::SouthWest);
-        if (!visited.insert(start).second) continue;
+        if (!visit(*start)) continue;
         // The start corner is taken whoever owns it; only the corners reached from it must be the player's.
         RoadArea area;
         area.Corners.push_back(start);
@@ -198,7 +203,7 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
             for (const auto& [direction, edge] : corner.ConnectedEdges()) {
                 if (!IsPassable(*edge, &player, research)) continue;
                 MapCorner& other = edge->GetOppositeCorner(corner);
-                if (other.Owner != &player || !visited.insert(&other).second) continue;
+                if (other.Owner != &player || !visit(other)) continue;
                 area.Corners.push_back(&other);
             }
         }

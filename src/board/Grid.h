@@ -90,6 +90,9 @@ class Grid {
     // The cost function is asked with the owner of the start corner for every edge.
     std::vector<Corner*> GetNeighbors(Corner& start, float distance, const PassableFunc& passableFunc = {},
                                       const CostFunc& costFunc = {});
+    // The same search into `result`, which it empties first, so that a caller can keep its buffer.
+    void GetNeighbors(std::vector<Corner*>& result, Corner& start, float distance,
+                      const PassableFunc& passableFunc = {}, const CostFunc& costFunc = {});
 
     void IncrementCurrentReachedKey();
     std::int32_t CurrentReachedKey() const { return currentReachedKey_; }
@@ -110,6 +113,8 @@ class Grid {
     std::int32_t rows_ = 0;
     float size_ = 0.0f;
     std::int32_t currentReachedKey_ = 1;
+    // The corner search's work list, kept between searches.
+    std::vector<Corner*> searchWork_;
 
     // Deques keep every element at its address while the lists grow.
     std::deque<T> tileStore_;
@@ -170,6 +175,7 @@ void Grid<T>::CreateCorners(T& tile) {
             const float theta = GridHelper::AngleFromDirection(direction);
             corner->Position =
                 tile.Position + Vector3(std::cos(theta) * size_, -std::sin(theta) * size_, 0.0f);
+            corner->Index = static_cast<std::int32_t>(corners_.size());
             corners_.push_back(corner);
         }
         corner->AddConnectedTile(GridHelper::OppositeCornerDirection(direction), &tile);
@@ -205,6 +211,7 @@ void Grid<T>::CreateEdges(T& tile) {
             edge->SetWestCorner(west);
             east->AddConnectedEdge(e.keyAtEast, edge);
             west->AddConnectedEdge(e.keyAtWest, edge);
+            edge->Index = static_cast<std::int32_t>(edges_.size());
             edges_.push_back(edge);
         }
         tile.SetEdge(direction, edge);
@@ -230,15 +237,24 @@ template <class T>
 std::vector<GridCorner<T>*> Grid<T>::GetNeighbors(Corner& start, float distance,
                                                   const PassableFunc& passableFunc,
                                                   const CostFunc& costFunc) {
+    std::vector<Corner*> result;
+    GetNeighbors(result, start, distance, passableFunc, costFunc);
+    return result;
+}
+
+template <class T>
+void Grid<T>::GetNeighbors(std::vector<Corner*>& result, Corner& start, float distance,
+                           const PassableFunc& passableFunc, const CostFunc& costFunc) {
+    result.clear();
     IncrementCurrentReachedKey();
     const std::int32_t key = currentReachedKey_;
     start.GetNeighborsDistance = 0.0f;
     start.GetNeighborsReached = key;
     Player* const owner = start.Owner;
 
-    std::vector<Corner*> result;
     // A corner reached again more cheaply is appended once more, so that its cheaper cost spreads on.
-    std::vector<Corner*> work{&start};
+    std::vector<Corner*>& work = searchWork_;
+    work.assign(1, &start);
     for (std::size_t next = 0; next < work.size(); ++next) {
         Corner& corner = *work[next];
         for (const auto& [direction, edge] : corner.ConnectedEdges()) {
@@ -260,7 +276,6 @@ std::vector<GridCorner<T>*> Grid<T>::GetNeighbors(Corner& start, float distance,
             work.push_back(&neighbor);
         }
     }
-    return result;
 }
 
 template <class T>

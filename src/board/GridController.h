@@ -145,6 +145,9 @@ class GridController {
     int ownershipDepth_ = 0;
     bool lostBuildingNoted_ = false;
     std::vector<const Player*> defeating_;
+    // Kept between ownership passes so that a pass allocates little.
+    std::vector<std::vector<TerritoryClaim>> claimsScratch_;
+    std::vector<MapCorner*> reachedScratch_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

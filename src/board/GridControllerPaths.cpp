@@ -1,5 +1,6 @@
 // Roads and storehouse distances of the grid controller.
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 #include "board/GridController.h"
 #include "board/RoadGeneration/Generate.h"
@@ -37,18 +38,32 @@ bool ChooseStartCorner(RoadArea& area) {
     return false;
 }
 
-std::vector<MapEdge*> EdgesOf(const RoadArea& area) {
-    std::vector<MapEdge*> edges;
-    std::unordered_set<const MapEdge*> seen;
+// The edges of the area's corners in the order first met; `seen` is indexed by edge and left all false.
+void EdgesOf(const RoadArea& area, std::vector<MapEdge*>& edges, std::vector<char>& seen) {
+    edges.clear();
     for (const MapCorner* corner : area.Corners)
-        for (const auto& [direction, edge] : corner->ConnectedEdges())
-            if (seen.insert(edge).second) edges.push_back(edge);
-    return edges;
+        for (const auto& [direction, edge] : corner->ConnectedEdges()) {
+            char& mark = seen[static_cast<std::size_t>(edge->Index)];
+            if (mark) continue;
+            mark = 1;
+            edges.push_back(edge);
+        }
+    for (const MapEdge* edge : edges) seen[static_cast<std::size_t>(edge->Index)] = 0;
 }
 
-void LayRoads(RoadArea& area) {
+// Road costs are sums of quarter steps; such a cost converts exactly without going through text.
+Decimal CostAsDecimal(double cost) {
+    const double quarters = cost * 4.0;
+    if (quarters == static_cast<double>(static_cast<std::int64_t>(quarters)) && quarters > -1e12 && quarters < 1e12) {
+        const auto whole = static_cast<std::int64_t>(quarters);
+        return whole == 0 ? Decimal{} : Decimal(whole * 25, 2).Reduced();
+    }
+    return Decimal::FromDouble(cost);
+}
+
+void LayRoads(RoadArea& area, std::vector<MapEdge*>& edges, std::vector<char>& seen) {
     const bool linked = ChooseStartCorner(area);
-    const std::vector<MapEdge*> edges = EdgesOf(area);
+    EdgesOf(area, edges, seen);
     // Not necessarily the area's player: a start corner is not owner-checked.
     const Player* player = area.Corners.empty() ? nullptr : area.Corners.front()->Owner;
     const PlayerResearchInfo research = player ? PlayerResearchInfo(*player) : PlayerResearchInfo();
@@ -74,8 +89,10 @@ void GridController::UpdatePaths() {
             IsBuilding(*tile) ? tile->TileType()->RoadType : GridCornerState::Empty;
 
     areaManager_.Update();
+    std::vector<MapEdge*> edges;
+    std::vector<char> seen(grid.Edges().size(), 0);
     for (auto& [player, areas] : areaManager_.RoadAreas)
-        for (RoadArea& area : areas) LayRoads(area);
+        for (RoadArea& area : areas) LayRoads(area, edges, seen);
 
     for (TileInfo* tile : grid.Tiles()) {
         const MapCorner& corner = *tile->GetCorner(GridCornerDirection::SouthWest);
@@ -84,7 +101,7 @@ void GridController::UpdatePaths() {
             tile->StorehouseDistance = autonomous ? Decimal::One : Decimal::MinusOne;
         } else {
             // Road costs are sums of quarter steps: exact as decimals.
-            tile->StorehouseDistance = Decimal::FromDouble(corner.Cost);
+            tile->StorehouseDistance = CostAsDecimal(corner.Cost);
         }
         if (IsBuilding(*tile)) {
             const bool stone = HasRoadBuilding(tile->Owner()) && (corner.State == GridCornerState::Primary ||

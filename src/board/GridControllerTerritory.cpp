@@ -1,7 +1,6 @@
 // Territory and ownership of the grid controller: corners claimed by the territory sources, tiles owned
 // where all six corners agree, and everything that follows from the owners recomputed in a fixed order.
 #include <limits>
-#include <unordered_map>
 
 #include "board/GameState.h"
 #include "board/GridController.h"
@@ -101,25 +100,27 @@ void GridController::UpdateOwnership() {
     MapGrid& grid = *grid_;
     const std::vector<TileInfo*>& tiles = grid.Tiles();
 
-    std::unordered_map<const MapCorner*, std::vector<TerritoryClaim>> claims;
-    claims.reserve(grid.Corners().size());
-    for (const MapCorner* corner : grid.Corners()) claims[corner];
+    // Indexed by corner; read only before the removals below, which may run a nested update that refills it.
+    std::vector<std::vector<TerritoryClaim>>& claims = claimsScratch_;
+    claims.resize(grid.Corners().size());
+    for (auto& list : claims) list.clear();
 
     for (TileInfo* tile : tiles) {
         tile->IsContested = false;
         for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
     }
 
+    std::vector<MapCorner*>& reached = reachedScratch_;
     for (TileInfo* source : tiles) {
         if (!IsSource(*source)) continue;
         const float reach = static_cast<float>(2 * source->TileType()->TerritoryDistance);
         for (MapCorner* corner : source->Corners()) {
             corner->Owner = source->Owner();
-            const std::vector<MapCorner*> reached = grid.GetNeighbors(*corner, reach);
-            claims[corner].push_back({source->Owner(), source, 0});
+            grid.GetNeighbors(reached, *corner, reach);
+            claims[static_cast<std::size_t>(corner->Index)].push_back({source->Owner(), source, 0});
             // The search scratch holds each corner's distance until the next search.
             for (MapCorner* neighbor : reached)
-                claims[neighbor].push_back(
+                claims[static_cast<std::size_t>(neighbor->Index)].push_back(
                     {source->Owner(), source, static_cast<std::int32_t>(neighbor->GetNeighborsDistance)});
         }
     }
@@ -127,7 +128,9 @@ void GridController::UpdateOwnership() {
     for (TileInfo* tile : tiles) {
         if (IsSource(*tile)) continue;
         for (MapCorner* corner : tile->Corners())
-            corner->Owner = IsEdgeCorner(*corner) ? nullptr : GetOwnerResult(claims[corner]);
+            corner->Owner = IsEdgeCorner(*corner)
+                                ? nullptr
+                                : GetOwnerResult(claims[static_cast<std::size_t>(corner->Index)]);
     }
 
     // By index: a removal below may run a nested update.

@@ -100,6 +100,8 @@ class GridCorner : public GridElement {
     // GetNeighborsReached equals the grid's current reached key.
     std::int32_t GetNeighborsReached = 0;
     float GetNeighborsDistance = 0.0f;
+    // Position in the grid's corner list, for tables indexed by corner; -1 outside a grid.
+    std::int32_t Index = -1;
 
     // Scratch of road generation.
     float RoadGenCost = 0.0f;

@@ -2,6 +2,8 @@
 // reaches its neighbour across one.
 #pragma once
 
+#include <cstdint>
+
 #include "board/ArgumentOutOfRangeError.h"
 #include "board/GridCorner.h"
 #include "board/GridEdgeState.h"
@@ -47,6 +49,8 @@ class GridEdge : public GridElement {
     GridEdgeState State = GridEdgeState::Empty;
     // Fixed factor in [0.95, 1.05) by which road generation prefers some edges over others.
     float RoadGenCostVariation = 1.0f;
+    // Position in the grid's edge list, for tables indexed by edge; -1 outside a grid.
+    std::int32_t Index = -1;
 
   private:
     void UpdatePosition() {
