@@ -1,6 +1,15 @@
 # Shared build rules: one static library per area folder, one test program per area.
 
-set(KESTRUNE_WARNINGS -Wall -Wextra -Werror)
+include(GNUInstallDirs)
+
+set(KESTRUNE_WARNINGS -Wall -Wextra)
+if(KESTRUNE_WERROR)
+  list(APPEND KESTRUNE_WARNINGS -Werror)
+endif()
+# GCC 12 warns of overlapping copies in string concatenations that cannot overlap, at -O3 only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KESTRUNE_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 # Rules must compute the same numbers on every machine: no fused multiply-add, no fast-math.
 set(KESTRUNE_FP_FLAGS -ffp-contract=off -fno-fast-math)
 
@@ -43,8 +52,14 @@ function(kestrune_tests area)
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${area} PRIVATE KESTRUNE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
   kestrune_flags(test_${area})
+  # Areas on the host layer open windows (offscreen); the others run with no display at all.
+  set(label headless)
+  if(area IN_LIST KESTRUNE_HOST_AREAS)
+    set(label window)
+  endif()
   gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KESTRUNE_ASSETS=${KESTRUNE_ASSETS_DIR}")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KESTRUNE_ASSETS=${KESTRUNE_ASSETS_DIR}" LABELS ${label}
+               TIMEOUT 300)
 endfunction()
 
 # kestrune_tool(<name> SOURCES ... DEPS ...): a command-line program in bin/.
@@ -54,4 +69,17 @@ function(kestrune_tool name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   kestrune_flags(${name})
+  # The game, the service and the tools are installed; benchmarks and test programs are not.
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^(app|server|tools)(/|$)")
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endfunction()
+
+# Labels every test of the calling folder (headless, window or tool) and bounds its time: `ctest -L headless`.
+function(kestrune_label_tests label)
+  get_property(folder_tests DIRECTORY PROPERTY TESTS)
+  if(folder_tests)
+    set_tests_properties(${folder_tests} PROPERTIES LABELS ${label} TIMEOUT 300)
+  endif()
 endfunction()

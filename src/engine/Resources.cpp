@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "core/services/ResourcesFolder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -10,8 +12,7 @@ namespace Tremvoll::Kestrune::Engine {
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::filesystem::path Resources::DefaultRoot() {
-    if (const char* overridden = std::getenv("KESTRUNE_ASSETS"); overridden && *overridden) return overridden;
-    return KESTRUNE_ASSETS_DIR;
+    return ResourcesFolder::Path();
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) const {

@@ -23,7 +23,7 @@ class ResourceError : public std::runtime_error {
 class Resources {
   public:
     explicit Resources(std::filesystem::path root);
-    // $KESTRUNE_ASSETS when set, else the assets folder of the source tree this was built from.
+    // The game's resources folder (see ResourcesFolder::Path).
     static std::filesystem::path DefaultRoot();
 
     const std::filesystem::path& Root() const { return root_; }

@@ -90,6 +90,10 @@ void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(window_, width, height);
 }
 
+void Window::AllowOrientations(const char* orientations) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, orientations);
+}
+
 void Window::SetShape(ScreenShape shape) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);

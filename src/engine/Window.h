@@ -46,6 +46,9 @@ class Window {
     // Turning the device is a change of the window's shape on the desktop.
     void SetSize(int width, int height);
     void SetShape(ScreenShape shape);
+    // The orientations the platform may turn the screen to, as a blank-separated list of
+    // "LandscapeLeft", "LandscapeRight", "Portrait" and "PortraitUpsideDown".
+    static void AllowOrientations(const char* orientations);
 
     GraphicsApi Api() const { return api_; }
     std::string GpuName() const;

@@ -1,7 +1,5 @@
 #include "shell/DeviceOptions.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,6 +8,7 @@
 #include "core/services/Language.h"
 #include "core/services/StringProvider.h"
 #include "engine/Host.h"
+#include "engine/Window.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GraphicManager.h"
 
@@ -46,7 +45,7 @@ const char* DeviceOptions::OrientationHint(ScreenOrientation orientation) {
 }
 
 void DeviceOptions::ApplyScreenOrientation(ScreenOrientation orientation) {
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, OrientationHint(orientation));
+    Engine::Window::AllowOrientations(OrientationHint(orientation));
 }
 
 void DeviceOptions::ApplyLanguage(const std::string& code) {

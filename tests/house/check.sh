@@ -1,19 +1,92 @@
 #!/usr/bin/env bash
-# The project's own rules, run as a test: the game's rules never include the host layer, and the code
-# speaks of itself, not of the documents it was designed from.
+# The project's own rules, run as a test: every folder includes only the layers below it, programs and
+# benchmarks never build from tests/, only the host layer speaks to SDL and GL, and the code speaks of
+# itself, not of the documents it was designed from.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+# The tree to check: the project, or another tree given as the first argument.
+root=${1:-$(cd "$(dirname "$0")/../.." && pwd)}
 cd "$root"
 failed=0
 
-headless=(src/core src/board src/rules src/ai src/campaign tools)
-existing=()
-for d in "${headless[@]}"; do [[ -d $d ]] && existing+=("$d"); done
-if ((${#existing[@]})); then
-  hits=$(grep -rnE '#include\s*[<"](SDL|GL|GLES|EGL|engine/|shell/|ui/|screens/|menus/|online/)' "${existing[@]}" || true)
-  if [[ -n $hits ]]; then
-    echo "headless code includes the host layer:"; echo "$hits"; failed=1
+# Which areas a folder's code may include ("board/TileInfo.h" is area board). A test folder may include
+# what its area may, and the test helpers beside it.
+declare -A allowed=(
+  [src/core]="core"
+  [src/board]="core board"
+  [src/rules]="core board rules"
+  [src/ai]="core board rules ai"
+  [src/campaign]="core board rules ai campaign"
+  [src/engine]="core engine"
+  [src/shell]="core engine shell"
+  [src/online]="core board rules engine online"
+  [src/ui]="core board rules engine shell ui"
+  [src/screens]="core board rules ai campaign engine shell ui online screens"
+  [src/menus]="core board rules ai campaign engine shell ui online screens menus"
+  [server]="core board rules online server"
+  [tools]="core board rules ai campaign online server common"
+  [bench]="core board rules ai campaign engine shell ui screens"
+  [app]="core board rules ai campaign engine shell ui online screens menus gallery"
+)
+# Folders whose code may speak to SDL, GL and the audio and font libraries directly.
+host_folders=" src/engine app tests/engine tests/e2e bench "
+
+includes_of() {  # prints "file:line:area" for every quoted include with a folder
+  grep -rnoE '#include\s*"[A-Za-z_]+/[^"]+"' "$1" --include='*.h' --include='*.cpp' 2>/dev/null |
+    sed -E 's/#include\s*"([A-Za-z_]+)\/[^"]*"/\1/'
+}
+
+violations() {  # folder, allowed areas: prints every include of an area outside them
+  local folder=$1 areas=" $2 " line
+  [[ -d $folder ]] || return 0
+  while IFS= read -r line; do
+    [[ $areas == *" ${line##*:} "* ]] || echo "  $line"
+  done < <(includes_of "$folder")
+}
+
+for folder in "${!allowed[@]}"; do
+  out=$(violations "$folder" "${allowed[$folder]}")
+  if [[ -n $out ]]; then
+    echo "$folder includes an area outside its layers (${allowed[$folder]}):"; echo "$out"; failed=1
   fi
+done
+# A test folder may include what its area may, the test helpers of those areas and the fixtures.
+for tests_folder in tests/*/; do
+  area=$(basename "$tests_folder")
+  key="src/$area"
+  [[ $area == server ]] && key=server
+  [[ -n ${allowed[$key]:-} ]] || continue
+  out=$(violations "tests/$area" "${allowed[$key]} fixtures")
+  if [[ -n $out ]]; then
+    echo "tests/$area includes an area outside its layers:"; echo "$out"; failed=1
+  fi
+done
+
+# Programs, tools and benchmarks are built from the project's libraries, never from its tests.
+for folder in app tools bench server; do
+  [[ -d $folder ]] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    path=$(sed -E 's/.*#include\s*"([^"]+)".*/\1/' <<<"$hit")
+    if [[ -f tests/$path && ! -f src/$path && ! -f $path && ! -f $(dirname "$file")/$path && ! -f tools/$path ]]; then
+      echo "$file builds from a test file: $path"
+      failed=1
+    fi
+  done < <(grep -rnE '#include\s*"[^"]+"' "$folder" --include='*.h' --include='*.cpp' 2>/dev/null)
+  hits=$(grep -nE 'include_directories\([^)]*tests|/tests/' "$folder"/CMakeLists.txt "$folder"/*/CMakeLists.txt 2>/dev/null |
+    grep -v 'fixtures/data-broken' || true)
+  if [[ -n $hits ]]; then
+    echo "a program's build reaches into tests/:"; echo "$hits"; failed=1
+  fi
+done
+
+# Only the host layer speaks to SDL and GL.
+hits=$(grep -rnE '#include\s*[<"](SDL|GL/|GLES|EGL|KHR/)' src tests tools server bench app --include='*.h' --include='*.cpp' 2>/dev/null |
+  while IFS= read -r hit; do
+    top=$(cut -d/ -f1-2 <<<"${hit%%:*}")
+    [[ $host_folders == *" $top "* || $host_folders == *" ${top%%/*} "* ]] || echo "$hit"
+  done)
+if [[ -n $hits ]]; then
+  echo "code outside the host layer includes SDL or GL:"; echo "$hits"; failed=1
 fi
 
 # Built from pieces so that this file does not match itself.

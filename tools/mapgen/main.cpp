@@ -20,7 +20,6 @@
 #include "core/EnumTable.h"
 #include "core/Json.h"
 #include "core/Log.h"
-#include "core/services/ResourcesFolder.h"
 
 namespace {
 
@@ -91,8 +90,6 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
 
 // Read before the clock starts, so that --time measures generation alone.
 void LoadCatalogues() {
-    if (ResourcesFolder::List("TileTypes", ".json").empty())
-        ResourcesFolder::SetPath(KESTRUNE_MAPGEN_TERRAIN_DIR);
     Tiles::TileTypeProvider::Load();
     Assets::Scripts::Logic::Units::UnitTypeProvider::Load();
 }
