@@ -1,8 +1,7 @@
 #include "shell/ExternalLinkManager.h"
 
-#include <SDL.h>
-
 #include "core/Log.h"
+#include "engine/Platform.h"
 #include "shell/LifecycleProvider.h"
 
 namespace Tremvoll::Kestrune::Lifecycle::ExternalLinks {
@@ -10,7 +9,8 @@ namespace Tremvoll::Kestrune::Lifecycle::ExternalLinks {
 void DefaultExternalLinkProvider::Open(const std::string& url) {
     // Only web addresses: the setting must not open files or run handlers of other schemes.
     if (url.rfind("https://", 0) != 0) return;
-    if (SDL_OpenURL(url.c_str()) != 0) Log().warn("Cannot open {}: {}", url, SDL_GetError());
+    if (std::string error; !Engine::Platform::OpenUrl(url, error))
+        Log().warn("Cannot open {}: {}", url, error);
 }
 
 std::unique_ptr<IExternalLinkProvider>& ExternalLinkManager::Slot() {

@@ -1,11 +1,10 @@
 #include "shell/GraphicManager.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "engine/Camera.h"
 #include "engine/Host.h"
+#include "engine/Platform.h"
 #include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
 #include "shell/AndroidApiLevel.h"
@@ -16,8 +15,8 @@ namespace Tremvoll::Kestrune {
 namespace {
 
 constexpr std::array<std::string_view, 7> KnownUseCompatible{
-    "Adreno (TM) 302",      "Adreno (TM) 304", "Adreno (TM) 305", "Adreno (TM) 306",
-    "Adreno (TM) 308",      "PowerVR Rogue GE8320", "PowerVR GE8320",
+    "Adreno (TM) 302", "Adreno (TM) 304",      "Adreno (TM) 305", "Adreno (TM) 306",
+    "Adreno (TM) 308", "PowerVR Rogue GE8320", "PowerVR GE8320",
 };
 
 }  // namespace
@@ -123,7 +122,7 @@ GraphicsDeviceFacts GraphicManager::Device() {
         facts.Api = system.Api;
         facts.DeviceName = system.GpuName;
     } else {
-        facts.SystemMemoryMb = SDL_GetSystemRAM();
+        facts.SystemMemoryMb = Engine::Platform::SystemRamMb();
     }
     return facts;
 }

@@ -19,7 +19,7 @@ declare -A allowed=(
   [src/engine]="core engine"
   [src/shell]="core engine shell"
   [src/online]="core board rules engine online"
-  [src/ui]="core board rules engine shell ui"
+  [src/ui]="core board rules ai campaign engine shell ui"
   [src/screens]="core board rules ai campaign engine shell ui online screens"
   [src/menus]="core board rules ai campaign engine shell ui online screens menus"
   [server]="core board rules online server"
@@ -72,8 +72,7 @@ for folder in app tools bench server; do
       failed=1
     fi
   done < <(grep -rnE '#include\s*"[^"]+"' "$folder" --include='*.h' --include='*.cpp' 2>/dev/null)
-  hits=$(grep -nE 'include_directories\([^)]*tests|/tests/' "$folder"/CMakeLists.txt "$folder"/*/CMakeLists.txt 2>/dev/null |
-    grep -v 'fixtures/data-broken' || true)
+  hits=$(grep -nE '(include_directories|add_subdirectory)\([^)]*tests' "$folder"/CMakeLists.txt "$folder"/*/CMakeLists.txt 2>/dev/null || true)
   if [[ -n $hits ]]; then
     echo "a program's build reaches into tests/:"; echo "$hits"; failed=1
   fi

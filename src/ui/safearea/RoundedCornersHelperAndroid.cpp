@@ -1,15 +1,14 @@
 #include "ui/safearea/RoundedCornersHelperAndroid.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "engine/Platform.h"
 #include "shell/AndroidApiLevel.h"
 
 namespace Tremvoll::Kestrune::PlatformSpecific::Android {
 
 RoundedCornersInfo RoundedCornersHelperAndroid::GetRoundedCornersInfo() {
-    const std::string platform = SDL_GetPlatform();
+    const std::string platform = Engine::Platform::Name();
     return ForPlatform(platform, platform == "Android", AndroidApiLevel::GetApiLevel());
 }
 
