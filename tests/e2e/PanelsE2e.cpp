@@ -20,6 +20,8 @@
 #include "screens/PanelLook.h"
 #include "screens/administration/AdministrationPanelView.h"
 #include "screens/contexttabs/ContextPanelView.h"
+#include "screens/mapeditor/EditorPanel.h"
+#include "core/services/ReleaseManager.h"
 #include "screens/research/ResearchPanelView.h"
 #include "screens/trade/TradePanelView.h"
 
@@ -359,6 +361,73 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     step(Nth("MoveUp", 3));
     EXPECT_EQ((*me.FoodPrios)[2], TileTypeId::House);
     Compare("panel-administration");
+}
+
+// The designers' editor behind the developer flag: a water brush paints the tiles picked next, and the
+// edited game goes to the clipboard as saved text that starts again as the edited game.
+TEST_F(PanelsE2e, TheEditorPaintsWithItsBrushAndCopiesTheGame) {
+    ReleaseManager::SetEnableDeveloperActions(true);
+    manager = std::make_unique<Logic::GameManager>();
+    Logic::Game::Start(NewGame());
+    Logic::GameInstance& game = Logic::Game::Current();
+    Logic::Player& me = *game.Players[0];
+    std::vector<Logic::TileInfo*> fields;
+    for (Logic::TileInfo* tile : game.GridController->Grid()->Tiles())
+        if (tile->Owner() == &me && tile->TileType()->IsGrassland) fields.push_back(tile);
+    ASSERT_GE(fields.size(), 3u);
+
+    Engine::SceneObject& root = host->GetWorld().CreateObject("Canvas");
+    canvas = &root;
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<RectElement>();
+    root.AddComponent<Engine::UiImage>().Color = {0.09f, 0.12f, 0.17f, 1.0f};
+    EditorPanel editor;
+    editor.ShowEditor = true;
+    std::string copied;
+    editor.SetClipboardText = [&](const std::string& text) {
+        host->SetClipboardText(text);
+        copied = text;
+    };
+    Actions::AttackSelection counts;
+    ContextPanel panel(counts, &editor);
+    RectElement& frame = Look::Place(root, "ContextPanel", 1280 - ContextPanelView::Width - 16, 16,
+                                     ContextPanelView::Width, ContextPanelView::Height);
+    std::function<void()> refresh;
+    ContextPanelView view(frame, panel, [&] { refresh(); });
+    refresh = [&] {
+        panel.Show(selection.tile);
+        view.Repaint();
+    };
+    selection.tile = fields[0];
+    refresh();
+    host->RunFrame();
+    ASSERT_TRUE(panel.Editor->Offered);
+    std::size_t editorTab = 0;
+    for (const ContextTab* tab : panel.Tabs()) {
+        if (!tab->Offered) continue;
+        if (tab->Id == TabId::ContextEditor) break;
+        ++editorTab;
+    }
+    Click(Nth("Tab", editorTab));
+    ASSERT_EQ(panel.ActiveTab(), TabId::ContextEditor);
+    Click(Nth("BrushToggle", 4));
+    EXPECT_EQ(editor.ActiveBrush(), TileTypeId::Water);
+    Compare("panel-editor");
+
+    for (Logic::TileInfo* tile : {fields[1], fields[2]}) {
+        selection.tile = tile;
+        refresh();
+        host->RunFrame();
+        EXPECT_EQ(tile->TileType()->Id, TileTypeId::Water);
+    }
+    Click(Nth("BrushToggle", 0));
+    Click(Nth("EditorCommand", 4));
+    ASSERT_FALSE(copied.empty());
+    const int column = fields[2]->Column, row = fields[2]->Row;
+    Logic::Game::Start(copied);
+    EXPECT_EQ(Logic::Game::Current().GridController->Grid()->GetTileAt(column, row)->TileType()->Id,
+              TileTypeId::Water);
+    ReleaseManager::Reset();
 }
 
 }  // namespace

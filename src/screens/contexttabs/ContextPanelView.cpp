@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/PanelLook.h"
+#include "screens/mapeditor/EditorPanel.h"
 #include "screens/trade/TradePanelView.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
@@ -133,6 +134,9 @@ void ContextPanelView::Page(RectElement& page) {
             break;
         case TabId::ContextDev:
             ButtonsPage(page, panel_->Dev.DevActionPanel, y);
+            break;
+        case TabId::ContextEditor:
+            if (panel_->Editor) EditorPage(page, y);
             break;
         default:
             break;
@@ -303,6 +307,116 @@ void ContextPanelView::ExpeditionPage(RectElement& page, float& y) {
         Text(button, view.StartText, 50, 0, Inner - 60, 46, 17, TextAnchor::MiddleLeft, TextColor, true);
         y += 56;
     }
+}
+
+// The designers' editor: steppers stand for its choice lists, so that one press moves to the next entry.
+void ContextPanelView::EditorPage(RectElement& page, float& y) {
+    EditorPanel& editor = panel_->Editor->Panel();
+    const EditorPanel::View& view = editor.Current();
+    Text(page, view.StatusText, 0, y, Inner, 24, 15, TextAnchor::MiddleLeft, DimText);
+    y += 30;
+    auto stepper = [&](const std::string& name, const std::vector<EditorPanel::Entry>& entries, int index,
+                       std::function<void(const std::string&)> choose) {
+        RectElement& row = Place(page, name, 0, y, Inner, 40);
+        Fill(row, CardColor);
+        const int count = static_cast<int>(entries.size());
+        const std::string shown = index >= 0 && index < count ? entries[index].Name : std::string("-");
+        Text(row, shown, 52, 0, Inner - 104, 40, 15, TextAnchor::MiddleCenter, TextColor, true);
+        for (int side : {-1, 1}) {
+            RectElement& button = Place(row, side < 0 ? "Previous" : "Next", side < 0 ? 4 : Inner - 44, 4, 40, 32);
+            const bool usable = view.DropdownsInteractable && count > 0;
+            MakeButton(
+                button, [this, entries, index, count, side, choose] {
+                    choose(entries[((index < 0 ? 0 : index) + side + count) % count].Name);
+                    if (changed_) changed_();
+                },
+                usable);
+            Glyph(button, side < 0 ? "chevron_left" : "chevron_right", 8, 4, 24,
+                  WithAlpha(TextColor, usable ? 1.0f : 0.4f));
+        }
+        y += 46;
+    };
+    stepper("TileTypeDropdown", view.TileTypes, view.TileTypeIndex, [&editor](const std::string& n) {
+        editor.TileTypeChosen(n);
+    });
+    stepper("ConstructionTribeDropdown", view.Tribes, view.TribeIndex, [&editor](const std::string& n) {
+        editor.TribeChosen(n);
+    });
+    stepper("PlayerDropdown", view.Players, view.PlayerIndex, [&editor](const std::string& n) {
+        editor.PlayerChosen(n);
+    });
+    auto slider = [&](const std::string& name, const EditorPanel::SliderView& shown, bool soldiers) {
+        RectElement& row = Place(page, name, 0, y, Inner, 40);
+        Fill(row, CardColor);
+        Icon(row, soldiers ? Icons::IconId::ActionRecruitSoldier : Icons::IconId::ActionPromoteSoldier, 8, 6, 28);
+        Text(row, shown.Label.empty() ? "-" : shown.Label, 52, 0, Inner - 150, 40, 16, TextAnchor::MiddleCenter,
+             TextColor, true);
+        for (int side : {-1, 1}) {
+            RectElement& button = Place(row, side < 0 ? "Less" : "More", side < 0 ? Inner - 92 : Inner - 46, 4, 40, 32);
+            const float value = shown.Value + side;
+            const bool usable = shown.Interactable && value >= shown.Min && value <= shown.Max;
+            MakeButton(
+                button, [this, &editor, value, soldiers] {
+                    if (soldiers)
+                        editor.SoldierSliderMoved(value);
+                    else
+                        editor.GeneralSliderMoved(value);
+                    if (changed_) changed_();
+                },
+                usable);
+            Glyph(button, side < 0 ? "remove" : "add", 8, 4, 24, WithAlpha(TextColor, usable ? 1.0f : 0.4f));
+        }
+        y += 46;
+    };
+    slider("SoldierSlider", view.Soldiers, true);
+    slider("GeneralSlider", view.Generals, false);
+
+    const char* brushes[] = {"block", "grass", "forest", "landslide", "waves", "terrain", "diamond", "landscape",
+                             "house"};
+    for (std::size_t b = 0; b < EditorPanel::Brushes().size(); ++b) {
+        RectElement& toggle = Place(page, "BrushToggle", b * 45.0f, y, 41, 40);
+        const bool on = editor.ActiveBrush() == EditorPanel::Brushes()[b];
+        MakeButton(
+            toggle, [this, &editor, b] {
+                editor.BrushToggled(b, true);
+                Repaint();
+            },
+            true, on ? ActiveColor : ButtonColor);
+        Glyph(toggle, brushes[b], 8, 8, 24, on ? SlotColor : TextColor);
+    }
+    y += 48;
+    const std::pair<const char*, const char*> commands[] = {{"Update map", "refresh"},
+                                                            {"Visibility", "visibility"},
+                                                            {"Mountains", "terrain"},
+                                                            {"Reset state", "restart_alt"},
+                                                            {"Copy data", "content_copy"}};
+    for (std::size_t c = 0; c < std::size(commands); ++c) {
+        RectElement& button =
+            Place(page, "EditorCommand", (c % 2) * (Inner / 2 + 3), y + (c / 2) * 44.0f, Inner / 2 - 3, 38);
+        MakeButton(button, [this, &editor, c] {
+            switch (c) {
+                case 0:
+                    editor.UpdateMap();
+                    break;
+                case 1:
+                    editor.Visibility();
+                    break;
+                case 2:
+                    editor.Mountains();
+                    break;
+                case 3:
+                    editor.ResetState();
+                    break;
+                default:
+                    editor.CopyData();
+                    break;
+            }
+            if (changed_) changed_();
+        });
+        Glyph(button, commands[c].second, 8, 7, 24);
+        Text(button, commands[c].first, 40, 0, Inner / 2 - 48, 38, 14, TextAnchor::MiddleLeft, TextColor, true);
+    }
+    y += 132;
 }
 
 }  // namespace Tremvoll::Kestrune::UI::InGame

@@ -29,6 +29,7 @@ class ContextPanelView {
     void ButtonsPage(Engine::RectElement& page, const Actions::ActionsPanel& buttons, float& y);
     void AttackPage(Engine::RectElement& page, float& y);
     void ExpeditionPage(Engine::RectElement& page, float& y);
+    void EditorPage(Engine::RectElement& page, float& y);
     void Slots(Engine::RectElement& page, const MilitarySlots& slots, float y);
 
     Engine::RectElement* frame_;

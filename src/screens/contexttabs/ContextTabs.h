@@ -138,6 +138,7 @@ class EditorTab final : public ContextTab {
     explicit EditorTab(EditorPanel& panel) : ContextTab(TabId::ContextEditor), panel_(&panel) {}
     void UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* activeTile) override;
     bool IsShown(const AvailableActionsList& actions, const Logic::TileInfo* activeTile) const override;
+    EditorPanel& Panel() const { return *panel_; }
 
   private:
     EditorPanel* panel_;
