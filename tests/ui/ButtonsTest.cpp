@@ -194,3 +194,30 @@ TEST(ButtonLongPress, FiresAfterTheThresholdOnceAndNotWhenLiftedBefore) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
+
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+namespace {
+
+TEST(UiButton, ACopyOfATemplatePaintsAndPressesItsOwnElements) {
+    UiWorld ui;
+    Engine::SceneObject& holder = ui.root.AddChild("Templates");
+    holder.SetActive(false);
+    TextButton& original = Look::AddTextButton(holder, "Row");
+    Engine::SceneObject& copyObject = Engine::SceneObject::Instantiate(original.Object(), &ui.root);
+    auto* copy = copyObject.GetComponent<TextButton>();
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->TextElement->Object().IsDescendantOf(copyObject));
+    EXPECT_TRUE(copy->BadgeElement->Object().IsDescendantOf(copyObject));
+    copy->SetText("Copy");
+    EXPECT_EQ(original.TextElement->Text(), "Row");
+    int presses = 0;
+    copy->Press.AddListener([&] { ++presses; });
+    ui.Tap(*copyObject.GetComponent<RectElement>());
+    EXPECT_EQ(presses, 1);
+    copy->SetIsInteractable(false);
+    EXPECT_FALSE(copy->ButtonComponent()->Interactable());
+    EXPECT_TRUE(original.ButtonComponent()->Interactable());
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::UI::Controls::Buttons

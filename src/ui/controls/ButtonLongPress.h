@@ -25,6 +25,7 @@ class ButtonLongPress : public Engine::Component,
     void OnPointerExit(const Engine::PointerEvent&) override { isPointerDown_ = false; }
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ButtonLongPress>(*this); }
     void OnFrame() override {
         if (!isPointerDown_ || longPressTriggered_) return;
         if (Time().TimeSinceStart - timePressStarted_ > durationThreshold) {

@@ -2,6 +2,7 @@
 // sizes itself to its content, a column for dialog content, and a row-or-column that follows the screen.
 #pragma once
 
+#include "engine/CloneMap.h"
 #include "engine/Handle.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
@@ -32,6 +33,8 @@ class BasicLayoutGroup final : public Engine::LayoutGroup {
   protected:
     void OnChildrenChanged() override;
     void OnParentChanged() override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<BasicLayoutGroup>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override { Reference = map.Map(Reference); }
 
   private:
     void Arrange();
@@ -59,6 +62,9 @@ class StackLayout final : public Engine::LayoutGroup {
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { Place(0); }
     void SetLayoutVertical() override { Place(1); }
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<StackLayout>(*this); }
 
   private:
     template <class T>
@@ -94,6 +100,9 @@ class DialogStackLayout final : public Engine::LayoutGroup {
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DialogStackLayout>(*this); }
 
   private:
     template <class T>

@@ -3,10 +3,13 @@
 // when the chosen button comes back its page is shown again. A listener may refuse a change beforehand.
 #pragma once
 
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include <cstdint>
 #include <vector>
 
 #include "core/ids/TopicId.h"
+#include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
@@ -26,6 +29,9 @@ using InGame::TabId;
 class TabItem : public Engine::Component {
   public:
     TabId Id = TabId::None;
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TabItem>(*this); }
 };
 
 struct TabButtonEventArgs {
@@ -69,6 +75,13 @@ class TabButton : public Engine::Component {
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TabButton>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        Item = map.Map(Item);
+        Background = map.Map(Background);
+        TutorialIndicator = map.Map(TutorialIndicator);
+        Badge = map.Map(Badge);
+    }
 
   private:
     bool isActive_ = false;
@@ -102,6 +115,14 @@ class TabControl : public Engine::Component {
   protected:
     void OnCreated() override;
     void OnEnabled() override;
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TabControl>(*this); }
+    // A copy finds its own buttons when it is created.
+    void RemapReferences(const Engine::CloneMap& map) override {
+        CloseButton = map.Map(CloseButton);
+        TabButtonRoot = map.Map(TabButtonRoot);
+        buttons_.clear();
+        activeTabIndex_ = selectedTabIndex_ = -1;
+    }
 
   private:
     TabId IdAt(std::int32_t index) const;

@@ -2,10 +2,13 @@
 // the oldest entry when nothing is showing, and the panel that draws one.
 #pragma once
 
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "engine/CloneMap.h"
 #include "engine/Handle.h"
 #include "shell/Singleton.h"
 #include "ui/notifications/NotificationInfo.h"
@@ -45,6 +48,13 @@ class NotificationPanel final : public Engine::Component {
 
     // A panel in the game's look at the top centre of the parent, hidden until a notification shows.
     static NotificationPanel& Build(Engine::SceneObject& parent);
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<NotificationPanel>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        Icon = map.Map(Icon);
+        Text = map.Map(Text);
+    }
 };
 
 class NotificationDisplay final : public Engine::Component {

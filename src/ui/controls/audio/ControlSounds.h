@@ -14,6 +14,7 @@ class ButtonSounds : public Engine::Component {
     AudioId Click = AudioId::None;
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ButtonSounds>(*this); }
     void OnStarted() override;
 };
 
@@ -24,6 +25,7 @@ class DropdownSounds : public Engine::Component {
     AudioId Closed = AudioId::None;
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<DropdownSounds>(*this); }
     void OnStarted() override;
 
   private:
@@ -35,6 +37,7 @@ class SliderSounds : public Engine::Component {
     AudioId Change = AudioId::None;
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<SliderSounds>(*this); }
     void OnStarted() override;
 };
 
@@ -44,6 +47,7 @@ class ToggleSounds : public Engine::Component {
     AudioId Change = AudioId::None;
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<ToggleSounds>(*this); }
     void OnStarted() override;
 
   private:

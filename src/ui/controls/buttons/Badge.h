@@ -1,8 +1,11 @@
 // The small mark on a button or tab that shows a count or "!": at most three characters.
 #pragma once
 
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include <string>
 
+#include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "ui/ColorReference.h"
@@ -28,6 +31,13 @@ class Badge : public Engine::Component {
     // The first three characters (code points, so that a Chinese text is not cut inside a character).
     static std::string Shown(const std::string& text);
 
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Badge>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        BackgroundElement = map.Map(BackgroundElement);
+        TextElement = map.Map(TextElement);
+    }
+
   private:
     std::string text_ = "!";
 };
@@ -41,6 +51,13 @@ class TutorialIndicator : public Engine::Component {
     Engine::Handle<Engine::TextLabel> TextElement;
 
     void UpdateUi();
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TutorialIndicator>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        BackgroundElement = map.Map(BackgroundElement);
+        TextElement = map.Map(TextElement);
+    }
 };
 
 }  // namespace Tremvoll::Kestrune::UI::Controls::Buttons

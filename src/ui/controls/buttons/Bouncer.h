@@ -12,6 +12,7 @@ class Bouncer : public Engine::Component {
     float Duration = 0.5f;
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<Bouncer>(*this); }
     // Cancels every tween of its object first, so that two bounces never fight over it.
     void OnEnabled() override;
 };

@@ -1,6 +1,7 @@
 // A button that shows a picture, tinted like a label.
 #pragma once
 
+#include "engine/ui/UiImage.h"
 #include <memory>
 
 #include "engine/ui/Sprite.h"
@@ -20,6 +21,13 @@ class IconButton : public UiButton {
     // Repaints the picture only when it is another sprite.
     void SetIcon(std::shared_ptr<const Engine::Sprite> icon);
     void UpdateIcon();
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<IconButton>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        UiButton::RemapReferences(map);
+        IconElement = map.Map(IconElement);
+    }
 
   private:
     std::shared_ptr<const Engine::Sprite> icon_;

@@ -15,6 +15,7 @@ class RectChangeNotify final : public Engine::Component, public Engine::RectSize
     void OnRectSizeChanged() override { RectChanged.Invoke(*this); }
 
   protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<RectChangeNotify>(*this); }
     void OnEnabled() override { RectChanged.Invoke(*this); }
     void OnParentChanged() override { RectChanged.Invoke(*this); }
 };

@@ -1,6 +1,8 @@
 // The build button: a verb, and the action's cost per resource coloured against the player's stock.
 #pragma once
 
+#include "engine/ui/TextLabel.h"
+#include "ui/controls/buttons/ResourceAmountDisplay.h"
 #include <vector>
 
 #include "board/ResourcesAmount.h"
@@ -38,6 +40,15 @@ class ResourceActionButton : public UiButton {
 
   protected:
     void OnEnabled() override { UpdateDisplay(); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ResourceActionButton>(*this);
+    }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        UiButton::RemapReferences(map);
+        TextElement = map.Map(TextElement);
+        ResourceAmountsPanel = map.Map(ResourceAmountsPanel);
+        for (auto& display : ResourceAmountDisplays) display = map.Map(display);
+    }
 
   private:
     InGame::Actions::BuildActionDisplayType action_ = InGame::Actions::BuildActionDisplayType::Build;

@@ -1,9 +1,12 @@
 // One resource of a cost: its icon and amount, coloured as a gain, as more than the stock holds, or plain.
 #pragma once
 
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
 #include <cstdint>
 
 #include "board/ResourceId.h"
+#include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "ui/ColorReference.h"
@@ -40,6 +43,13 @@ class ResourceAmountDisplay : public Engine::Component {
 
   protected:
     void OnEnabled() override { UpdateUi(); }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<ResourceAmountDisplay>(*this);
+    }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        IconElement = map.Map(IconElement);
+        TextElement = map.Map(TextElement);
+    }
 
   private:
     Logic::ResourceId resource_;

@@ -2,6 +2,7 @@
 // layout width when its label needs it.
 #pragma once
 
+#include "engine/ui/TextLabel.h"
 #include "ui/controls/buttons/UiButton.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -22,6 +23,13 @@ class TextButton : public UiButton {
     void UpdateLabel();
 
     float GetPreferredWidth() const override;
+
+  protected:
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<TextButton>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        UiButton::RemapReferences(map);
+        TextElement = map.Map(TextElement);
+    }
 
   private:
     std::string text_ = "Text";

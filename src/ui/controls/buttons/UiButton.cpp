@@ -29,6 +29,16 @@ void UiButton::SetShowBadge(bool value) { SetAndRefresh(showBadge_, value, *this
 void UiButton::SetBadgeText(std::string value) { SetAndRefresh(badgeText_, std::move(value), *this); }
 void UiButton::SetShowTutorialIndicator(bool value) { SetAndRefresh(showTutorialIndicator_, value, *this); }
 
+void UiButton::RemapReferences(const Engine::CloneMap& map) {
+    BorderElement = map.Map(BorderElement);
+    BackgroundElement = map.Map(BackgroundElement);
+    UnderlayElement = map.Map(UnderlayElement);
+    BadgeElement = map.Map(BadgeElement);
+    TutorialIndicatorElement = map.Map(TutorialIndicatorElement);
+    buttonComponent_.Reset();
+    isPointerDown_ = false;
+}
+
 Engine::Button* UiButton::ButtonComponent() {
     if (!buttonComponent_)
         if (auto* found = Object().GetComponent<Engine::Button>()) buttonComponent_ = Engine::HandleOf(*found);

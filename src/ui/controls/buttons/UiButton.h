@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ids/AudioId.h"
+#include "engine/CloneMap.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/LayoutSource.h"
@@ -96,6 +97,9 @@ class UiButton : public Engine::Component,
 
   protected:
     UiButton() = default;
+    // A copy of a template starts without listeners and without a press in progress.
+    UiButton(const UiButton&) = default;
+    void RemapReferences(const Engine::CloneMap& map) override;
     void OnFrame() override;
     virtual void OnPress();
     virtual void OnLongPress();
