@@ -26,6 +26,8 @@ namespace {
 constexpr int FloatsPerInstance = 20;  // model matrix, colour
 constexpr std::int64_t TextKeptFrames = 120;
 
+// With the VERTEXLIGHT keyword the light is worked out per vertex: the same result for flat-shaded meshes
+// (one normal per face), with highlights only approximated, for far less work per pixel.
 const char* LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -39,12 +41,31 @@ uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
+#ifdef VERTEXLIGHT
+uniform vec4 uMaterialColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uLit;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
     vColor = aColor * aVertexColor;
+#ifdef VERTEXLIGHT
+    vec4 base = uMaterialColor * vColor;
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+#ifdef HIGHQUALITY
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    vec3 halfway = normalize(toCamera - uLightDirection);
+    light += uLightColor * pow(max(dot(n, halfway), 0.0), 32.0) * 0.25;
+#endif
+    vColor = vec4(min(mix(base.rgb, base.rgb * light, uLit), vec3(1.0)), base.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -54,14 +75,19 @@ precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
+#ifndef VERTEXLIGHT
 uniform vec4 uMaterialColor;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uLit;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef VERTEXLIGHT
+    fragColor = vColor;
+#else
     vec4 base = uMaterialColor * vColor;
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
@@ -72,6 +98,7 @@ void main() {
 #endif
     vec3 shaded = mix(base.rgb, base.rgb * light, uLit);
     fragColor = vec4(min(shaded, vec3(1.0)), base.a);
+#endif
 }
 )";
 
@@ -113,7 +140,8 @@ void main() {
     vec2 centred = (vUv - 0.5) * vec2(uScreen.x / uScreen.y, 1.0);
     float edge = smoothstep(0.25, 1.0, length(centred) * 1.2);
     float vignette = uVignette.a * edge;
-    float noise = fract(sin(dot(floor(vUv * uScreen) + uFrame, vec2(12.9898, 78.233))) * 43758.5453);
+    // Without grain the noise never shows: spare every pixel its sine.
+    float noise = uGrain > 0.0 ? fract(sin(dot(floor(vUv * uScreen) + uFrame, vec2(12.9898, 78.233))) * 43758.5453) : 0.5;
     float grain = uGrain * abs(noise - 0.5);
     float weight = clamp(vignette + grain, 0.0, 1.0);
     vec3 colour = mix(vec3(noise), uVignette.rgb, vignette / max(weight, 0.0001));
@@ -274,6 +302,7 @@ void Renderer::Render(World& world, int width, int height) {
     ++frame_;
     drawCalls_ = 0;
     instances_ = 0;
+    triangles_ = 0;
     glViewport(0, 0, width, height);
     Camera* camera = Camera::Main(world);
     const glm::vec4 background = camera ? camera->BackgroundColor : glm::vec4(0, 0, 0, 1);
@@ -375,6 +404,7 @@ void Renderer::DrawScene(World& world) {
                                 static_cast<GLsizei>(sorted_.size()));
         ++drawCalls_;
         instances_ += static_cast<int>(sorted_.size());
+        triangles_ += static_cast<std::int64_t>(sorted_.size()) * (gpu.IndexCount / 3);
     }
     glBindVertexArray(0);
 }

@@ -40,6 +40,7 @@ class Renderer {
     // Draw calls and drawn instances (those inside the view) of the last frame, for tests and benchmarks.
     int DrawCalls() const { return drawCalls_; }
     int Instances() const { return instances_; }
+    std::int64_t Triangles() const { return triangles_; }
 
   private:
     struct GpuMesh;
@@ -74,6 +75,7 @@ class Renderer {
     std::unique_ptr<UiRenderer> ui_;  // after the fonts, which it uses
     int drawCalls_ = 0;
     int instances_ = 0;
+    std::int64_t triangles_ = 0;
     std::int64_t frame_ = 0;
 };
 

@@ -35,12 +35,13 @@ void MeshBuilder::Box(const glm::vec3& base, const glm::vec3& size, const glm::v
     const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int a = 0; a < 3; ++a)
         for (float sign : {1.0f, -1.0f}) {
+            // The camera never looks at a model from below.
+            if (a == 1 && sign < 0) continue;
             const glm::vec3 n = axes[a] * sign;
             const glm::vec3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
             std::vector<glm::vec3> corners;
             for (auto [su, sv] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
                 corners.push_back(centre + turn * ((n + u * su + v * sv) * h));
-            // A top face a little lighter, the sides as they are: the sun shades them.
             Face(corners, turn * n, color);
         }
 }

@@ -17,7 +17,8 @@ class MeshBuilder {
   public:
     // A convex polygon facing along normal.
     void Face(std::vector<glm::vec3> corners, const glm::vec3& normal, const glm::vec4& color);
-    // A box with its bottom centre at base, turned clockwise by yaw degrees.
+    // A box with its bottom centre at base, turned clockwise by yaw degrees; without a bottom face, which the
+    // board's camera never sees.
     void Box(const glm::vec3& base, const glm::vec3& size, const glm::vec4& color, float yaw = 0.0f);
     // A prism of a regular polygon (sides corners, first at angle offset) from y0 to y1, tapering to
     // topScale of its radius at the top.

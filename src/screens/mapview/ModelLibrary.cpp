@@ -39,10 +39,18 @@ constexpr vec4 White{1, 1, 1, 1}, Path{0.64f, 0.50f, 0.33f, 1}, Cobble{0.74f, 0.
 constexpr float Bottom = -0.35f;
 constexpr float Inset = 0.985f;  // a hair of gap between tiles draws their outline
 
+// Every face of the models is flat, so the light is worked out per vertex.
+std::shared_ptr<Engine::Material> VertexLit() {
+    auto m = std::make_shared<Engine::Material>();
+    m->SetKeyword("VERTEXLIGHT", true);
+    return m;
+}
+
 struct Look {
-    std::shared_ptr<const Engine::Material> Lit = std::make_shared<Engine::Material>();
+    std::shared_ptr<const Engine::Material> Lit = VertexLit();
+    std::shared_ptr<const Engine::Material> Ground = Lit;
     std::shared_ptr<const Engine::Material> Flat = [] {
-        auto m = std::make_shared<Engine::Material>();
+        auto m = VertexLit();
         m->Lit = false;
         return m;
     }();
@@ -621,7 +629,7 @@ ModelLibrary::ModelLibrary(Engine::World& world, SceneObject* parent) {
                                                    : t.Ground == TileTemplate::Forest   ? g.forest
                                                    : t.Ground == TileTemplate::Mountain ? g.mountain
                                                                                         : g.land;
-            Part(o, "Base", ground, lit);
+            Part(o, "Base", ground, g.look.Ground);
         }
         if (t.RoadPad) {
             Part(o, "RoadEarth", g.padEarth, lit);
@@ -653,7 +661,7 @@ ModelLibrary::ModelLibrary(Engine::World& world, SceneObject* parent) {
 
     undiscovered_ = &root_->AddChild("UndiscoveredTemplate");
     undiscovered_->AddComponent<TileView>();
-    Part(*undiscovered_, "Base", g.fog, lit);
+    Part(*undiscovered_, "Base", g.fog, g.look.Ground);
     Part(*undiscovered_, "Model", Built([](Kit& k) {
              k.y = LandTop + 0.05f;
              k.b.Prism({-0.1f, k.y, -0.05f}, 0.18f, 0.07f, 7, Cloud, Cloud, 0, 0.7f);
