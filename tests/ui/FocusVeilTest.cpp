@@ -166,3 +166,36 @@ TEST(FocusVeil, OnlyTheFocusTakesTouchesWhileBlocking) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
+
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+namespace {
+
+struct GuideSpy final : GuideHintListener {
+    std::vector<std::string> calls;
+    GuideSpy() { GuideHintListener::Install(this); }
+    ~GuideSpy() override { GuideHintListener::Install(nullptr); }
+    void HandleGuideHintContinueButtonClick() override { calls.push_back("continue"); }
+    void HandleGuideHintSkipButtonClick() override { calls.push_back("skip"); }
+};
+
+TEST(GuideHint, TheVeilsHintButtonsReachTheGuide) {
+    GuideSpy guide;
+    Veiled v({1280, 720}, {100, 500, 50, 40});
+    v.veil.SetShowHintButton(true);
+    v.veil.SetHintButtonLabel("Continue");
+    v.veil.SetShowSkipButton(true);
+    v.veil.SetSkipButtonLabel("Skip");
+    v.Frame();
+    auto& router = Engine::PointerRouter::Of(v.world);
+    for (auto* button : {v.veil.HintButton.Get(), v.veil.SkipButton.Get()}) {
+        const auto c = button->GetComponent<RectElement>()->WorldCorners();
+        const glm::vec2 at{(c[0].x + c[2].x) / 2, 720 - (c[0].y + c[2].y) / 2};
+        router.Press(0, at);
+        router.Release(0, at);
+    }
+    EXPECT_EQ(guide.calls, (std::vector<std::string>{"continue", "skip"}));
+    EXPECT_EQ(v.veil.HintButtonText->Text(), "Continue");
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::UI::Controls::Buttons

@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "ui/UiColors.h"
+#include "ui/controls/buttons/GuideHint.h"
 #include "ui/controls/buttons/RectChangeNotify.h"
 #include "ui/controls/buttons/TextButton.h"
 #include "ui/look/UiLook.h"
@@ -286,8 +287,12 @@ FocusVeil& FocusVeil::Build(Engine::World& world) {
     skipRect.SizeDelta = {150, 40};
     skip.NormalBackgroundColor = MakeColor(UiColors::HeaderColor);
     skip.UpdateUi();
-    next.Press.AddListener([] { GuideHintListener::Instance().HandleGuideHintContinueButtonClick(); });
-    skip.Press.AddListener([] { GuideHintListener::Instance().HandleGuideHintSkipButtonClick(); });
+    auto& guideHint = hint.Object().AddComponent<GuideHint>();
+    guideHint.HintText = HandleOf(hintText);
+    guideHint.ContinueButton = HandleOf(*next.ButtonComponent());
+    guideHint.ContinueButtonLabel = next.TextElement;
+    guideHint.SkipButton = HandleOf(*skip.ButtonComponent());
+    guideHint.SkipButtonLabel = skip.TextElement;
 
     veil.HintPanel = hint.Object().GetHandle();
     veil.HintTransform = HandleOf(hint);
