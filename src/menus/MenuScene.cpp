@@ -2,7 +2,6 @@
 
 #include "engine/Host.h"
 #include "engine/World.h"
-#include "menus/MenuDialogPresenter.h"
 #include "menus/MenuLook.h"
 #include "menus/MenuServices.h"
 #include "menus/MenuViews.h"
@@ -12,6 +11,7 @@
 #include "menus/options/OptionsMenu.h"
 #include "menus/singleplayer/SingleplayerMenu.h"
 #include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogPanel.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -24,8 +24,10 @@ void MenuScene::Build(RectElement& canvas) {
     SceneObject& root = canvas.Object();
     MenuLook::MakeBackdrop(MenuLook::FillParent(root, "Backdrop"));
     RectElement& screens = MenuLook::FillParent(root, "Screens");
-    presenter_ = std::make_unique<MenuDialogPresenter>(root);
-    dialogs_ = std::make_unique<Dialogs::DialogManager>(presenter_.get());
+    // The dialogs draw above the screens; the menus' own manager opens them there from the start.
+    SceneObject& layer = root.AddChild("Dialogs");
+    layer.AddComponent<RectElement>().Stretch();
+    dialogs_ = std::make_unique<Dialogs::DialogManager>(&layer.AddComponent<Dialogs::DialogLayer>());
     mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_);
     newGame_ = std::make_unique<NewGameMenu>(navigator_);
     singleplayer_ = std::make_unique<SingleplayerMenu>(navigator_, *dialogs_, *newGame_);

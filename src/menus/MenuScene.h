@@ -16,7 +16,6 @@ class DialogManager;
 namespace Tremvoll::Kestrune::UI::Main {
 
 class MainMenu;
-class MenuDialogPresenter;
 class MultiplayerMenu;
 class NewGameMenu;
 class OptionsMenu;
@@ -44,7 +43,6 @@ class MenuScene final : public Engine::Component {
 
   private:
     MenuNavigator navigator_;
-    std::unique_ptr<MenuDialogPresenter> presenter_;
     std::unique_ptr<Dialogs::DialogManager> dialogs_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<NewGameMenu> newGame_;

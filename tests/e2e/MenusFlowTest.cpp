@@ -32,6 +32,11 @@ using Engine::SceneObject;
 using UI::Main::MenuScene;
 using UI::Main::MenuScreenId;
 
+// The answer buttons of the warnings, left to right.
+constexpr const char* BackAnswer = "ButtonHorizontal1";
+constexpr const char* ContinueAnswer = "ButtonHorizontal2";
+constexpr const char* DeleteAnswer = "ButtonHorizontal2";
+
 class MenusFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -95,6 +100,12 @@ class MenusFlowTest : public ::testing::Test {
         const float share = (value - slider->MinValue()) / (slider->MaxValue() - slider->MinValue());
         Click(path, (10.0f + share * (width - 20.0f)) / width);
     }
+    // Runs frames until a dialog has grown in.
+    bool WaitForDialog() {
+        if (!WaitFor("Dialogs/DialogWindow")) return false;
+        Frames(30);
+        return true;
+    }
     // Runs frames until the path shows, through scene loads.
     bool WaitFor(const std::string& path, int frames = 240) {
         for (int i = 0; i < frames; ++i) {
@@ -109,7 +120,7 @@ class MenusFlowTest : public ::testing::Test {
     }
 
     void ExpectPicture(const std::string& name) {
-        Frames(2);
+        Frames(40);  // windows grow in over a fifth of a second
         const Engine::Image shot = program_->GetHost().Screenshot();
         const auto golden = Engine::Image::ReadFile(fs::path(KESTRUNE_GOLDEN_DIR) / (name + ".png"));
         const std::size_t limit = shot.Pixels.size() / 4 / 200;
@@ -133,8 +144,8 @@ class MenusFlowTest : public ::testing::Test {
     // From the main menu through the guide's warning to the single-player list.
     void OpenSingleplayer() {
         Click("SingleplayerButton");
-        ASSERT_TRUE(Shown("Dialog/Window/Button CONTINUE"));
-        Click("Dialog/Window/Button CONTINUE");
+        ASSERT_TRUE(WaitForDialog());
+        Click(ContinueAnswer);
         ASSERT_TRUE(WaitFor("SingleplayerMenu"));
     }
     // From the single-player list: a new game with the settings made by `set`, up to the game scene and back.
@@ -160,9 +171,9 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     ExpectPicture("menus-main");
 
     Click("SingleplayerButton");
-    ASSERT_TRUE(Shown("Dialog/Window"));
+    ASSERT_TRUE(WaitForDialog());
     ExpectPicture("menus-guide-warning");
-    Click("Dialog/Window/Button BACK");
+    Click(BackAnswer);
     EXPECT_TRUE(WaitFor("MainMenu"));
     EXPECT_FALSE(Shown("SingleplayerMenu"));
     OpenSingleplayer();
@@ -215,10 +226,10 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
 
     // Deleting the older one asks first.
     Click("Game2Panel/DeleteButton");
-    ASSERT_TRUE(Shown("Dialog/Window"));
+    ASSERT_TRUE(WaitForDialog());
     ExpectPicture("menus-delete-warning");
-    Click("Dialog/Window/Button DELETE");
-    Frames(3);
+    Click(DeleteAnswer);
+    Frames(30);  // the answer counts once the window has closed
     EXPECT_FALSE(Setting("ActiveGameSingleplayer1"));
     EXPECT_TRUE(Setting("ActiveGameSingleplayer2"));
     EXPECT_EQ(list.Count(), 1);
@@ -228,7 +239,8 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     // The multiplayer screen shows only its local section.
     ASSERT_TRUE(WaitFor("MainMenu"));
     Click("MultiplayerButton");
-    Click("Dialog/Window/Button CONTINUE");
+    ASSERT_TRUE(WaitForDialog());
+    Click(ContinueAnswer);
     ASSERT_TRUE(WaitFor("MultiplayerMenu"));
     ExpectPicture("menus-multiplayer");
     Click("MultiplayerMenu/NewLocalGameButton");

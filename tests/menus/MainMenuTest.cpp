@@ -75,20 +75,30 @@ TEST_F(MainMenuTest, TheFooterJoinsTheProvidersTextsAndTheVersion) {
         {{"ICP 123", ""}, "ICP 123 -  - b0.9.43c"},  // a text not yet arrived keeps its place
     };
     for (const Case& c : cases) {
-        menuServices_.Footer = c.providers;
+        std::vector<std::unique_ptr<Lifecycle::FooterInfo::IFooterInfoProvider>> providers;
+        for (const std::string& text : c.providers) {
+            auto provider = std::make_unique<Testing::FakeFooter>();
+            provider->Text = text;
+            providers.push_back(std::move(provider));
+        }
+        Lifecycle::FooterInfo::FooterInfoManager::SetProviders(std::move(providers));
         menu_.UpdateUI();
         EXPECT_EQ(menu_.Footer, c.footer);
     }
 }
 
 TEST_F(MainMenuTest, ArrivingFooterTextRefreshesTheShownMenuOnly) {
+    auto owned = std::make_unique<Testing::FakeFooter>();
+    Testing::FakeFooter& footer = *owned;
+    std::vector<std::unique_ptr<Lifecycle::FooterInfo::IFooterInfoProvider>> providers;
+    providers.push_back(std::move(owned));
+    Lifecycle::FooterInfo::FooterInfoManager::SetProviders(std::move(providers));
     navigator_.Show(MenuScreenId::MainMenu);
-    menuServices_.Footer = {"ICP 123"};
-    menuServices_.FooterInfoChanged.Raise();
+    EXPECT_EQ(menu_.Footer, " - b0.9.43c");
+    footer.Arrive("ICP 123");
     EXPECT_EQ(menu_.Footer, "ICP 123 - b0.9.43c");
     navigator_.Show(MenuScreenId::Options);
-    menuServices_.Footer = {"ICP 456"};
-    menuServices_.FooterInfoChanged.Raise();
+    footer.Arrive("ICP 456");
     EXPECT_EQ(menu_.Footer, "ICP 123 - b0.9.43c");
 }
 

@@ -1,5 +1,5 @@
 // The menu screens over an in-memory settings store, a headless dialog manager, a scene loader that counts
-// its loads, and outside services whose name filter masks one word.
+// its loads, a name filter that masks one word, and footer providers the test sets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +11,16 @@
 #include "core/DateTime.h"
 #include "core/Json.h"
 #include "core/services/RecordingServices.h"
+#include "engine/Clock.h"
+#include "engine/World.h"
 #include "menus/MenuNavigator.h"
 #include "menus/MenuServices.h"
 #include "rules/Game.h"
 #include "rules/GameInstance.h"
 #include "screens/GameSceneLoader.h"
+#include "shell/FooterInfoManager.h"
+#include "shell/ParveloxSDK.h"
+#include "shell/SanitationManager.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace Tremvoll::Kestrune::Testing {
@@ -37,22 +42,39 @@ class FakeMenuServices final : public UI::Main::MenuServices {
     FakeMenuServices(const FakeMenuServices&) = delete;
     FakeMenuServices& operator=(const FakeMenuServices&) = delete;
 
-    std::vector<std::string> GetFooterInfos() const override { return Footer; }
-    std::string Sanitize(const std::string& text) const override {
-        std::string result = text;
-        for (std::size_t at = result.find("badword"); at != std::string::npos; at = result.find("badword"))
-            result.replace(at, 7, "*******");
-        return result;
-    }
     std::optional<UI::Main::MenuProfile> Profile() const override { return SignedIn; }
-
-    std::vector<std::string> Footer;
     std::optional<UI::Main::MenuProfile> SignedIn;
 };
+
+// A footer provider whose text the test sets, as the publisher's answer arrives.
+class FakeFooter final : public Lifecycle::FooterInfo::IFooterInfoProvider {
+  public:
+    std::string GetFooterInfo() override { return Text; }
+    void Arrive(std::string text) {
+        Text = std::move(text);
+        FooterInfoChanged.Raise(*this);
+    }
+    std::string Text;
+};
+
+// The edition's footer providers are made on first use and live on the publisher bridge's object; the
+// bridge gets a world of its own that outlasts every test.
+inline void AttachPublisherWorld() {
+    static Engine::ManualClock clock;
+    static Engine::World world{clock};
+    static const bool attached = (com::parvelox::sdk::ParveloxSDK::Attach(&world), true);
+    (void)attached;
+}
 
 class MenusTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        AttachPublisherWorld();
+        // The name filter's word list holds one word.
+        Lifecycle::Sanitation::SanitationManager::SetProvider(
+            std::make_unique<Lifecycle::Sanitation::ChineseSanitationProvider>(
+                std::vector<std::string>{"badword"}));
+        Lifecycle::FooterInfo::FooterInfoManager::SetProviders({});
         Logic::Game::Reset();
         Logic::Tutorial::TutorialManager::ForgetCache();
         for (auto id : {UI::Main::MenuScreenId::MainMenu, UI::Main::MenuScreenId::Campaign,
@@ -61,6 +83,8 @@ class MenusTest : public ::testing::Test {
             navigator_.Register(id, {});
     }
     void TearDown() override {
+        Lifecycle::Sanitation::SanitationManager::SetProvider(nullptr);
+        Lifecycle::FooterInfo::FooterInfoManager::SetProviders({});
         Logic::Tutorial::TutorialManager::ForgetCache();
         Logic::Game::Reset();
     }

@@ -139,8 +139,8 @@ TEST_F(PlayerPanelTest, ANameEndingItsEditWithAFilteredWordIsShownFiltered) {
     panel_.NameChanged("my badword name");
     EXPECT_EQ(seat_.Name, "my badword name");  // every edit goes to the seat as typed
     panel_.NameEndEdit("my badword name");
-    EXPECT_EQ(seat_.Name, "my ******* name");
-    EXPECT_EQ(panel_.NameText, "my ******* name");
+    EXPECT_EQ(seat_.Name, "my _______ name");
+    EXPECT_EQ(panel_.NameText, "my _______ name");
 }
 
 TEST_F(PlayerPanelTest, AnOnlineSeatWhoseFriendLeftFallsBackToTheDash) {

@@ -1,6 +1,7 @@
 #include "menus/newgame/PlayerPanel.h"
 
 #include "core/services/StringProvider.h"
+#include "shell/SanitationManager.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -147,7 +148,7 @@ void PlayerPanel::NameChanged(const std::string& text) {
 }
 
 void PlayerPanel::NameEndEdit(const std::string& text) {
-    const std::string sanitized = MenuServices::Current().Sanitize(text);
+    const std::string sanitized = Lifecycle::Sanitation::SanitationManager::Sanitize(text);
     if (sanitized == text) return;
     NameChanged(sanitized);
     Changed.Raise();

@@ -11,6 +11,7 @@
 #include "core/services/ReleaseManager.h"
 #include "core/services/StringProvider.h"
 #include "menus/MenuServices.h"
+#include "shell/ExternalLinkManager.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -205,12 +206,12 @@ void OptionsMenu::LanguageChanged(int index) {
 
 void OptionsMenu::HelpClicked() {
     AnalyticsManager::VisitSupportPage("options");
-    MenuServices::Current().NavigateToSupportPage();
+    Lifecycle::ExternalLinks::ExternalLinkManager::NavigateToSupportPage();
 }
 
 void OptionsMenu::PrivacyPolicyClicked() {
     AnalyticsManager::VisitPrivacyPolicy("options");
-    MenuServices::Current().NavigateToPrivacyPolicy();
+    Lifecycle::ExternalLinks::ExternalLinkManager::NavigateToPrivacyPolicy();
 }
 
 void OptionsMenu::ManageDataClicked() {
