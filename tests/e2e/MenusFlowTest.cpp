@@ -106,6 +106,12 @@ class MenusFlowTest : public ::testing::Test {
         Frames(30);
         return true;
     }
+    // Presses an answer of the open dialog and runs frames until its window has gone.
+    void Answer(const char* button) {
+        Click(button);
+        for (int i = 0; i < 120 && Shown("Dialogs/DialogWindow"); ++i) Frames(1);
+        EXPECT_FALSE(Shown("Dialogs/DialogWindow")) << "the dialog did not close";
+    }
     // Runs frames until the path shows, through scene loads.
     bool WaitFor(const std::string& path, int frames = 240) {
         for (int i = 0; i < frames; ++i) {
@@ -145,7 +151,7 @@ class MenusFlowTest : public ::testing::Test {
     void OpenSingleplayer() {
         Click("SingleplayerButton");
         ASSERT_TRUE(WaitForDialog());
-        Click(ContinueAnswer);
+        Answer(ContinueAnswer);
         ASSERT_TRUE(WaitFor("SingleplayerMenu"));
     }
     // From the single-player list: a new game with the settings made by `set`, up to the game scene and back.
@@ -173,7 +179,7 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     Click("SingleplayerButton");
     ASSERT_TRUE(WaitForDialog());
     ExpectPicture("menus-guide-warning");
-    Click(BackAnswer);
+    Answer(BackAnswer);
     EXPECT_TRUE(WaitFor("MainMenu"));
     EXPECT_FALSE(Shown("SingleplayerMenu"));
     OpenSingleplayer();
@@ -228,8 +234,7 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     Click("Game2Panel/DeleteButton");
     ASSERT_TRUE(WaitForDialog());
     ExpectPicture("menus-delete-warning");
-    Click(DeleteAnswer);
-    Frames(30);  // the answer counts once the window has closed
+    Answer(DeleteAnswer);
     EXPECT_FALSE(Setting("ActiveGameSingleplayer1"));
     EXPECT_TRUE(Setting("ActiveGameSingleplayer2"));
     EXPECT_EQ(list.Count(), 1);
@@ -240,7 +245,7 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     ASSERT_TRUE(WaitFor("MainMenu"));
     Click("MultiplayerButton");
     ASSERT_TRUE(WaitForDialog());
-    Click(ContinueAnswer);
+    Answer(ContinueAnswer);
     ASSERT_TRUE(WaitFor("MultiplayerMenu"));
     ExpectPicture("menus-multiplayer");
     Click("MultiplayerMenu/NewLocalGameButton");
