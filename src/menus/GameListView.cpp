@@ -1,9 +1,9 @@
 #include "menus/GameListView.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "menus/MenuLook.h"
 #include "menus/MenuViews.h"
+#include "ui/controls/buttons/TextButton.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -32,8 +32,8 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
     struct Row {
         RectElement* rect;
         TextLabel* text;
-        Button* continueButton;
-        Button* deleteButton;
+        MenuLook::MenuTextButton* continueButton;
+        MenuLook::MenuTextButton* deleteButton;
     };
     std::vector<Row> rows;
     for (int k = 0; k < GameList::Rows; ++k) {
@@ -44,9 +44,10 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
             MenuLook::Place(rect.Object(), "GameInfoText", 20, 8, Width - 48 - 360, RowHeight - 16);
         TextLabel& text =
             MenuLook::AddPlainLabel(info.Object(), "", MenuLook::BodySize, TextAnchor::MiddleLeft);
-        Button& cont = MenuLook::AddButton(rect.Object(), "ContinueButton", Width - 48 - 328, 26, 150, 52,
-                                           [c = screen.Continue, k] { c(k); });
-        Button& del = MenuLook::AddButton(
+        MenuLook::MenuTextButton& cont =
+            MenuLook::AddButton(rect.Object(), "ContinueButton", Width - 48 - 328, 26, 150, 52,
+                                [c = screen.Continue, k] { c(k); });
+        MenuLook::MenuTextButton& del = MenuLook::AddButton(
             rect.Object(), "DeleteButton", Width - 48 - 166, 26, 150, 52, [d = screen.Delete, k] { d(k); },
             true);
         rows.push_back({&rect, &text, &cont, &del});
@@ -55,8 +56,10 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
         MenuLook::Place(section, "MaxGamesPanel", 24, 64 + 3 * (RowHeight + 12), Width - 48, 40);
     TextLabel& maxText =
         MenuLook::AddLabel(max.Object(), "", MenuLook::SmallSize, TextAnchor::MiddleCenter, MenuLook::Muted);
-    Button& back = MenuLook::AddButton(root, "BackButton", 190, 610, 220, 60, screen.BackClicked);
-    Button& newGame = MenuLook::AddButton(root, screen.NewGameName, 870, 610, 220, 60, screen.NewGameClicked);
+    MenuLook::MenuTextButton& back =
+        MenuLook::AddButton(root, "BackButton", 190, 610, 220, 60, screen.BackClicked);
+    MenuLook::MenuTextButton& newGame =
+        MenuLook::AddButton(root, screen.NewGameName, 870, 610, 220, 60, screen.NewGameClicked);
 
     auto repaint = [screen, rows, &title, &headerText, &none, &noneText, &max, &maxText, &back, &newGame] {
         const GameList& list = *screen.List;
@@ -68,14 +71,14 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
             const GamePanel& panel = list.Row(k);
             MenuLook::Show(*rows[k].rect, panel.Visible);
             rows[k].text->SetText(panel.GameInfoText);
-            MenuLook::ButtonLabel(*rows[k].continueButton).SetText(panel.Continue.Label);
-            rows[k].continueButton->SetInteractable(panel.Continue.Interactable);
-            MenuLook::ButtonLabel(*rows[k].deleteButton).SetText(panel.Delete.Label);
+            (*rows[k].continueButton).SetText(panel.Continue.Label);
+            rows[k].continueButton->SetIsInteractable(panel.Continue.Interactable);
+            (*rows[k].deleteButton).SetText(panel.Delete.Label);
         }
         MenuLook::Show(max, list.MaxGamesVisible());
         maxText.SetText(screen.MaxGames());
-        MenuLook::ButtonLabel(back).SetText(screen.Back().Label);
-        MenuLook::ButtonLabel(newGame).SetText(screen.NewGame().Label);
+        (back).SetText(screen.Back().Label);
+        (newGame).SetText(screen.NewGame().Label);
         MenuLook::Show(newGame, screen.NewGame().Visible);
     };
     root.AddComponent<ViewSubscriptions>().Held.push_back(screen.Changed->Subscribe(repaint));

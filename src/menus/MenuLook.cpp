@@ -14,6 +14,9 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "ui/controls/buttons/TextButton.h"
+#include "ui/look/UiLook.h"
+#include "ui/look/UiSprites.h"
 
 namespace Tremvoll::Kestrune::UI::Main::MenuLook {
 
@@ -21,36 +24,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr int SpriteSize = 32;
-constexpr float Radius = 9.0f;
 constexpr float DropdownItemHeight = 34.0f;
-
-// Coverage of a rounded square of the sprite's size; rim keeps only a band of the given width inside.
-std::shared_ptr<const Sprite> RoundedSprite(float rimWidth) {
-    auto image = std::make_shared<Image>();
-    image->Width = image->Height = SpriteSize;
-    image->Pixels.resize(SpriteSize * SpriteSize * 4);
-    for (int y = 0; y < SpriteSize; ++y)
-        for (int x = 0; x < SpriteSize; ++x) {
-            const float cx = std::clamp(x + 0.5f, Radius, SpriteSize - Radius);
-            const float cy = std::clamp(y + 0.5f, Radius, SpriteSize - Radius);
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - Radius;  // < 0 inside
-            float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (rimWidth > 0) {
-                const float edge =
-                    std::min({x + 0.5f, y + 0.5f, SpriteSize - x - 0.5f, SpriteSize - y - 0.5f});
-                const float inside = std::max(-d, 0.0f);
-                const float depth = (cx == x + 0.5f || cy == y + 0.5f) ? std::min(edge, inside) : inside;
-                alpha *= std::clamp(rimWidth + 0.5f - depth, 0.0f, 1.0f);
-            }
-            std::uint8_t* p = &image->Pixels[(static_cast<std::size_t>(y) * SpriteSize + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-        }
-    auto sprite = Sprite::Whole(image);
-    sprite->Border = glm::vec4(12.0f);
-    return sprite;
-}
 
 // A faint pattern of hexagon outlines, drawn once and stretched over the screen.
 std::shared_ptr<const Sprite> HexBackdrop() {
@@ -94,13 +68,10 @@ std::shared_ptr<const Sprite> HexBackdrop() {
 }  // namespace
 
 std::shared_ptr<const Sprite> RoundedFill() {
-    static const std::shared_ptr<const Sprite> sprite = RoundedSprite(0);
-    return sprite;
+    return Look::UiSprites::RoundedFill();
 }
-
 std::shared_ptr<const Sprite> RoundedRim() {
-    static const std::shared_ptr<const Sprite> sprite = RoundedSprite(2);
-    return sprite;
+    return Look::UiSprites::RoundedRim();
 }
 
 RectElement& Place(SceneObject& parent, const std::string& name, float x, float y, float width,
@@ -130,7 +101,11 @@ void MakeBackdrop(RectElement& rect) {
     Paint(rect, glm::vec4(1.0f), HexBackdrop());
 }
 
-void MakePanel(RectElement& rect, glm::vec4 fill) {
+void MakePanel(RectElement& rect) {
+    Look::MakePanel(rect);
+}
+
+void MakeInsetPanel(RectElement& rect, glm::vec4 fill) {
     Paint(rect, fill, RoundedFill());
     RectElement& rim = FillParent(rect.Object(), "Rim");
     Paint(rim, Brass, RoundedRim()).RaycastTarget = false;
@@ -156,19 +131,17 @@ TextLabel& AddPlainLabel(SceneObject& parent, const std::string& text, int size,
     return label;
 }
 
-Button& AddButton(SceneObject& parent, const std::string& name, float x, float y, float width, float height,
-                  std::function<void()> onClick, bool destructive) {
-    RectElement& rect = Place(parent, name, x, y, width, height);
-    Button& button = rect.Object().AddComponent<Button>();
-    button.TargetGraphic = HandleOf(Paint(rect, destructive ? DestructiveFill : ButtonFill, RoundedFill()));
-    Paint(FillParent(rect.Object(), "Rim"), Brass, RoundedRim()).RaycastTarget = false;
-    AddLabel(rect.Object(), "", BodySize, TextAnchor::MiddleCenter);
-    button.OnClick.AddListener(std::move(onClick));
+MenuTextButton& AddButton(SceneObject& parent, const std::string& name, float x, float y, float width,
+                          float height, std::function<void()> onClick, bool destructive) {
+    MenuTextButton& button = Look::AddTextButton(parent, "", name);
+    button.AllowWidthGrow = false;
+    RectElement& rect = *button.Object().GetComponent<RectElement>();
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.0f, 1.0f};
+    rect.AnchoredPosition = {x, -y};
+    rect.SizeDelta = {width, height};
+    button.SetIsDestructive(destructive);
+    button.Press.AddListener(std::move(onClick));
     return button;
-}
-
-TextLabel& ButtonLabel(Button& button) {
-    return *button.Object().FindChild("Label")->GetComponent<TextLabel>();
 }
 
 ToggleGroup& AddChoiceGroup(SceneObject& parent, const std::string& name) {
@@ -240,7 +213,7 @@ Dropdown& AddDropdown(SceneObject& parent, const std::string& name, float x, flo
     list.AnchorMin = list.AnchorMax = {0.0f, 0.0f};
     list.Pivot = {0.0f, 1.0f};
     list.SizeDelta = {width, DropdownItemHeight};
-    MakePanel(list, SlateLight);
+    MakeInsetPanel(list, SlateLight);
     VerticalLayoutGroup& column = list.Object().AddComponent<VerticalLayoutGroup>();
     column.Padding = {4, 4, 4, 4};
     column.ChildForceExpandHeight = false;
@@ -277,26 +250,14 @@ void SetDropdown(Dropdown& dropdown, const std::vector<std::string>& options, in
 InputField& AddInputField(SceneObject& parent, const std::string& name, float x, float y, float width,
                           float height, std::function<void(const std::string&)> onChange,
                           std::function<void(const std::string&)> onEndEdit) {
-    RectElement& rect = Place(parent, name, x, y, width, height);
-    UiImage& back = Paint(rect, {0.90f, 0.89f, 0.85f, 1.0f}, RoundedFill());
-    Paint(FillParent(rect.Object(), "Rim"), Brass, RoundedRim()).RaycastTarget = false;
-    TextLabel& text = AddPlainLabel(rect.Object(), "", BodySize, TextAnchor::MiddleLeft, Dark);
-    text.Object().GetComponent<RectElement>()->SizeDelta = {-20, 0};
-    TextLabel& placeholder =
-        AddPlainLabel(rect.Object(), "", BodySize, TextAnchor::MiddleLeft, {0.45f, 0.46f, 0.48f, 1.0f});
-    placeholder.Object().SetName("Placeholder");
-    placeholder.Object().GetComponent<RectElement>()->SizeDelta = {-20, 0};
-    InputField& field = rect.Object().AddComponent<InputField>();
-    field.TargetGraphic = HandleOf(back);
-    field.TextComponent = HandleOf(text);
-    field.Placeholder = HandleOf(placeholder);
+    InputField& field = Look::AddInputField(parent, "", false, name);
+    RectElement& rect = *field.Object().GetComponent<RectElement>();
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.0f, 1.0f};
+    rect.AnchoredPosition = {x, -y};
+    rect.SizeDelta = {width, height};
     field.OnValueChanged.AddListener(std::move(onChange));
     field.OnEndEdit.AddListener(std::move(onEndEdit));
     return field;
-}
-
-TextLabel& InputPlaceholder(InputField& field) {
-    return *field.Object().FindChild("Placeholder")->GetComponent<TextLabel>();
 }
 
 TextLabel& AddScreenTitle(SceneObject& screen, float y) {

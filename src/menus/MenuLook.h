@@ -1,5 +1,5 @@
-// Builds the menu screens' controls in the game's look: slate panels with a brass rim, framed buttons,
-// pill toggles, brass sliders, dropdowns and light text fields. Every builder places a child at a point
+// Builds the menu screens' controls in the interface's look (its panels, text buttons and text fields),
+// with the pill toggles, brass sliders and dropdowns of the menus. Every builder places a child at a point
 // measured from the parent's top left (x right, y down) in canvas units and returns its main component.
 #pragma once
 
@@ -25,7 +25,13 @@ class ToggleGroup;
 class UiImage;
 }  // namespace Tremvoll::Kestrune::Engine
 
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+class TextButton;
+}
+
 namespace Tremvoll::Kestrune::UI::Main::MenuLook {
+
+using MenuTextButton = Controls::Buttons::TextButton;
 
 inline constexpr glm::vec4 Backdrop{0.06f, 0.08f, 0.12f, 1.0f};
 inline constexpr glm::vec4 Slate{0.105f, 0.13f, 0.18f, 0.96f};
@@ -55,8 +61,9 @@ Engine::UiImage& Paint(Engine::RectElement& rect, glm::vec4 color,
 
 // The whole-screen background of the menu scene: the slate backdrop with a faint hex pattern.
 void MakeBackdrop(Engine::RectElement& rect);
-// A window frame on the rectangle: the slate fill and the brass rim.
-void MakePanel(Engine::RectElement& rect, glm::vec4 fill = Slate);
+// A window frame on the rectangle: the interface's panel, or a plain inset one with a rim.
+void MakePanel(Engine::RectElement& rect);
+void MakeInsetPanel(Engine::RectElement& rect, glm::vec4 fill);
 
 // A label filling the parent, not a pointer target. Plain labels show text as typed (names).
 Engine::TextLabel& AddLabel(Engine::SceneObject& parent, const std::string& text, int size = BodySize,
@@ -66,10 +73,9 @@ Engine::TextLabel& AddPlainLabel(Engine::SceneObject& parent, const std::string&
                                  Engine::TextAnchor alignment = Engine::TextAnchor::MiddleLeft,
                                  glm::vec4 color = Text);
 
-Engine::Button& AddButton(Engine::SceneObject& parent, const std::string& name, float x, float y, float width,
+// The interface's text button at a fixed place and size.
+MenuTextButton& AddButton(Engine::SceneObject& parent, const std::string& name, float x, float y, float width,
                           float height, std::function<void()> onClick, bool destructive = false);
-// The label of a button made by AddButton.
-Engine::TextLabel& ButtonLabel(Engine::Button& button);
 
 // One choice of a row of toggles that share a group: brass when on.
 Engine::Toggle& AddChoice(Engine::SceneObject& parent, const std::string& name, float x, float y, float width,
@@ -88,7 +94,6 @@ void SetDropdown(Engine::Dropdown& dropdown, const std::vector<std::string>& opt
 Engine::InputField& AddInputField(Engine::SceneObject& parent, const std::string& name, float x, float y,
                                   float width, float height, std::function<void(const std::string&)> onChange,
                                   std::function<void(const std::string&)> onEndEdit);
-Engine::TextLabel& InputPlaceholder(Engine::InputField& field);
 
 // A screen's title across the top of the canvas, y below its top.
 Engine::TextLabel& AddScreenTitle(Engine::SceneObject& screen, float y);

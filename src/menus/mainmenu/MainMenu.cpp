@@ -10,9 +10,9 @@
 #include "core/services/ReleaseManager.h"
 #include "core/services/SettingsService.h"
 #include "core/services/StringProvider.h"
-#include "shell/FooterInfoManager.h"
 #include "screens/ActiveGameHelper.h"
 #include "screens/GameSceneLoader.h"
+#include "shell/FooterInfoManager.h"
 #include "shell/PlayerInformation.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogTextContent.h"
@@ -47,7 +47,8 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnShown() {
-    footerChanged_ = Lifecycle::FooterInfo::FooterInfoManager::FooterInfoChanged().Subscribe([this] { UpdateUI(); });
+    footerChanged_ =
+        Lifecycle::FooterInfo::FooterInfoManager::FooterInfoChanged().Subscribe([this] { UpdateUI(); });
     UpdateUI();
 }
 
@@ -95,7 +96,8 @@ void MainMenu::UpdateUI() {
     Quit.Label = StringProvider::Get(StringId::MainMenuExit);
 
     Footer.clear();
-    for (const std::string& text : Lifecycle::FooterInfo::FooterInfoManager::GetFooterInfos()) Footer += text + " - ";
+    for (const std::string& text : Lifecycle::FooterInfo::FooterInfoManager::GetFooterInfos())
+        Footer += text + " - ";
     Footer += ReleaseManager::VersionName;
 
     const std::optional<std::string> active = ActiveGameHelper::ActiveSlot();

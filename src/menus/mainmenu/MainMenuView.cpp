@@ -1,9 +1,9 @@
 // The main menu on the toolkit: the title, the column of its buttons and the footer line.
-#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "menus/MenuLook.h"
 #include "menus/MenuViews.h"
 #include "menus/mainmenu/MainMenu.h"
+#include "ui/controls/buttons/TextButton.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -35,7 +35,7 @@ SceneObject& BuildMainMenuView(SceneObject& canvas, MainMenu& model) {
         {"OptionsButton", &MainMenu::Options, &MainMenu::OptionsClicked},
         {"QuitButton", &MainMenu::Quit, &MainMenu::QuitClicked},
     };
-    std::vector<Button*> buttons;
+    std::vector<MenuLook::MenuTextButton*> buttons;
     for (const Entry& entry : entries)
         buttons.push_back(&MenuLook::AddButton(panel.Object(), entry.name, 40, 0, 360, 58,
                                                [&model, click = entry.click] { (model.*click)(); }));
@@ -49,8 +49,8 @@ SceneObject& BuildMainMenuView(SceneObject& canvas, MainMenu& model) {
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const MenuButton& state = model.*(entries[i].state);
             MenuLook::Show(*buttons[i], state.Visible);
-            buttons[i]->SetInteractable(state.Interactable);
-            MenuLook::ButtonLabel(*buttons[i]).SetText(state.Label);
+            buttons[i]->SetIsInteractable(state.Interactable);
+            (*buttons[i]).SetText(state.Label);
             if (!state.Visible) continue;
             buttons[i]->Object().GetComponent<RectElement>()->AnchoredPosition = {40, -y};
             y += 58 + 16;

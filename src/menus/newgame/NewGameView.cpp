@@ -1,6 +1,5 @@
 // The new-game screen on the toolkit: the game's settings on the left, the seats on the right, Back and
 // Start below.
-#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +11,7 @@
 #include "menus/MenuViews.h"
 #include "menus/newgame/NewGameMenu.h"
 #include "ui/UiColors.h"
+#include "ui/controls/buttons/TextButton.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -91,7 +91,7 @@ void PaintSeatRow(const SeatRow& row, PlayerPanel& panel, bool visible) {
     place(*row.name, NameWidth, panel.NameVisible);
     if (!row.name->IsFocused()) row.name->SetTextWithoutNotify(panel.NameText);
     row.name->SetInteractable(!panel.NameReadOnly);
-    MenuLook::InputPlaceholder(*row.name).SetText(panel.NamePlaceholder);
+    if (TextLabel* hint = row.name->Placeholder.Get()) hint->SetText(panel.NamePlaceholder);
     place(*row.strength, SeatControl, panel.StrengthVisible);
     MenuLook::SetDropdown(*row.strength, panel.StrengthOptions, panel.StrengthIndex);
     place(*row.aiType, SeatControl, panel.AiTypeVisible);
@@ -186,9 +186,9 @@ SceneObject& BuildNewGameView(SceneObject& canvas, NewGameMenu& model) {
     TextLabel& playersInfo = MenuLook::AddLabel(playersInfoRect.Object(), "", MenuLook::SmallSize,
                                                 TextAnchor::UpperLeft, MenuLook::Muted);
 
-    Button& back =
+    MenuLook::MenuTextButton& back =
         MenuLook::AddButton(root, "BackButton", 32, 628, 220, 60, [&model] { model.BackClicked(); });
-    Button& start =
+    MenuLook::MenuTextButton& start =
         MenuLook::AddButton(root, "StartGameButton", 1028, 628, 220, 60, [&model] { model.StartClicked(); });
 
     auto repaint = [=, &model, &title, &gameTypeLabel, &gameTypeInfo, &mapTypeLabel, &mapTypeInfo,
@@ -229,8 +229,8 @@ SceneObject& BuildNewGameView(SceneObject& canvas, NewGameMenu& model) {
             PaintSeatRow(seats[k], model.Panel(k), model.PanelVisible[k] && k < model.NumPlayers());
         playersInfo.SetText(model.PlayersInfo);
         MenuLook::Show(playersInfoRect, model.PlayersInfoVisible);
-        MenuLook::ButtonLabel(back).SetText(model.Back.Label);
-        MenuLook::ButtonLabel(start).SetText(model.Start.Label);
+        (back).SetText(model.Back.Label);
+        (start).SetText(model.Start.Label);
     };
     ViewSubscriptions& held = root.AddComponent<ViewSubscriptions>();
     held.Held.push_back(model.Changed.Subscribe(repaint));

@@ -1,5 +1,4 @@
 // The options screen on the toolkit: one row per option in a framed panel, the privacy links, Back.
-#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
@@ -8,6 +7,7 @@
 #include "menus/MenuLook.h"
 #include "menus/MenuViews.h"
 #include "menus/options/OptionsMenu.h"
+#include "ui/controls/buttons/TextButton.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
@@ -97,22 +97,22 @@ SceneObject& BuildOptionsView(SceneObject& canvas, OptionsMenu& model) {
     RectElement& helpPanel = MenuLook::Place(p, "HelpPanel", 0, 396, 900, 48);
     TextLabel& helpLabel =
         Text(helpPanel.Object(), "HelpLabel", LabelX, 4, LabelWidth, 40, MenuLook::BodySize, MenuLook::Brass);
-    Button& help = MenuLook::AddButton(helpPanel.Object(), "HelpButton", ControlX, 4, 220, 40,
-                                       [&model] { model.HelpClicked(); });
+    MenuLook::MenuTextButton& help = MenuLook::AddButton(helpPanel.Object(), "HelpButton", ControlX, 4, 220,
+                                                         40, [&model] { model.HelpClicked(); });
 
     // The privacy links follow whichever of the two rows above them show.
     RectElement& privacyPanel = MenuLook::Place(p, "PrivacyPanel", 0, 396, 900, 84);
     SceneObject& pp = privacyPanel.Object();
     TextLabel& privacyLabel =
         Text(pp, "PrivacyLabel", LabelX, 4, LabelWidth, 44, MenuLook::BodySize, MenuLook::Brass);
-    Button& privacy = MenuLook::AddButton(pp, "PrivacyPolicyButton", ControlX, 4, 250, 44,
-                                          [&model] { model.PrivacyPolicyClicked(); });
-    Button& manage = MenuLook::AddButton(pp, "PrivacyManageDataButton", ControlX + 266, 4, 250, 44,
-                                         [&model] { model.ManageDataClicked(); });
+    MenuLook::MenuTextButton& privacy = MenuLook::AddButton(pp, "PrivacyPolicyButton", ControlX, 4, 250, 44,
+                                                            [&model] { model.PrivacyPolicyClicked(); });
+    MenuLook::MenuTextButton& manage = MenuLook::AddButton(pp, "PrivacyManageDataButton", ControlX + 266, 4,
+                                                           250, 44, [&model] { model.ManageDataClicked(); });
     TextLabel& privacyInfo =
         Text(pp, "PrivacyInfo", ControlX, 50, 560, 30, MenuLook::SmallSize, MenuLook::Muted);
 
-    Button& back =
+    MenuLook::MenuTextButton& back =
         MenuLook::AddButton(root, "BackButton", 530, 624, 220, 60, [&model] { model.BackClicked(); });
 
     auto repaint = [=, &model, &title, &compatibleLabel, &compatibleInfo, &framerateLabel, &framerateInfo,
@@ -152,12 +152,12 @@ SceneObject& BuildOptionsView(SceneObject& canvas, OptionsMenu& model) {
         privacyPanel.AnchoredPosition.y = -privacyY;
         panel.SizeDelta.y = privacyY + 96;
         helpLabel.SetText(model.HelpLabel);
-        MenuLook::ButtonLabel(help).SetText(model.Help.Label);
+        (help).SetText(model.Help.Label);
         privacyLabel.SetText(model.PrivacyLabel);
-        MenuLook::ButtonLabel(privacy).SetText(model.PrivacyPolicy.Label);
-        MenuLook::ButtonLabel(manage).SetText(model.ManageData.Label);
+        (privacy).SetText(model.PrivacyPolicy.Label);
+        (manage).SetText(model.ManageData.Label);
         privacyInfo.SetText(model.PrivacyInfo);
-        MenuLook::ButtonLabel(back).SetText(model.Back.Label);
+        (back).SetText(model.Back.Label);
     };
     root.AddComponent<ViewSubscriptions>().Held.push_back(model.Changed.Subscribe(repaint));
     repaint();
