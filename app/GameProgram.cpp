@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ProgramScenes.h"
+#include "ai/AiPlayerController.h"
 #include "core/Log.h"
 #include "core/services/Options.h"
 #include "screens/ActiveGameHelper.h"
@@ -48,6 +49,8 @@ void GameProgram::Start() {
     analytics_ = Lifecycle::LifecycleProvider::GetAnalyticsProvider();
     Lifecycle::Analytics::AnalyticsManager::Install(analytics_.get());
     com::parvelox::sdk::ParveloxSDK::Attach(&host_->GetWorld());
+    // Computer seats are played by the computer players, not by the stand-in that only ends their turns.
+    Logic::Ai::AiPlayerController::Install();
     // Every setting, the language among them, takes effect before the first screen.
     Options::ReadFromSettingsStore();
 

@@ -1,47 +1,63 @@
-// The in-game screen of the game scene. Until the in-game screen arrives, a plain one: it registers as the
-// rules' MainUI, starts the active slot's game, saves into it, and offers the way back to the main menu.
-#include "GameScene.h"
+// The in-game screen of the game scene: the controller and its drawing on a canvas above the board, with
+// the scene's side of it (leaving for the main menu, the failed start the menu tells about, hiding the
+// board between two people's turns).
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
-#include "board/MainUI.h"
-#include "core/Log.h"
-#include "core/ids/StringId.h"
-#include "core/services/StringProvider.h"
-#include "engine/Component.h"
-#include "rules/Game.h"
+#include "engine/Camera.h"
+#include "engine/World.h"
 #include "screens/ActiveGameHelper.h"
+#include "screens/ingame/InGameScreen.h"
+#include "shell/AudioPlayer.h"
+#include "shell/GameLoadFailure.h"
+#include "shell/LoadingManager.h"
 
 namespace Tremvoll::Kestrune::Program {
 
 namespace {
 
-class PlainInGameScreen final : public Engine::Component, public UI::InGame::MainUI {
+class GameSceneHost final : public UI::InGame::InGameHost {
   public:
-    void StartGame() override { StartActiveGameOrReturn(); }
-    void SaveGame() override {
-        try {
-            UI::InGame::ActiveGameHelper::Save(Logic::Game::Serialize());
-        } catch (const std::exception& error) {
-            Log().error("Failed to save game: {}", error.what());
+    explicit GameSceneHost(Engine::World& world) : world_(&world) {}
+
+    bool StartActiveGame() override {
+        if (UI::InGame::ActiveGameHelper::StartActiveGame()) return true;
+        Lifecycle::GameLoadFailure::Report();
+        return false;
+    }
+    void LoadMainMenu() override {
+        if (Audio::AudioPlayer* audio = Audio::AudioPlayer::Instance()) audio->StopSoundScape();
+        Lifecycle::LoadingManager::Load(Lifecycle::Scene::MainMenu, false);
+    }
+    // Clears to black while the board is hidden; the pass-device dialog covers the rest.
+    void SetSceneHidden(bool hidden) override {
+        Engine::Camera* camera = Engine::Camera::Main(*world_);
+        if (!camera) return;
+        if (hidden) {
+            background_ = camera->BackgroundColor;
+            camera->BackgroundColor = {0, 0, 0, 1};
+        } else {
+            camera->BackgroundColor = background_;
         }
     }
 
-  protected:
-    void OnEnabled() override { MainUI::SetCurrent(this); }
-    void OnDestroyed() override {
-        if (MainUI::Current() == this) MainUI::SetCurrent(nullptr);
-    }
+  private:
+    Engine::World* world_;
+    glm::vec4 background_ = BackdropColor;
+};
+
+// Keeps the host alive as long as the screen that uses it.
+class InGameScreenHost final : public Engine::Component {
+  public:
+    explicit InGameScreenHost(Engine::World& world) : host(world) {}
+    GameSceneHost host;
 };
 
 }  // namespace
 
 void InstallInGameScreen(Engine::Scene& scene) {
     Engine::RectElement& canvas = MakeCanvas(scene, "MainUIRoot", false);
-    canvas.Object().AddComponent<PlainInGameScreen>();
-    Engine::RectElement& corner = MakeRect(canvas.Object(), "TopMenu", {1.0f, 1.0f}, {220, 64}, {-16, -16});
-    MakeButton(corner, "ReturnToMainMenuButton",
-               UI::Strings::StringProvider::Get(UI::Strings::StringId::TopMenuReturnToMainMenu),
-               [] { ReturnToMainMenu(); });
+    InGameScreenHost& host = canvas.Object().AddComponent<InGameScreenHost>(scene.OwnerWorld());
+    canvas.Object().AddComponent<UI::InGame::InGameScreen>(&host.host);
 }
 
 }  // namespace Tremvoll::Kestrune::Program

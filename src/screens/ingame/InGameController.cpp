@@ -29,6 +29,8 @@
 
 namespace Tremvoll::Kestrune::UI::InGame {
 
+bool InGameHost::StartActiveGame() { return ActiveGameHelper::StartActiveGame(); }
+
 namespace {
 
 using Analytics = Lifecycle::Analytics::AnalyticsManager;
@@ -139,7 +141,7 @@ void InGameController::StartGame() {
     Panel = EndPanel::None;
     host_.SetCameraRotating(false);
     UnhideScene();
-    if (!ActiveGameHelper::StartActiveGame()) {
+    if (!host_.StartActiveGame()) {
         ReturnToMainMenu();
         return;
     }
@@ -556,7 +558,7 @@ void InGameController::ShowEndGameScreen() {
     facts.Result = game.GameType ? &game.GameType->Result : nullptr;
     facts.CurrentRound = game.CurrentRound;
     facts.MaxRounds = game.MaxRounds > 0 ? game.MaxRounds : -1;
-    facts.StatsRounds = game.Stats ? static_cast<int>(game.Stats->Round.GetValues().size()) : -1;
+    facts.StatsRounds = game.Stats ? game.Stats->Round.Count() : -1;
     AfterGamePanel = AfterGame::AfterGameView::For(facts);
     Panel = EndPanel::AfterGame;
     Audio::AudioManager::SetMusic(Audio::AudioId::NoMusic);

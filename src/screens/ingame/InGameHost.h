@@ -8,6 +8,8 @@ class InGameHost {
   public:
     virtual ~InGameHost() = default;
 
+    // Starts the active slot's game; false (logged and reported) when it cannot.
+    virtual bool StartActiveGame();
     // Loads the main-menu scene without loading bar.
     virtual void LoadMainMenu() {}
     // The map view drops its selected tile; a silent clear raises no change and leaves the marker.

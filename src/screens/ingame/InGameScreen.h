@@ -1,0 +1,127 @@
+// The in-game screen on the interface toolkit: the HUD, the top menu, the end-turn buttons, the waiting
+// line, the pass-device dialog, the attack report, the end-of-game and end-of-chapter panels, the
+// statistics and the assist page, all drawn from the controller and handing presses back to it. Put it on a
+// canvas root of the game scene; the context panel of the selected tile goes into ContextPanelSlot().
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectElement.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "screens/contexttabs/ContextTabs.h"
+#include "screens/ingame/InGameController.h"
+
+namespace Tremvoll::Kestrune::UI::Stats {
+class StatsGraphView;
+}
+
+namespace Tremvoll::Kestrune::UI::InGame {
+
+class InGameScreen final : public Engine::Component {
+  public:
+    // The host must outlive the screen; none leaves the scene alone (headless).
+    explicit InGameScreen(InGameHost* host = nullptr);
+    ~InGameScreen() override;
+
+    InGameController& Controller() { return *controller_; }
+    ContextPanel& HostedContextPanel() { return contextPanel_; }
+    // Where the context panel's page goes: the right-hand column while a tile is selected.
+    Engine::RectElement& ContextPanelSlot() { return *contextSlot_.Get(); }
+    // Where the research, administration and trade pages go while their main tab is open.
+    Engine::RectElement& MainTabSlot() { return *mainTabSlot_.Get(); }
+
+    // For tests: the named elements by their role.
+    Engine::Button* EndTurnButton() const { return endTurnTop_.Get(); }
+    Engine::Button* PassDeviceStartButton() const { return passStart_.Get(); }
+    Engine::Button* AttackOkButton() const { return attackOk_.Get(); }
+    Engine::Button* StatisticsButton() const { return statisticsButton_.Get(); }
+    Engine::Button* StatisticsBackButton() const { return statisticsBack_.Get(); }
+
+  protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+  private:
+    struct ResourceChip {
+        Engine::Handle<Engine::TextLabel> Amount;
+        Engine::Handle<Engine::TextLabel> Gain;
+    };
+    struct AttackSide {
+        Engine::Handle<Engine::TextLabel> Role, Name, Before, After;
+        Engine::Handle<Engine::UiImage> Color;
+        std::array<Engine::Handle<Engine::RectElement>, 8> Rows;  // generals, soldiers, catapults, ships: before, after
+        std::array<Engine::Handle<Engine::TextLabel>, 8> Counts;
+    };
+    struct RankRow {
+        Engine::Handle<Engine::RectElement> Rect;
+        Engine::Handle<Engine::UiImage> Background, Circle;
+        Engine::Handle<Engine::TextLabel> Place, Name, Score;
+    };
+
+    void BuildHud(Engine::RectElement& root);
+    void BuildTopMenu(Engine::RectElement& root);
+    void BuildAssistPage(Engine::RectElement& root);
+    void BuildPassDevice(Engine::RectElement& root);
+    void BuildAttackPanel(Engine::RectElement& root);
+    void BuildAttackSide(Engine::RectElement& window, AttackSide& side, float x);
+    void BuildEndPanels(Engine::RectElement& root);
+    void BuildStatistics(Engine::RectElement& root);
+
+    void Sync();
+    void SyncHud();
+    void SyncAttack();
+    void SyncEndPanels();
+    void SyncStatistics();
+    void SyncAssist();
+
+    InGameHost* host_;
+    std::unique_ptr<InGameController> controller_;
+    ContextPanel contextPanel_;
+    std::uint64_t shownRevision_ = 0;
+
+    Engine::Handle<Engine::RectElement> gameUi_, contextSlot_, mainTabSlot_;
+    std::array<ResourceChip, 4> resources_;  // food, wood, stone, gold
+    Engine::Handle<Engine::TextLabel> population_, populationMax_, round_, roundMax_;
+    Engine::Handle<Engine::RectElement> topBar_, waiting_, menuButtonRect_, topMenu_, topMenuBackdrop_;
+    Engine::Handle<Engine::RectElement> endTurnTopRect_, bottomPanel_, endTurnBottomRect_, summaryRect_, tabsRect_;
+    Engine::Handle<Engine::Button> endTurnTop_, optionsButton_, helpButton_;
+    std::array<Engine::Handle<Engine::RectElement>, 4> tabButtons_;  // research, administration, trade, assist
+    Engine::Handle<Engine::RectElement> assistPage_;
+    Engine::Handle<Engine::TextLabel> rewindInfo_, rewindLabel_;
+    Engine::Handle<Engine::Button> rewindButton_;
+
+    Engine::Handle<Engine::RectElement> passDevice_;
+    Engine::Handle<Engine::TextLabel> passName_;
+    Engine::Handle<Engine::UiImage> passColor_;
+    Engine::Handle<Engine::Button> passStart_;
+
+    Engine::Handle<Engine::RectElement> attackPanel_;
+    Engine::Handle<Engine::TextLabel> attackResult_;
+    AttackSide attackLeft_, attackRight_;
+    Engine::Handle<Engine::Button> attackOk_;
+
+    Engine::Handle<Engine::RectElement> afterGame_, afterGameWindow_, afterChapter_;
+    Engine::Handle<Engine::TextLabel> roundInfo_;
+    std::array<RankRow, 6> rankRows_;
+    Engine::Handle<Engine::RectElement> statisticsButtonRect_;
+    Engine::Handle<Engine::Button> statisticsButton_;
+    Engine::Handle<Engine::TextLabel> chapterHeader_, chapterMessage_;
+    Engine::Handle<Engine::RectElement> chapterContinue_, chapterMenu_, chapterInspect_, chapterMessagePanel_;
+
+    Engine::Handle<Engine::RectElement> statistics_, indicator_;
+    Engine::Handle<Engine::TextLabel> graphHeader_, statsRound_;
+    std::array<Engine::Handle<Engine::UiImage>, 8> statButtons_;
+    std::array<RankRow, 6> statRows_;
+    Engine::Handle<Stats::StatsGraphView> graph_;
+    Engine::Handle<Engine::Button> statisticsBack_;
+};
+
+}  // namespace Tremvoll::Kestrune::UI::InGame

@@ -1,0 +1,47 @@
+// Builders of the in-game screen's elements in the game's look: dark slate panels with rounded corners,
+// blue buttons, white text. They stand in for the interface's own controls until those serve here.
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "ui/Color.h"
+
+namespace Tremvoll::Kestrune::UI::InGame::Kit {
+
+inline constexpr glm::vec4 BackdropColor{0.09f, 0.12f, 0.17f, 1.0f};
+inline constexpr glm::vec4 Panel{0.16f, 0.21f, 0.29f, 0.94f};
+inline constexpr glm::vec4 PanelDark{0.11f, 0.15f, 0.21f, 0.96f};
+inline constexpr glm::vec4 ButtonBlue{0.27f, 0.42f, 0.58f, 1.0f};
+inline constexpr glm::vec4 Accent{0.98f, 0.79f, 0.33f, 1.0f};
+inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 Muted{0.72f, 0.78f, 0.86f, 1.0f};
+inline constexpr glm::vec4 Dim{0.0f, 0.0f, 0.0f, 0.6f};
+
+glm::vec4 ToVec(const Color& color);
+
+// A child anchored at a point of its parent (0..1 each way) with that pivot, of a size, moved by an offset.
+Engine::RectElement& Rect(Engine::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
+                          glm::vec2 offset = {0, 0});
+// A child filling its parent, inset by the margin.
+Engine::RectElement& Stretched(Engine::SceneObject& parent, const std::string& name, float margin = 0);
+// A rounded panel; flat draws a plain rectangle instead.
+Engine::UiImage& Fill(Engine::RectElement& rect, glm::vec4 color, bool flat = false);
+// A label filling the rectangle; plain text is never read as markup (people type names).
+Engine::TextLabel& Label(Engine::RectElement& rect, const std::string& text, int size, Engine::TextAnchor anchor,
+                         glm::vec4 color = White, bool plain = false);
+Engine::Button& TextButton(Engine::RectElement& rect, const std::string& text, int size,
+                           std::function<void()> onClick, glm::vec4 color = ButtonBlue);
+// A full-size button without picture: a backdrop that takes a tap.
+Engine::Button& Backdrop(Engine::RectElement& rect, glm::vec4 color, std::function<void()> onClick);
+
+void SetShown(Engine::RectElement& rect, bool shown);
+
+}  // namespace Tremvoll::Kestrune::UI::InGame::Kit
