@@ -7,6 +7,8 @@
 #include "engine/World.h"
 #include "screens/ActiveGameHelper.h"
 #include "screens/ingame/InGameScreen.h"
+#include "screens/mapview/MapView.h"
+#include "screens/mapview/MapViewInstall.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GameLoadFailure.h"
 #include "shell/LoadingManager.h"
@@ -24,6 +26,10 @@ class GameSceneHost final : public UI::InGame::InGameHost {
         Lifecycle::GameLoadFailure::Report();
         return false;
     }
+    void ClearTileSelection(bool silently) override {
+        MapView::MapView* view = View();
+        if (view && view->ActiveTile()) view->ChangeActiveTile(nullptr, !silently);
+    }
     void LoadMainMenu() override {
         if (Audio::AudioPlayer* audio = Audio::AudioPlayer::Instance()) audio->StopSoundScape();
         Lifecycle::LoadingManager::Load(Lifecycle::Scene::MainMenu, false);
@@ -40,16 +46,44 @@ class GameSceneHost final : public UI::InGame::InGameHost {
         }
     }
 
+    // The board goes with the scene: it is reached only while it is alive.
+    Engine::Handle<MapView::MapViewHost> board;
+    MapView::MapView* View() const {
+        MapView::MapViewHost* host = board.Get();
+        return host ? &host->View() : nullptr;
+    }
+
   private:
     Engine::World* world_;
     glm::vec4 background_ = BackdropColor;
 };
 
-// Keeps the host alive as long as the screen that uses it.
+// Keeps the host alive as long as the screen that uses it, and hands the board's selection to the screen
+// once the board is alive.
 class InGameScreenHost final : public Engine::Component {
   public:
     explicit InGameScreenHost(Engine::World& world) : host(world) {}
     GameSceneHost host;
+    Engine::Handle<UI::InGame::InGameScreen> screen;
+
+  protected:
+    void OnStarted() override { Connect(); }
+    void OnFrame() override { Connect(); }
+
+  private:
+    void Connect() {
+        if (host.board) return;
+        Engine::SceneObject* object = OwnerWorld().FindObject("Board");
+        MapView::MapViewHost* map = object ? object->GetComponent<MapView::MapViewHost>() : nullptr;
+        if (!map || !screen.Get()) return;
+        host.board = Engine::HandleOf(*map);
+        selection_ = map->View().ActiveTileChanged.Subscribe([this](Logic::GridController&) {
+            UI::InGame::InGameScreen* shown = screen.Get();
+            MapView::MapView* view = host.View();
+            if (shown && view) shown->Controller().OnActiveTileChanged(view->ActiveTile());
+        });
+    }
+    Subscription selection_;
 };
 
 }  // namespace
@@ -57,7 +91,7 @@ class InGameScreenHost final : public Engine::Component {
 void InstallInGameScreen(Engine::Scene& scene) {
     Engine::RectElement& canvas = MakeCanvas(scene, "MainUIRoot", false);
     InGameScreenHost& host = canvas.Object().AddComponent<InGameScreenHost>(scene.OwnerWorld());
-    canvas.Object().AddComponent<UI::InGame::InGameScreen>(&host.host);
+    host.screen = Engine::HandleOf(canvas.Object().AddComponent<UI::InGame::InGameScreen>(&host.host));
 }
 
 }  // namespace Tremvoll::Kestrune::Program

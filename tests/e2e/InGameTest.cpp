@@ -22,16 +22,16 @@ namespace {
 
 using namespace Engine;
 
-constexpr int Width = 1280;
-constexpr int Height = 720;
+constexpr int ScreenWidth = 1280;
+constexpr int ScreenHeight = 720;
 
 class InGameTest : public ::testing::Test {
   protected:
     void Open(const std::string& game) {
         Program::ProgramOptions options;
         options.LoadFile = std::string(KESTRUNE_E2E_GAMES_DIR "/") + game;
-        options.Width = Width;
-        options.Height = Height;
+        options.Width = ScreenWidth;
+        options.Height = ScreenHeight;
         options.Frames = 0;
         std::string error;
         program_ = Program::GameProgram::Create(options, error);
@@ -59,11 +59,25 @@ class InGameTest : public ::testing::Test {
         const auto corners = rect->WorldCorners();
         const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
         const float scale = rect->OwnerCanvas()->ScaleFactor;
-        Host().PushClick({centre.x * scale, Height - centre.y * scale});
+        Host().PushClick({centre.x * scale, ScreenHeight - centre.y * scale});
         Frames(2);
     }
-    // The frame as drawn, against its golden picture; a differing picture is written beside the test.
-    void ExpectPicture(const std::string& name) {
+    // A part of the screen, in pixels from the top left.
+    struct Region {
+        int X, Y, Width, Height;
+    };
+    static constexpr Region Whole{0, 0, ScreenWidth, ScreenHeight};
+    static Image Crop(const Image& image, Region r) {
+        Image part;
+        part.Width = r.Width;
+        part.Height = r.Height;
+        for (int y = r.Y; y < r.Y + r.Height; ++y)
+            part.Pixels.insert(part.Pixels.end(), image.At(r.X, y), image.At(r.X, y) + r.Width * 4);
+        return part;
+    }
+    // The frame as drawn, against its golden picture, within the region that the screen draws alone: the
+    // board behind keeps moving on its own clock. A differing picture is written beside the test.
+    void ExpectPicture(const std::string& name, Region region = Whole) {
         // Tweens run on the clock: let them finish.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
         while (std::chrono::steady_clock::now() < until) {
@@ -76,8 +90,9 @@ class InGameTest : public ::testing::Test {
             shot.WritePng(name + ".png");
             FAIL() << "no golden picture " << name << ".png; wrote the frame beside the test";
         }
-        const std::size_t different = CountDifferentPixels(*golden, shot, 8);
-        const std::size_t limit = shot.Pixels.size() / 4 / 200;
+        const Image part = Crop(shot, region);
+        const std::size_t different = CountDifferentPixels(Crop(*golden, region), part, 8);
+        const std::size_t limit = part.Pixels.size() / 4 / 200;
         if (different > limit) shot.WritePng(name + ".png");
         EXPECT_LE(different, limit) << name;
     }
@@ -90,14 +105,27 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     InGameController& screen = Controller();
     EXPECT_EQ(screen.State.UiLayout, MainUiLayout::LocalTurn);
     EXPECT_EQ(screen.State.DisplayPlayer(), Logic::Game::Players().at(0).get());
-    ExpectPicture("ingame-hud");
+    ExpectPicture("ingame-hud", {0, 0, ScreenWidth, 64});  // the top bar
+
+    // The headquarters stands in the middle of the person's view: selecting it opens its context panel.
+    Host().PushClick({ScreenWidth / 2.0f, ScreenHeight / 2.0f - 30});
+    Frames(3);
+    ASSERT_NE(screen.State.CurrentActiveTile, nullptr);
+    EXPECT_TRUE(screen.Visibility.ContextPanel);
+    EXPECT_FALSE(screen.Visibility.MainTabs);
+    ExpectPicture("ingame-tile-selected", {0, 0, ScreenWidth, 64});
+    ExpectPicture("ingame-tile-selected", {ScreenWidth - 450, 64, 450, 300});  // the context panel's head
+    Host().PushClick({ScreenWidth / 2.0f, ScreenHeight / 2.0f - 30});  // the same tile again lets it go
+    Frames(3);
+    EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);
+    EXPECT_TRUE(screen.Visibility.MainTabs);
 
     int reports = 0;
     bool watchedComputer = false;
     // The attack that defeats the person ends the game; its report shows over the end screen.
     for (int step = 0; step < 3000 && (screen.Panel == EndPanel::None || screen.AttackPanelIsShowing()); ++step) {
         if (screen.AttackPanelIsShowing()) {
-            if (reports++ == 0) ExpectPicture("ingame-attack-report");
+            if (reports++ == 0) ExpectPicture("ingame-attack-report", {250, 110, 780, 500});  // the window
             Click(Screen()->AttackOkButton());
         } else if (screen.State.UiLayout == MainUiLayout::LocalTurn && screen.Visibility.EndTurnTop) {
             Click(Screen()->EndTurnButton());
@@ -110,7 +138,7 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     EXPECT_GE(reports, 1);
     ASSERT_EQ(screen.Panel, EndPanel::AfterGame);
     EXPECT_TRUE(Logic::Game::Current().IsFinished);
-    ExpectPicture("ingame-end-screen");
+    ExpectPicture("ingame-end-screen", {300, 192, 680, 336});
 
     Click(Screen()->StatisticsButton());
     ASSERT_EQ(screen.Panel, EndPanel::Statistics);

@@ -70,9 +70,13 @@ void InGameScreen::OnCreated() {
     context.AnchorMin = {1, 0};
     context.AnchorMax = {1, 1};
     context.Pivot = {1, 0.5f};
-    context.SizeDelta = {380, -96};
-    context.AnchoredPosition = {-12, -32};
+    context.AnchorMin = context.AnchorMax = {1, 1};
+    context.Pivot = {1, 1};
+    context.SizeDelta = {ContextPanelView::Width, ContextPanelView::Height};
+    context.AnchoredPosition = {-8, -66};
     contextSlot_ = HandleOf(context);
+    // A press on the panel changes the game or the panel: the screen refreshes and the panel redraws.
+    contextView_ = std::make_unique<ContextPanelView>(context, contextPanel_, [this] { controller_->UpdateUi(); });
     RectElement& mainTab = gameUi.Object().AddChild("MainTabSlot").AddComponent<RectElement>();
     mainTab.AnchorMin = {0, 0};
     mainTab.AnchorMax = {0, 1};
@@ -81,6 +85,7 @@ void InGameScreen::OnCreated() {
     mainTab.AnchoredPosition = {12, 12};
     mainTabSlot_ = HandleOf(mainTab);
     BuildAssistPage(mainTab);
+    BuildPages(gameUi);
     BuildHud(gameUi);
     BuildTopMenu(*root);
     BuildEndPanels(*root);
@@ -162,6 +167,49 @@ void InGameScreen::BuildHud(RectElement& root) {
     summaryRect_ = HandleOf(summary);
     Kit::TextButton(summary, "\u2605 " + Text(StringId::ActionSummary), 22,
                     [this] { controller_->SummaryAction_OnClick(); }, {0.80f, 0.55f, 0.16f, 1});
+}
+
+void InGameScreen::BuildPages(RectElement& root) {
+    auto frame = [&](const char* name, float width, float height) -> RectElement& {
+        RectElement& rect = Kit::Rect(root.Object(), name, {0.5f, 0.5f}, {width, height}, {0, -4});
+        return rect;
+    };
+    auto changed = [this] { controller_->UpdateUi(); };
+    RectElement& research = frame("ResearchPanel", Research::ResearchPanelView::Width, Research::ResearchPanelView::Height);
+    researchFrame_ = HandleOf(research);
+    researchView_ = std::make_unique<Research::ResearchPanelView>(research, research_, changed);
+    RectElement& trade = frame("TradePanel", TradePanelView::Width, TradePanelView::Height);
+    tradeFrame_ = HandleOf(trade);
+    tradeView_ = std::make_unique<TradePanelView>(trade, trade_, changed);
+    RectElement& administration =
+        frame("AdministrationPanel", Administration::AdministrationPanelView::Width,
+              Administration::AdministrationPanelView::Height);
+    administrationFrame_ = HandleOf(administration);
+    administrationView_ = std::make_unique<Administration::AdministrationPanelView>(administration, administration_, changed);
+}
+
+void InGameScreen::SyncPages() {
+    const MainUiVisibility& v = controller_->Visibility;
+    const TabId open = v.MainTabs ? controller_->State.SelectedMainTab : TabId::None;
+    const bool research = open == TabId::MainResearch && v.ResearchTab;
+    const bool trade = open == TabId::MainTrade && v.TradeTab;
+    const bool administration = open == TabId::MainAdministration && v.AdministrationTab;
+    if (RectElement* r = researchFrame_.Get()) Kit::SetShown(*r, research);
+    if (RectElement* r = tradeFrame_.Get()) Kit::SetShown(*r, trade);
+    if (RectElement* r = administrationFrame_.Get()) Kit::SetShown(*r, administration);
+    if (research) {
+        research_.UpdateUI();
+        researchView_->Repaint();
+    }
+    if (trade) {
+        trade_.UpdateUI();
+        tradeView_->Repaint();
+    }
+    if (administration) {
+        administration_.UpdateUI();
+        administrationView_->Repaint();
+    }
+    if (v.ContextPanel && controller_->State.CurrentActiveTile) contextView_->Repaint();
 }
 
 void InGameScreen::BuildTopMenu(RectElement& root) {
@@ -400,6 +448,7 @@ void InGameScreen::Sync() {
     if (RectElement* gameUi = gameUi_.Get()) Kit::SetShown(*gameUi, !ended && !InGameController::IsSceneHidden());
     SyncHud();
     SyncAssist();
+    SyncPages();
     SyncAttack();
     SyncEndPanels();
     if (RectElement* pass = passDevice_.Get()) Kit::SetShown(*pass, controller_->PassDevice.Shown);

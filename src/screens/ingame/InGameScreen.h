@@ -15,7 +15,14 @@
 #include "engine/ui/RectElement.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "screens/administration/AdministrationPanel.h"
+#include "screens/administration/AdministrationPanelView.h"
+#include "screens/contexttabs/ContextPanelView.h"
 #include "screens/contexttabs/ContextTabs.h"
+#include "screens/research/ResearchPanel.h"
+#include "screens/research/ResearchPanelView.h"
+#include "screens/trade/TradePanel.h"
+#include "screens/trade/TradePanelView.h"
 #include "screens/ingame/InGameController.h"
 
 namespace Tremvoll::Kestrune::UI::Stats {
@@ -32,10 +39,8 @@ class InGameScreen final : public Engine::Component {
 
     InGameController& Controller() { return *controller_; }
     ContextPanel& HostedContextPanel() { return contextPanel_; }
-    // Where the context panel's page goes: the right-hand column while a tile is selected.
+    // Where the context panel is drawn: the right-hand column while a tile is selected.
     Engine::RectElement& ContextPanelSlot() { return *contextSlot_.Get(); }
-    // Where the research, administration and trade pages go while their main tab is open.
-    Engine::RectElement& MainTabSlot() { return *mainTabSlot_.Get(); }
 
     // For tests: the named elements by their role.
     Engine::Button* EndTurnButton() const { return endTurnTop_.Get(); }
@@ -81,13 +86,25 @@ class InGameScreen final : public Engine::Component {
     void SyncEndPanels();
     void SyncStatistics();
     void SyncAssist();
+    void SyncPages();
+    void BuildPages(Engine::RectElement& root);
 
     InGameHost* host_;
     std::unique_ptr<InGameController> controller_;
     ContextPanel contextPanel_;
+    Research::ResearchPanelState researchState_;
+    Research::ResearchPanel research_{researchState_};
+    TradePanel trade_;
+    Administration::AdministrationPanel administration_;
+    std::unique_ptr<ContextPanelView> contextView_;
+    std::unique_ptr<Research::ResearchPanelView> researchView_;
+    std::unique_ptr<TradePanelView> tradeView_;
+    std::unique_ptr<Administration::AdministrationPanelView> administrationView_;
+    Engine::Handle<Engine::RectElement> researchFrame_, tradeFrame_, administrationFrame_;
     std::uint64_t shownRevision_ = 0;
 
     Engine::Handle<Engine::RectElement> gameUi_, contextSlot_, mainTabSlot_;
+    bool repainting_ = false;
     std::array<ResourceChip, 4> resources_;  // food, wood, stone, gold
     Engine::Handle<Engine::TextLabel> population_, populationMax_, round_, roundMax_;
     Engine::Handle<Engine::RectElement> topBar_, waiting_, menuButtonRect_, topMenu_, topMenuBackdrop_;
