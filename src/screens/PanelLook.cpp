@@ -1,46 +1,15 @@
 #include "screens/PanelLook.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
-#include "engine/Image.h"
 #include "engine/ui/Sprite.h"
 #include "screens/PanelIcons.h"
 #include "ui/look/UiLook.h"
+#include "ui/look/UiSprites.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Look {
 
 using namespace Engine;
-
-namespace {
-
-// A white rounded square whose corners a sliced image keeps.
-std::shared_ptr<const Sprite> RoundedSprite() {
-    static const std::shared_ptr<const Sprite> sprite = [] {
-        constexpr int size = 24;
-        constexpr float radius = 7.0f;
-        auto image = std::make_shared<Image>();
-        image->Width = image->Height = size;
-        image->Pixels.resize(size * size * 4);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const float cx = std::clamp(x + 0.5f, radius, size - radius);
-                const float cy = std::clamp(y + 0.5f, radius, size - radius);
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius;
-                const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-                std::uint8_t* p = &image->Pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-            }
-        auto whole = Sprite::Whole(image);
-        whole->Border = {8, 8, 8, 8};
-        return std::shared_ptr<const Sprite>(whole);
-    }();
-    return sprite;
-}
-
-}  // namespace
 
 glm::vec4 ToVec(const Color& color) { return {color.R, color.G, color.B, color.A}; }
 
@@ -60,7 +29,7 @@ RectElement& Place(RectElement& parent, const std::string& name, float x, float 
 
 UiImage& Fill(RectElement& rect, glm::vec4 color) {
     UiImage& image = rect.Object().AddComponent<UiImage>();
-    image.Picture = RoundedSprite();
+    image.Picture = UI::Look::UiSprites::RoundedFill();
     image.Type = ImageType::Sliced;
     image.Color = color;
     return image;
