@@ -46,6 +46,10 @@ const char* DeviceOptions::OrientationHint(ScreenOrientation orientation) {
 
 void DeviceOptions::ApplyScreenOrientation(ScreenOrientation orientation) {
     Engine::Window::AllowOrientations(OrientationHint(orientation));
+    // On the desktop, turning the device is turning the window, so both layouts can be seen.
+    if (!host_) return;
+    if (orientation == ScreenOrientation::Portrait) host_->GetWindow().SetShape(Engine::ScreenShape::Portrait);
+    if (orientation == ScreenOrientation::Landscape) host_->GetWindow().SetShape(Engine::ScreenShape::Landscape);
 }
 
 void DeviceOptions::ApplyLanguage(const std::string& code) {

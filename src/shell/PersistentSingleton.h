@@ -2,6 +2,10 @@
 // like any other duplicate.
 #pragma once
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
 #include <typeinfo>
 
 #include "core/Log.h"
@@ -10,11 +14,20 @@
 
 namespace Tremvoll::Kestrune {
 
+// The readable name of a kind of component ("Tremvoll::Kestrune::Lifecycle::SystemsRoot").
+inline std::string KindName(const std::type_info& kind) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : kind.name();
+    std::free(readable);
+    return name;
+}
+
 template <class T>
 class PersistentSingleton : public Singleton<T> {
   protected:
     void OnCreated() override {
-        Log().info("Persistent {} on {}", typeid(T).name(), this->Object().Name());
+        Log().info("Persistent {} on {}", KindName(typeid(T)), this->Object().Name());
         if (this->Register()) this->OwnerWorld().KeepAcrossScenes(this->Object());
     }
 };
