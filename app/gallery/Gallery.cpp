@@ -12,6 +12,8 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "ui/UiColors.h"
+#include "ui/banners/BannerItemProvider.h"
+#include "ui/banners/BannerView.h"
 #include "ui/controls/Layouts.h"
 #include "ui/controls/TabControl.h"
 #include "ui/controls/buttons/FocusVeil.h"
@@ -226,11 +228,24 @@ ControlsPage BuildControls(RectElement& screen, std::vector<std::string>& log) {
             RectElement& r = Look::AddRect(swatches.Object(), "Player", {36, 36});
             Sized(Look::AddImage(r, Icons::IconSprites::ForPlayerColor(c), {1, 1, 1, 1}), 36, 36);
         }
-        RectElement& banner = Row(info, 56, 4);
-        for (IconId id : {IconId::BannerTopTopFlag, IconId::BannerFlagCenter, IconId::BannerEmblemStar,
-                          IconId::BannerBottomPointedDown, IconId::BannerEmblemCrown, IconId::BannerBottomSlant}) {
-            RectElement& r = Look::AddRect(banner.Object(), "Part", {48, 48});
-            Sized(Look::AddImage(r, Icons::IconSprites::For(id), UiColors::PlayerBlue), 48, 48);
+        RectElement& banners = Row(info, 136, 14);
+        const BannerPart parts[6][3] = {
+            {BannerPart::TopTopFlagGold, BannerPart::EmblemStarGold, BannerPart::BottomPointedDown},
+            {BannerPart::TopPointedSilver, BannerPart::EmblemCrownLight, BannerPart::BottomPointedUpDouble},
+            {BannerPart::TopFlatWood, BannerPart::EmblemHeartLight, BannerPart::BottomRoundedDown},
+            {BannerPart::TopTopForkGold, BannerPart::EmblemChevronDownSilver, BannerPart::BottomSlant},
+            {BannerPart::TopSquaredSilver, BannerPart::EmblemDiamondDark, BannerPart::BottomSquared},
+            {BannerPart::TopNone, BannerPart::EmblemNone, BannerPart::BottomPointedDown},
+        };
+        for (int c = 0; c < 6; ++c) {
+            BannerView& view = BannerView::Build(banners.Object(), 44);
+            auto& size = view.Object().AddComponent<LayoutElement>();
+            size.Preferred[0] = 44;
+            size.Preferred[1] = 132;
+            view.Set({BannerItemProvider::GetAs<BannerTopItem>(parts[c][0]),
+                      BannerItemProvider::GetAs<BannerEmblemItem>(parts[c][1]),
+                      BannerItemProvider::GetAs<BannerBottomItem>(parts[c][2])},
+                     static_cast<Logic::PlayerColor>(c));
         }
     }
     strip.Control->Select(0, true);

@@ -144,6 +144,7 @@ T& MakeButton(SceneObject& parent, const std::string& name) {
     toolkit.TargetGraphic = HandleOf<Graphic>(backgroundImage);
     T& button = o.AddComponent<T>();
     Paint(button);
+    button.PressSound = Audio::AudioId::MenuButtonClick;
     button.BackgroundElement = HandleOf(backgroundImage);
     button.BorderElement = HandleOf(borderImage);
     button.UnderlayElement = HandleOf(*underlay.Object().GetComponent<UiImage>());
@@ -219,6 +220,7 @@ IconButton& AddIconButton(SceneObject& parent, Icons::IconId icon, const std::st
 
 ResourceActionButton& AddResourceActionButton(SceneObject& parent, const std::string& name) {
     ResourceActionButton& button = MakeButton<ResourceActionButton>(parent, name);
+    button.PressSound = Audio::AudioId::MenuActionClick;
     button.LayoutWidth = 200;
     button.LayoutHeight = 48;
     button.Object().GetComponent<RectElement>()->SizeDelta = {200, 48};

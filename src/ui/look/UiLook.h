@@ -67,7 +67,8 @@ std::string EscapeMarkup(const std::string& text);
 // A window frame on the rectangle: a soft shadow, the slate fill and the brass rim.
 void MakePanel(Engine::RectElement& rect, Color fill = {0.105f, 0.13f, 0.18f, 0.96f});
 
-// Buttons: 120 × 40 by default (the layout size), a text button growing with its label.
+// Buttons: 120 × 40 by default (the layout size), a text button growing with its label. They click with
+// MenuButtonClick (a build button with MenuActionClick); set PressSound and LongPressSound to change it.
 Controls::Buttons::TextButton& AddTextButton(Engine::SceneObject& parent, const std::string& text,
                                              const std::string& name = "TextButton");
 Controls::Buttons::IconButton& AddIconButton(Engine::SceneObject& parent, Icons::IconId icon,
