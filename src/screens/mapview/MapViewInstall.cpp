@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "screens/biome/BiomeLook.h"
+#include "screens/floatinginfo/InfoOverlay.h"
 #include "screens/mapview/SceneAxes.h"
 #include "shell/CameraRotator.h"
 
@@ -136,6 +137,8 @@ MapViewHost& InstallMapView(Engine::Scene& scene, Logic::GridController& control
     SceneObject& sun = scene.CreateObject("Sunlight");
     sun.SetLocalRotation(glm::quatLookAt(glm::normalize(glm::vec3(-0.45f, -1.0f, -0.55f)), glm::vec3(0, 1, 0)));
     sun.AddComponent<Engine::DirectionalLight>();
+
+    scene.CreateObject("Floating Info").AddComponent<UI::InGame::Infos::InfoOverlay>();
 
     SceneObject& board = scene.CreateObject("Board");
     return board.AddComponent<MapViewHost>(controller);
