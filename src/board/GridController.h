@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/AreaManager.h"
+#include "board/CornerGraph.h"
 #include "board/ExpeditionDirection.h"
 #include "board/GameMapSize.h"
 #include "board/GameMapType.h"
@@ -110,6 +111,15 @@ class GridController {
     // game type's end test, in that order.
     void UpdateOwnership();
     static Player* GetOwnerResult(const std::vector<TerritoryClaim>& potentialOwners);
+    // A player's best claim on a corner: its score and the territory distance of the claim's source.
+    struct OwnerCandidate {
+        Logic::Player* Player;
+        float Score;
+        std::int32_t SourceDistance;
+    };
+    // The owner among each player's best claim, in the order the players first claimed: the highest score,
+    // then the farther-reaching source; none on a full tie.
+    static Player* DecideOwner(const std::vector<OwnerCandidate>& best);
     // On the outer rim of the map: touches fewer than three tiles.
     static bool IsEdgeCorner(const MapCorner& corner);
     void ChangeTileOwner(TileInfo& tile, Player* newOwner);
@@ -146,8 +156,10 @@ class GridController {
     bool lostBuildingNoted_ = false;
     std::vector<const Player*> defeating_;
     // Kept between ownership passes so that a pass allocates little.
-    std::vector<std::vector<TerritoryClaim>> claimsScratch_;
-    std::vector<MapCorner*> reachedScratch_;
+    std::vector<std::vector<OwnerCandidate>> claimsScratch_;
+    std::vector<std::int32_t> stepsScratch_;
+    std::vector<std::int32_t> reachedScratch_;
+    CornerGraph cornerGraph_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

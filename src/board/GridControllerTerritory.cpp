@@ -43,39 +43,37 @@ bool GridController::IsEdgeCorner(const MapCorner& corner) {
 }
 
 Player* GridController::GetOwnerResult(const std::vector<TerritoryClaim>& potentialOwners) {
-    struct Best {
-        Player* player;
-        const TerritoryClaim* claim;
-        float score;
-    };
-    std::vector<Best> best;
+    std::vector<OwnerCandidate> best;
     for (const TerritoryClaim& claim : potentialOwners) {
         if (!claim.Player) continue;
         const float score = claim.Score();
         bool known = false;
-        for (Best& entry : best) {
-            if (entry.player != claim.Player) continue;
+        for (OwnerCandidate& entry : best) {
+            if (entry.Player != claim.Player) continue;
             known = true;
             // On equal scores the earlier claim stays: the tie-break reads its source.
-            if (score > entry.score) entry = {claim.Player, &claim, score};
+            if (score > entry.Score) entry = {claim.Player, score, claim.Source->TileType()->TerritoryDistance};
             break;
         }
-        if (!known) best.push_back({claim.Player, &claim, score});
+        if (!known) best.push_back({claim.Player, score, claim.Source->TileType()->TerritoryDistance});
     }
+    return DecideOwner(best);
+}
 
+Player* GridController::DecideOwner(const std::vector<OwnerCandidate>& best) {
     Player* result = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
     long long bestDistance = std::numeric_limits<long long>::min();
-    for (const Best& entry : best) {
-        const long long distance = entry.claim->Source->TileType()->TerritoryDistance;
-        if (entry.score > bestScore) {
-            result = entry.player;
-            bestScore = entry.score;
+    for (const OwnerCandidate& entry : best) {
+        const long long distance = entry.SourceDistance;
+        if (entry.Score > bestScore) {
+            result = entry.Player;
+            bestScore = entry.Score;
             bestDistance = distance;
-        } else if (entry.score == bestScore && distance > bestDistance) {
-            result = entry.player;
+        } else if (entry.Score == bestScore && distance > bestDistance) {
+            result = entry.Player;
             bestDistance = distance;
-        } else if (entry.score == bestScore && distance == bestDistance) {
+        } else if (entry.Score == bestScore && distance == bestDistance) {
             result = nullptr;
         }
     }
@@ -100,37 +98,69 @@ void GridController::UpdateOwnership() {
     MapGrid& grid = *grid_;
     const std::vector<TileInfo*>& tiles = grid.Tiles();
 
-    // Indexed by corner; read only before the removals below, which may run a nested update that refills it.
-    std::vector<std::vector<TerritoryClaim>>& claims = claimsScratch_;
+    // Per corner, every claiming player's best claim in the order the players first claimed it. A source's
+    // claims on a corner differ only in distance and the nearest scores best, so one search from all six of
+    // its corners gives the claims that count. Read only before the removals below, which may run a nested
+    // update that refills it.
+    std::vector<std::vector<OwnerCandidate>>& claims = claimsScratch_;
     claims.resize(grid.Corners().size());
     for (auto& list : claims) list.clear();
+    cornerGraph_.BuildFor(grid);
+    std::vector<std::int32_t>& steps = stepsScratch_;
+    steps.assign(grid.Corners().size(), -1);
+    std::vector<std::int32_t>& reached = reachedScratch_;
 
     for (TileInfo* tile : tiles) {
         tile->IsContested = false;
         for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
     }
 
-    std::vector<MapCorner*>& reached = reachedScratch_;
     for (TileInfo* source : tiles) {
         if (!IsSource(*source)) continue;
-        const float reach = static_cast<float>(2 * source->TileType()->TerritoryDistance);
-        for (MapCorner* corner : source->Corners()) {
-            corner->Owner = source->Owner();
-            grid.GetNeighbors(reached, *corner, reach);
-            claims[static_cast<std::size_t>(corner->Index)].push_back({source->Owner(), source, 0});
-            // The search scratch holds each corner's distance until the next search.
-            for (MapCorner* neighbor : reached)
-                claims[static_cast<std::size_t>(neighbor->Index)].push_back(
-                    {source->Owner(), source, static_cast<std::int32_t>(neighbor->GetNeighborsDistance)});
+        Player* owner = source->Owner();
+        for (MapCorner* corner : source->Corners()) corner->Owner = owner;
+        if (!owner) continue;
+        const std::int32_t territoryDistance = source->TileType()->TerritoryDistance;
+        const float reach = static_cast<float>(2 * territoryDistance);
+        reached.clear();
+        for (const MapCorner* corner : source->Corners()) {
+            auto& step = steps[static_cast<std::size_t>(corner->Index)];
+            if (step == 0) continue;
+            step = 0;
+            reached.push_back(corner->Index);
+        }
+        for (std::size_t next = 0; next < reached.size(); ++next) {
+            const auto at = static_cast<std::size_t>(reached[next]);
+            const std::int32_t d = steps[at] + 1;
+            if (static_cast<float>(d) > reach) continue;
+            for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
+                auto& step = steps[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(n)])];
+                if (step >= 0) continue;
+                step = d;
+                reached.push_back(cornerGraph_.Across[static_cast<std::size_t>(n)]);
+            }
+        }
+        for (const std::int32_t index : reached) {
+            auto& step = steps[static_cast<std::size_t>(index)];
+            const float score = TerritoryClaim{owner, source, step}.Score();
+            step = -1;
+            std::vector<OwnerCandidate>& list = claims[static_cast<std::size_t>(index)];
+            bool known = false;
+            for (OwnerCandidate& entry : list) {
+                if (entry.Player != owner) continue;
+                known = true;
+                if (score > entry.Score) entry = {owner, score, territoryDistance};
+                break;
+            }
+            if (!known) list.push_back({owner, score, territoryDistance});
         }
     }
 
     for (TileInfo* tile : tiles) {
         if (IsSource(*tile)) continue;
         for (MapCorner* corner : tile->Corners())
-            corner->Owner = IsEdgeCorner(*corner)
-                                ? nullptr
-                                : GetOwnerResult(claims[static_cast<std::size_t>(corner->Index)]);
+            corner->Owner =
+                IsEdgeCorner(*corner) ? nullptr : DecideOwner(claims[static_cast<std::size_t>(corner->Index)]);
     }
 
     // By index: a removal below may run a nested update.

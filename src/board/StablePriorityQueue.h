@@ -3,15 +3,79 @@
 // nothing but the priorities and the order of enqueueing.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Tremvoll::Kestrune::Logic {
+
+// A pointer to an element that knows its place in its grid's list: the queue keeps positions in a table.
+template <class T>
+concept IndexedPointer = std::is_pointer_v<T> && requires(T item) {
+    { item->Index } -> std::convertible_to<std::int32_t>;
+};
+
+// Where each queued item stands in the heap: hashed in general, a table by index for indexed elements.
+template <class T>
+class HeapPositions {
+  public:
+    bool Contains(const T& item) const { return positions_.contains(item); }
+    const std::size_t* Find(const T& item) const {
+        const auto found = positions_.find(item);
+        return found == positions_.end() ? nullptr : &found->second;
+    }
+    void Set(const T& item, std::size_t position) { positions_[item] = position; }
+    void Erase(const T& item) { positions_.erase(item); }
+    void Clear() { positions_.clear(); }
+
+  private:
+    std::unordered_map<T, std::size_t> positions_;
+};
+
+// Elements outside a grid (index -1, as in hand-made corner graphs) fall back to the hashed positions.
+template <IndexedPointer T>
+class HeapPositions<T> {
+  public:
+    bool Contains(const T& item) const { return Find(item) != nullptr; }
+    const std::size_t* Find(const T& item) const {
+        if (item->Index < 0) {
+            const auto found = loose_.find(item);
+            return found == loose_.end() ? nullptr : &found->second;
+        }
+        const auto index = static_cast<std::size_t>(item->Index);
+        return index < positions_.size() && positions_[index] != None ? &positions_[index] : nullptr;
+    }
+    void Set(const T& item, std::size_t position) {
+        if (item->Index < 0) {
+            loose_[item] = position;
+            return;
+        }
+        const auto index = static_cast<std::size_t>(item->Index);
+        if (index >= positions_.size()) positions_.resize(index + 1, None);
+        positions_[index] = position;
+    }
+    void Erase(const T& item) {
+        if (item->Index < 0)
+            loose_.erase(item);
+        else
+            positions_[static_cast<std::size_t>(item->Index)] = None;
+    }
+    void Clear() {
+        positions_.assign(positions_.size(), None);
+        loose_.clear();
+    }
+
+  private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> positions_;
+    std::unordered_map<T, std::size_t> loose_;
+};
 
 // T is a small value with std::hash, typically a pointer to a corner. An item is queued at most once at a
 // time; enqueued again after it left, it counts as a new entry.
@@ -19,13 +83,13 @@ template <class T>
 class StablePriorityQueue {
   public:
     std::size_t Count() const { return heap_.size(); }
-    bool Contains(const T& item) const { return positions_.contains(item); }
+    bool Contains(const T& item) const { return positions_.Contains(item); }
 
     // Throws std::logic_error when the item is already queued.
     void Enqueue(const T& item, float priority) {
         if (Contains(item)) throw std::logic_error("item is already queued");
         heap_.push_back({priority, nextOrder_++, item});
-        positions_.emplace(item, heap_.size() - 1);
+        positions_.Set(item, heap_.size() - 1);
         SiftUp(heap_.size() - 1);
     }
 
@@ -35,7 +99,7 @@ class StablePriorityQueue {
         T item = heap_.front().item;
         Swap(0, heap_.size() - 1);
         heap_.pop_back();
-        positions_.erase(item);
+        positions_.Erase(item);
         if (!heap_.empty()) SiftDown(0);
         return item;
     }
@@ -58,7 +122,7 @@ class StablePriorityQueue {
 
     void Clear() {
         heap_.clear();
-        positions_.clear();
+        positions_.Clear();
     }
 
   private:
@@ -74,15 +138,15 @@ class StablePriorityQueue {
     }
 
     std::size_t PositionOf(const T& item) const {
-        const auto found = positions_.find(item);
-        if (found == positions_.end()) throw std::logic_error("item is not queued");
-        return found->second;
+        const std::size_t* position = positions_.Find(item);
+        if (!position) throw std::logic_error("item is not queued");
+        return *position;
     }
 
     void Swap(std::size_t a, std::size_t b) {
         std::swap(heap_[a], heap_[b]);
-        positions_[heap_[a].item] = a;
-        positions_[heap_[b].item] = b;
+        positions_.Set(heap_[a].item, a);
+        positions_.Set(heap_[b].item, b);
     }
 
     std::size_t SiftUp(std::size_t position) {
@@ -108,7 +172,7 @@ class StablePriorityQueue {
     }
 
     std::vector<Entry> heap_;
-    std::unordered_map<T, std::size_t> positions_;
+    HeapPositions<T> positions_;
     std::uint64_t nextOrder_ = 0;
 };
 
