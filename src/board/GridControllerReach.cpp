@@ -43,16 +43,63 @@ void GridController::UpdateMilitaryReachability() {
         tile->MilitaryBuildingsCanReachHere.clear();
         tile->MilitaryBuildingsInReachFromHere.clear();
     }
-    const MapGrid::PassableFunc passable = &GridController::IsPassable2;
-    // The grid asks the cost with the start corner's owner, not the building's.
-    const MapGrid::CostFunc cost = [](const MapEdge& edge, Player* player) { return EdgeCost(edge, player); };
+    // The grid's corner search with IsPassable2 and EdgeCost, over tables: per edge whether it is passable
+    // and the owner of both its ends (none where they differ); the cost is asked with the start corner's
+    // owner, not the building's.
+    cornerGraph_.BuildFor(grid);
+    const std::vector<MapEdge*>& edges = grid.Edges();
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    std::vector<char> passable(edges.size());
+    std::vector<const Player*> heldBy(edges.size());
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        passable[e] = IsPassable2(*edges[e]);
+        const Player* east = edges[e]->EastCorner()->Owner;
+        heldBy[e] = east && east == edges[e]->WestCorner()->Owner ? east : nullptr;
+    }
+    std::vector<float> distance(corners.size(), 0.0f);
+    std::vector<std::int32_t> reachedBy(corners.size(), -1);
+    std::vector<std::int32_t>& work = reachedScratch_;
+    std::vector<std::int32_t> found;
+
+    std::int32_t search = 0;
     for (TileInfo* building : grid.Tiles()) {
         Player* owner = building->Owner();
         if (!owner || !IsTerritoryBuilding(*building)) continue;
-        MapCorner& start = *building->GetCorner(GridCornerDirection::SouthEast);
+        const MapCorner& start = *building->GetCorner(GridCornerDirection::SouthEast);
+        const float limit = ReachOf(*building, *owner);
+        const Player* startOwner = start.Owner;
+        ++search;
+        work.assign(1, start.Index);
+        found.clear();
+        distance[static_cast<std::size_t>(start.Index)] = 0.0f;
+        reachedBy[static_cast<std::size_t>(start.Index)] = search;
+        // A corner reached again more cheaply is appended once more, so that its cheaper cost spreads on.
+        for (std::size_t next = 0; next < work.size(); ++next) {
+            const auto at = static_cast<std::size_t>(work[next]);
+            for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
+                const auto edge = static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(n)]);
+                if (!passable[edge]) continue;
+                const float stepCost = heldBy[edge] && heldBy[edge] != startOwner ? 2.0f : 1.0f;
+                const float d = stepCost + distance[at];
+                if (d > limit) continue;
+                const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
+                const auto other = static_cast<std::size_t>(across);
+                if (reachedBy[other] == search) {
+                    if (d < distance[other]) {
+                        distance[other] = d;
+                        work.push_back(across);
+                    }
+                    continue;
+                }
+                reachedBy[other] = search;
+                distance[other] = d;
+                found.push_back(across);
+                work.push_back(across);
+            }
+        }
         const int defense = building->TileType()->DefenseDistance;
-        for (MapCorner* corner : grid.GetNeighbors(start, ReachOf(*building, *owner), passable, cost)) {
-            TileInfo* tile = corner->ConnectedTiles().Get(GridCornerDirection::NorthWest);
+        for (const std::int32_t index : found) {
+            TileInfo* tile = corners[static_cast<std::size_t>(index)]->ConnectedTiles().Get(GridCornerDirection::NorthWest);
             if (!tile) continue;
             if (!IsWater(tile)) {
                 building->TilesInReachFromHere.push_back(tile);
