@@ -86,9 +86,16 @@ GridController& BoardInRound100() {
     return *Game::GridController();
 }
 
+// The whole recomputation, also where the manager would skip a pass over an unchanged board.
+template <class Areas>
+void ForgetPasses(Areas& areas) {
+    if constexpr (requires { areas.Invalidate(); }) areas.Invalidate();
+}
+
 void AreasAndDistancesInRound100(benchmark::State& state) {
     AreaManager& areas = BoardInRound100().AreaManager();
     for (auto _ : state) {
+        ForgetPasses(areas);
         areas.Update();
         areas.UpdateDistances();
     }
@@ -97,13 +104,19 @@ BENCHMARK(AreasAndDistancesInRound100)->Unit(benchmark::kMicrosecond);
 
 void OwnershipInRound100(benchmark::State& state) {
     GridController& board = BoardInRound100();
-    for (auto _ : state) board.UpdateOwnership();
+    for (auto _ : state) {
+        ForgetPasses(board.AreaManager());
+        board.UpdateOwnership();
+    }
 }
 BENCHMARK(OwnershipInRound100)->Unit(benchmark::kMicrosecond);
 
 void PathsInRound100(benchmark::State& state) {
     GridController& board = BoardInRound100();
-    for (auto _ : state) board.UpdatePaths();
+    for (auto _ : state) {
+        ForgetPasses(board.AreaManager());
+        board.UpdatePaths();
+    }
 }
 BENCHMARK(PathsInRound100)->Unit(benchmark::kMicrosecond);
 

@@ -66,7 +66,8 @@ void AiPlayerController::Step() {
     GridController* controller = Game::GridController();
     if (controller == nullptr) return EndTurn();
     AreaManager& areas = controller->AreaManager();
-    areas.Refresh();
+    areas.Update();
+    areas.UpdateDistances();
     const auto* playerAreas = areas.Areas.Find(player);
     if (playerAreas == nullptr || playerAreas->empty()) return EndTurn();
 

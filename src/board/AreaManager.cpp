@@ -68,11 +68,13 @@ const MapGrid& AreaManager::Board() const {
 }
 
 void AreaManager::Update() {
+    // Brings the signature up to the board as it stands whether or not it matched.
+    if (MatchBoard(areasSignature_, true) && areasCurrent_) return;
     UpdateGlobalStats();
     UpdateAreas();
     UpdateRoadAreas();
     areasCurrent_ = true;
-    MatchBoard(areasSignature_, true);
+    ++areasPass_;
 }
 
 bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const {
@@ -106,11 +108,6 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     }
     for (const MapCorner* corner : grid.Corners()) put(reinterpret_cast<std::uintptr_t>(corner->Owner));
     return same;
-}
-
-void AreaManager::Refresh() {
-    if (!areasCurrent_ || !MatchBoard(areasSignature_, false)) Update();
-    if (!distancesCurrent_ || distancesSignature_ != areasSignature_) UpdateDistances();
 }
 
 void AreaManager::Invalidate() {
@@ -240,8 +237,10 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
 
 void AreaManager::UpdateDistances() {
     // Current only when the global stats read below came from the board as it stands.
-    distancesCurrent_ = areasCurrent_ && MatchBoard(areasSignature_, false);
-    if (distancesCurrent_) distancesSignature_ = areasSignature_;
+    const bool fresh = areasCurrent_ && MatchBoard(areasSignature_, false);
+    if (fresh && distancesCurrent_ && distancesPass_ == areasPass_) return;
+    distancesCurrent_ = fresh;
+    distancesPass_ = areasPass_;
     const MapGrid& grid = Board();
     const Neighbours& neighbours = NeighbourTable(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();

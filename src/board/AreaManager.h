@@ -109,17 +109,16 @@ class AreaManager {
     // Player::None() first (tiles without owner), then every seat.
     InsertionOrderedMap<const Player*, TileTypeLists<TileInfo>> GlobalStats;
 
-    // Global stats, then areas, then road areas (the last two read the global stats).
+    // Global stats, then areas, then road areas (the last two read the global stats). Update and
+    // UpdateDistances skip their pass when nothing it reads has changed since it last ran: the tiles' types
+    // and owners, the corners' owners, the seats and what each may cross.
     void Update();
     void UpdateGlobalStats();
     void UpdateAreas();
     void UpdateRoadAreas();
     // Reads the territory sources through GlobalStats: run Update first.
     void UpdateDistances();
-    // Update and UpdateDistances, each skipped when nothing it reads has changed since it last ran: the tiles'
-    // types and owners, the corners' owners, the seats and what each may cross.
-    void Refresh();
-    // Forgets the last passes, so that the next Refresh recomputes: for a board whose tiles were replaced.
+    // Forgets the last passes, so that the next ones recompute: for a board whose tiles were replaced.
     void Invalidate();
 
     // Type by type in catalogue order, within a type in grid order. Throws std::out_of_range for a player
@@ -155,10 +154,11 @@ class AreaManager {
     bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const;
 
     const GridController* controller_;
-    // The board as the last Update and the last UpdateDistances read it; the distances count only while the
-    // global stats they read came from that same board.
+    // The board as the last Update read it, and which Update pass the distances last read; the distances
+    // count only while the global stats they read came from the board as it stood.
     std::vector<std::uintptr_t> areasSignature_;
-    std::vector<std::uintptr_t> distancesSignature_;
+    std::uint64_t areasPass_ = 0;
+    std::uint64_t distancesPass_ = 0;
     bool areasCurrent_ = false;
     bool distancesCurrent_ = false;
     Neighbours neighbours_;
