@@ -142,6 +142,18 @@ std::string NewGame() {
     return menu.SerializeEmpty();
 }
 
+// The n-th of the shown build buttons of a page, in the order the page draws them.
+std::size_t ShownBuildIndex(const Actions::ActionsPanel& buttons, ActionId action) {
+    std::size_t index = 0;
+    for (const auto& build : buttons.BuildActions()) {
+        if (!build->Current().Shown) continue;
+        if (build->Action() == action) return index;
+        ++index;
+    }
+    ADD_FAILURE() << "no shown build button for " << *EnumName(action);
+    return 0;
+}
+
 // The n-th of the shown buttons of a page, in the order the page draws them.
 std::size_t ShownIndex(const Actions::ActionsPanel& buttons, ActionId action) {
     std::size_t index = 0;
@@ -266,14 +278,14 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     step(Nth("Tab", 1));
     ASSERT_EQ(panel.ActiveTab(), TabId::ContextBuild);
     Compare("panel-build");
-    step(Nth("ActionDisplay", ShownIndex(panel.Build.BuildActionPanel, ActionId::BuildFarm)));
+    step(Nth("ResourceActionButton", ShownBuildIndex(panel.Build.BuildActionPanel, ActionId::BuildFarm)));
     EXPECT_EQ(field->TileType()->Id, TileTypeId::FarmConstructing);
     EXPECT_EQ(panel.ActiveTab(), TabId::ContextBuild);  // the chosen page stays open while offered
 
     // A lumberjack in the forest.
     open(contextFrame, wood);
     step(Nth("Tab", 1));
-    step(Nth("ActionDisplay", ShownIndex(panel.Build.BuildActionPanel, ActionId::BuildLumberjack)));
+    step(Nth("ResourceActionButton", ShownBuildIndex(panel.Build.BuildActionPanel, ActionId::BuildLumberjack)));
     EXPECT_EQ(wood->TileType()->Id, TileTypeId::WoodcutterConstructing);
 
     // The farm's construction on its information page.

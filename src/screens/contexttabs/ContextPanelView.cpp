@@ -3,6 +3,8 @@
 #include <string>
 
 #include "screens/PanelLook.h"
+#include "ui/controls/buttons/ResourceActionButton.h"
+#include "ui/look/UiLook.h"
 #include "screens/mapeditor/EditorPanel.h"
 #include "screens/trade/TradePanelView.h"
 
@@ -224,6 +226,34 @@ void ContextPanelView::ButtonsPage(RectElement& page, const Actions::ActionsPane
         }
         Costs(card, view.Costs, Inner - 6, 17);
         if (view.TutorialIndicator) Glyph(card, "lightbulb", Inner - 22, 2, 18, ActiveColor);
+        y += height + 6;
+    }
+    for (const auto& build : buttons.BuildActions()) {
+        const auto& view = build->Current();
+        if (!view.Shown) continue;
+        RectElement& card = Place(page, "BuildAction", 0, y, Inner, height);
+        Fill(card, CardColor);
+        Icon(card, view.Icon, 10, 9, 40, WithAlpha(TextColor, view.Alpha));
+        Text(card, view.Title, 60, 0, 150, height, 16, TextAnchor::MiddleLeft, WithAlpha(TextColor, view.Alpha), true);
+        Controls::Buttons::ResourceActionButton& button = UI::Look::AddResourceActionButton(card.Object());
+        RectElement& rect = *button.Object().GetComponent<RectElement>();
+        rect.AnchorMin = rect.AnchorMax = rect.Pivot = {1.0f, 0.5f};
+        rect.AnchoredPosition = {-5, 0};
+        rect.SizeDelta = {224, height - 10};
+        button.SetAction(build->ActionType());
+        button.SetCost(view.Cost);
+        button.SetAvailable(view.Available);
+        button.SetIsInteractable(view.Interactable);
+        button.SetShowTutorialIndicator(view.TutorialIndicator);
+        Actions::BuildAction* pressed = build.get();
+        button.Press.AddListener([this, pressed] {
+            pressed->OnButtonPress();
+            if (changed_) changed_();
+        });
+        button.LongPress.AddListener([this, pressed] {
+            pressed->OnButtonLongPress();
+            if (changed_) changed_();
+        });
         y += height + 6;
     }
 }

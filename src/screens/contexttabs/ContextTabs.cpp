@@ -127,6 +127,7 @@ void ManageTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* /
 }
 
 BuildTab::BuildTab() : ContextTab(TabId::ContextBuild) {
+    // Stopping and demolishing are plain buttons; what builds or upgrades is a build button with its verb.
     for (ActionId id : ActionList) {
         switch (id) {
             case ActionId::StopConstruction:
@@ -138,10 +139,10 @@ BuildTab::BuildTab() : ContextTab(TabId::ContextBuild) {
             case ActionId::UpgradeHouse:
             case ActionId::UpgradeGuardtower:
             case ActionId::UpgradeLumberjack:
-                BuildActionPanel.AddDisplay(id, BuildActionDisplayType::Upgrade);
+                BuildActionPanel.AddBuildAction(id, BuildActionDisplayType::Upgrade);
                 break;
             default:
-                BuildActionPanel.AddDisplay(id, BuildActionDisplayType::Build);
+                BuildActionPanel.AddBuildAction(id, BuildActionDisplayType::Build);
                 break;
         }
     }
