@@ -113,8 +113,8 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     ASSERT_NE(screen.State.CurrentActiveTile, nullptr);
     EXPECT_TRUE(screen.Visibility.ContextPanel);
     EXPECT_FALSE(screen.Visibility.MainTabs);
+    // The top bar only: the context panel's own pictures are the panels' tests'.
     ExpectPicture("ingame-tile-selected", {0, 0, ScreenWidth, 64});
-    ExpectPicture("ingame-tile-selected", {ScreenWidth - 450, 64, 450, 300});  // the context panel's head
     Host().PushClick({ScreenWidth / 2.0f, ScreenHeight / 2.0f - 30});  // the same tile again lets it go
     Frames(3);
     EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);

@@ -137,6 +137,12 @@ class MenusFlowTest : public ::testing::Test {
                                     << ".png";
     }
 
+    // Leaves the game through the in-game screen's top menu; the game stays in its slot.
+    void LeaveGame() {
+        Click("MenuButton");
+        Click("TopMenuPanel/ReturnToMainMenuAction");
+    }
+
     // Types a seed into the new-game screen's field, as the keyboard sends it, so that pictures repeat.
     void TypeSeed(const std::string& seed) {
         Click("SeedInputField");
@@ -160,9 +166,9 @@ class MenusFlowTest : public ::testing::Test {
         ASSERT_TRUE(WaitFor("NewGameMenu"));
         set();
         Click("StartGameButton");
-        ASSERT_TRUE(WaitFor("ReturnToMainMenuButton")) << "the game scene did not open";
+        ASSERT_TRUE(WaitFor("MenuButton")) << "the game scene did not open";
         Frames(5);
-        Click("ReturnToMainMenuButton");
+        LeaveGame();
         ASSERT_TRUE(WaitFor("MainMenu"));
     }
 
@@ -214,9 +220,9 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     ASSERT_TRUE(Shown("MainMenu/Buttons/ContinueButton"));
     ExpectPicture("menus-main-continue");
     Click("MainMenu/Buttons/ContinueButton");
-    ASSERT_TRUE(WaitFor("ReturnToMainMenuButton"));
+    ASSERT_TRUE(WaitFor("MenuButton"));
     EXPECT_EQ(Setting("ActiveGame"), "ActiveGameSingleplayer1");
-    Click("ReturnToMainMenuButton");
+    LeaveGame();
     ASSERT_TRUE(WaitFor("MainMenu"));
 
     // A second game takes the next slot; both are listed, the newer first.
