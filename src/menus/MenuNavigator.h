@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/Event.h"
+#include "core/Log.h"
 #include "menus/MenuScreenId.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
@@ -44,6 +45,7 @@ inline bool MenuNavigator::Show(MenuScreenId id) {
         shown->second.Hidden();
     }
     current_ = id;
+    Log().info("Menu {} shown", EnumName(id).value_or("?"));
     next->second.Shown();
     Changed.Raise(id);
     return true;
