@@ -249,12 +249,15 @@ void AreaManager::UpdateDistances() {
     for (TileInfo* tile : tiles) owners.push_back(tile->Owner());
 
     const auto& players = Game::Players();
-    std::vector<std::vector<Area>> areas;
-    areas.reserve(players.size());
+    // The areas of the last Update where it read this board: what FindPlayerAreas would find again.
+    std::vector<std::vector<Area>> found;
+    found.reserve(players.size());
+    std::vector<const std::vector<Area>*> areas(players.size(), nullptr);
     scratchSteps_.resize(players.size());
     for (std::size_t p = 0; p < players.size(); ++p) {
-        areas.push_back(FindPlayerAreas(*players[p]));
-        RingsFromBorder(*players[p], areas.back(), grid, neighbours, owners, scratchSteps_[p]);
+        if (fresh) areas[p] = Areas.Find(players[p].get());
+        if (!areas[p]) areas[p] = &found.emplace_back(FindPlayerAreas(*players[p]));
+        RingsFromBorder(*players[p], *areas[p], grid, neighbours, owners, scratchSteps_[p]);
     }
 
     // One pass over the tiles for all players keeps the keys in player order.
@@ -278,7 +281,7 @@ void AreaManager::UpdateDistances() {
     }
 
     for (std::size_t p = 0; p < players.size(); ++p)
-        for (const Area& area : areas[p]) UpdateAreaDistances(*players[p], area, grid, neighbours, owners);
+        for (const Area& area : *areas[p]) UpdateAreaDistances(*players[p], area, grid, neighbours, owners);
 }
 
 const AreaManager::Neighbours& AreaManager::NeighbourTable(const MapGrid& grid) {
