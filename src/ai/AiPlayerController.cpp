@@ -66,8 +66,7 @@ void AiPlayerController::Step() {
     GridController* controller = Game::GridController();
     if (controller == nullptr) return EndTurn();
     AreaManager& areas = controller->AreaManager();
-    areas.Update();
-    areas.UpdateDistances();
+    areas.UpdateWithDistances();
     const auto* playerAreas = areas.Areas.Find(player);
     if (playerAreas == nullptr || playerAreas->empty()) return EndTurn();
 

@@ -235,10 +235,21 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
     return true;
 }
 
+void AreaManager::UpdateWithDistances() {
+    Update();
+    // Update has just read the board: the areas are current.
+    if (distancesCurrent_ && distancesPass_ == areasPass_) return;
+    DistancesPass(true);
+}
+
 void AreaManager::UpdateDistances() {
     // Current only when the global stats read below came from the board as it stands.
     const bool fresh = areasCurrent_ && MatchBoard(areasSignature_, false);
     if (fresh && distancesCurrent_ && distancesPass_ == areasPass_) return;
+    DistancesPass(fresh);
+}
+
+void AreaManager::DistancesPass(bool fresh) {
     distancesCurrent_ = fresh;
     distancesPass_ = areasPass_;
     const MapGrid& grid = Board();

@@ -118,6 +118,8 @@ class AreaManager {
     void UpdateRoadAreas();
     // Reads the territory sources through GlobalStats: run Update first.
     void UpdateDistances();
+    // Update, then UpdateDistances, reading the board for both once.
+    void UpdateWithDistances();
     // Forgets the last passes, so that the next ones recompute: for a board whose tiles were replaced.
     void Invalidate();
 
@@ -142,6 +144,8 @@ class AreaManager {
     };
 
     const MapGrid& Board() const;
+    // `fresh`: the areas were found on the board as it stands, so the pass may read them.
+    void DistancesPass(bool fresh);
     const Neighbours& NeighbourTable(const MapGrid& grid);
     void RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
                          const Neighbours& neighbours, const std::vector<const Player*>& owners,

@@ -199,8 +199,7 @@ void GridController::UpdateOwnership() {
             }
     }
 
-    areaManager_.Update();
-    areaManager_.UpdateDistances();
+    areaManager_.UpdateWithDistances();
     Hooks().PlaceBorderTiles();
     UpdatePaths();
     UpdateMilitaryReachability();
