@@ -54,14 +54,14 @@ glm::vec2 Centre(const RectElement& r) {
     return {mid.x, 720 - mid.y};
 }
 
-// The tutorial dialog, answered with its execute button at once.
+// The tutorial dialog, answered with its execute button at once; a forced one has only its close button.
 class TutorialAnswers final : public Logic::Campaign::CampaignHooks {
   public:
     TutorialAnswers() { Install(this); }
     ~TutorialAnswers() override { Install(nullptr); }
-    void ShowTutorial(Logic::Tutorial::TopicId topic, bool, const std::function<void()>& execute) override {
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, const std::function<void()>& execute) override {
         shown.push_back(topic);
-        if (execute) execute();
+        if (!force && execute) execute();
     }
     std::vector<Logic::Tutorial::TopicId> shown;
 };
@@ -334,9 +334,21 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     step(Nth("Tab", 1));
     ASSERT_EQ(panel.ActiveTab(), TabId::ContextManage);
     Compare("panel-manage");
+    // A long press shows the topic and posts nothing, also when the finger is lifted over the button.
+    const glm::vec2 pause = Centre(Nth("ActionDisplay", ShownIndex(panel.Manage.ManageActionPanel,
+                                                                   ActionId::PauseProduction)));
+    host->PushFinger(SDL_FINGERDOWN, 3, pause);
+    for (int frame = 0; frame < 40; ++frame) host->RunFrame();
+    host->PushFinger(SDL_FINGERUP, 3, pause);
+    host->RunFrame();
+    manager->Step();
+    refresh();
+    host->RunFrame();
+    EXPECT_EQ(tutorials.shown.size(), 1u);
+    EXPECT_FALSE(lumberjack->IsProductionPaused());
     step(Nth("ActionDisplay", ShownIndex(panel.Manage.ManageActionPanel, ActionId::PauseProduction)));
     EXPECT_TRUE(lumberjack->IsProductionPaused());
-    EXPECT_EQ(tutorials.shown.size(), 1u);  // its topic came first
+    EXPECT_EQ(tutorials.shown.size(), 1u);  // the topic is seen now: the press posts at once
 
     // An expedition ready to sail, with landings to the east and the west: west is picked, then it starts.
     Logic::TileInfo* ship = fields[3];

@@ -1,8 +1,11 @@
 #include "screens/contexttabs/ContextPanelView.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "screens/PanelLook.h"
+#include "ui/controls/ButtonLongPress.h"
 #include "ui/controls/buttons/ResourceActionButton.h"
 #include "ui/look/UiLook.h"
 #include "screens/mapeditor/EditorPanel.h"
@@ -210,12 +213,20 @@ void ContextPanelView::ButtonsPage(RectElement& page, const Actions::ActionsPane
         if (!view.Shown) continue;
         RectElement& card = Place(page, "ActionDisplay", 0, y, Inner, height);
         Actions::ActionDisplay* pressed = display.get();
+        // A long press shows the topic and never posts: the click that follows its release is dropped.
+        auto held = std::make_shared<bool>(false);
         MakeButton(
-            card, [this, pressed] {
+            card, [this, pressed, held] {
+                if (std::exchange(*held, false)) return;
                 pressed->Execute();
                 if (changed_) changed_();
             },
             !display->ActionDisabled(), CardColor);
+        card.Object().AddComponent<Controls::ButtonLongPress>().onLongPress.AddListener([this, pressed, held] {
+            *held = true;
+            pressed->ExecuteLong();
+            if (changed_) changed_();
+        });
         const glm::vec4 ink = WithAlpha(TextColor, view.Alpha);
         Icon(card, view.Icon, 10, 9, 40, WithAlpha(ActiveColor, view.Alpha));
         if (view.ActionLabel.empty()) {
