@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/services/FeedbackManager.h"
+#include "engine/Camera.h"
 #include "core/services/Options.h"
 #include "core/services/StringProvider.h"
 #include "engine/ui/TextLabel.h"
@@ -103,6 +104,21 @@ TEST(FeedbackPlayers, PlayTheEffectOfAnIdOnlyWhileFeedbackEffectsAreOn) {
     o.Destroy();
     ui.Frame();
     EXPECT_FALSE(ServiceSlot<FeedbackService>::IsInstalled());
+}
+
+TEST(FeedbackEffect, ShakesTheMainCameraForItsDurationAndPutsItBack) {
+    UiWorld ui;
+    Engine::SceneObject& cameraObject = ui.world.CreateObject("Camera");
+    cameraObject.SetLocalPosition({3, 10, -4});
+    cameraObject.AddComponent<Engine::Camera>().IsMain = true;
+    auto& effect = ui.world.CreateObject("Feedback").AddComponent<FeedbackEffect>();
+    effect.Play();
+    ui.Frame(0.05);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_NE(cameraObject.LocalPosition(), glm::vec3(3, 10, -4));
+    ui.Frames(6, 0.05);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_EQ(cameraObject.LocalPosition(), glm::vec3(3, 10, -4));
 }
 
 TEST(DeleteOnAnimComplete, GoesOnceEveryListedAnimationCompletedOnce) {
