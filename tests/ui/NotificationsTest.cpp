@@ -68,6 +68,20 @@ TEST(NotificationDisplay, ATextThatDoesNotFormatShowsAsItStandsAndTheQueueGoesOn
     EXPECT_EQ(t.Shown(), "Your turn against Bo");
 }
 
+TEST(NotificationDisplay, CreatedWithItsQueueShowsWhatIsAdded) {
+    Engine::ManualClock clock;
+    Engine::World world{clock};
+    Texts texts;
+    texts.texts[StringId(30005)] = "{0} accepted";
+    NotificationDisplay& display = NotificationDisplay::Create(world);
+    ASSERT_TRUE(NotificationManager::Instance());
+    NotificationManager::Instance()->AddNotification({UI::Icons::IconId::NotificationOnline, StringId(30005), {"Bo"}});
+    clock.Advance(0.1);
+    world.Step();
+    EXPECT_TRUE(display.IsDisplayingNotification());
+    EXPECT_EQ(display.Panel->Text->Text(), "Bo accepted");
+}
+
 TEST(NotificationPanel, FormatsNumberedArgumentsWithTheNamesMarkupNeutralised) {
     struct Case {
         std::string text;

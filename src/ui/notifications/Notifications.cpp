@@ -6,6 +6,9 @@
 #include "core/services/AudioManager.h"
 #include "core/services/StringProvider.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "ui/UiColors.h"
@@ -59,6 +62,23 @@ NotificationPanel& NotificationPanel::Build(Engine::SceneObject& parent) {
     panel.Text = HandleOf(text);
     rect.Object().SetActive(false);
     return panel;
+}
+
+NotificationDisplay& NotificationDisplay::Create(Engine::World& world, glm::vec2 referenceResolution) {
+    using namespace Engine;
+    if (!NotificationManager::Instance()) world.CreateObject("NotificationManager").AddComponent<NotificationManager>();
+    SceneObject& root = world.CreateObject("Notifications");
+    root.AddComponent<RectElement>();
+    root.AddComponent<Canvas>().SortOrder = 90;
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.Mode = CanvasScaleMode::ScaleWithScreenSize;
+    scaler.ReferenceResolution = referenceResolution;
+    scaler.MatchWidthOrHeight = 0.5f;
+    RectElement& area = UI::Look::AddFill(root, "Area");
+    NotificationPanel& panel = NotificationPanel::Build(area.Object());
+    auto& display = root.AddComponent<NotificationDisplay>();
+    display.Panel = HandleOf(panel);
+    return display;
 }
 
 void NotificationDisplay::OnFrame() {

@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include <deque>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,10 @@ class NotificationDisplay final : public Engine::Component {
   public:
     Engine::Handle<NotificationPanel> Panel;
     float Delay = 2.0f;  // seconds a notification stays fully shown
+
+    // A display with its panel on a canvas of its own above the screens (and the scene's queue when it
+    // has none yet): queue toasts with NotificationManager::Instance()->AddNotification.
+    static NotificationDisplay& Create(Engine::World& world, glm::vec2 referenceResolution = {1280, 720});
 
     bool IsDisplayingNotification() const { return isDisplayingNotification_; }
     void DisplayNotification(const NotificationInfo& info);
