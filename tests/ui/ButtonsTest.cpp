@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "core/services/AudioManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "ui/UiColors.h"
 #include "ui/controls/ButtonLongPress.h"
 #include "ui/controls/buttons/Badge.h"
+#include "ui/controls/buttons/Bouncer.h"
 #include "ui/controls/buttons/ResourceActionButton.h"
 #include "ui/controls/buttons/ResourceAmountDisplay.h"
 #include "ui/controls/buttons/TextButton.h"
@@ -217,6 +219,33 @@ TEST(UiButton, ACopyOfATemplatePaintsAndPressesItsOwnElements) {
     copy->SetIsInteractable(false);
     EXPECT_FALSE(copy->ButtonComponent()->Interactable());
     EXPECT_TRUE(original.ButtonComponent()->Interactable());
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
+
+
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+namespace {
+
+TEST(Bouncer, BobsBetweenItsEndsWithoutEndAfterStoppingTheObjectsOtherTweens) {
+    UiWorld ui;
+    Engine::SceneObject& mark = ui.root.AddChild("Mark");
+    mark.SetActive(false);
+    auto& tweens = Engine::Tweens::Of(ui.world);
+    const int other = tweens.Scale(mark, glm::vec3(2), 5).Id();
+    mark.AddComponent<Bouncer>();
+    mark.SetActive(true);
+    EXPECT_FALSE(tweens.IsRunning(other));
+    float lowest = 1, highest = -10;
+    for (int i = 0; i < 40; ++i) {
+        ui.Frame(0.05);
+        lowest = std::min(lowest, mark.LocalPosition().x);
+        highest = std::max(highest, mark.LocalPosition().x);
+    }
+    EXPECT_NEAR(lowest, -5, 0.5);
+    EXPECT_NEAR(highest, 0, 0.01);
+    EXPECT_TRUE(tweens.IsTweening(mark));  // two seconds on, still bobbing
 }
 
 }  // namespace
