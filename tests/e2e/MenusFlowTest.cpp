@@ -20,6 +20,7 @@
 #include "menus/newgame/NewGameMenu.h"
 #include "menus/options/OptionsMenu.h"
 #include "menus/singleplayer/SingleplayerMenu.h"
+#include "rules/Game.h"
 #include "rules/GameInfo.h"
 #include "rules/GameInstance.h"
 
@@ -160,14 +161,23 @@ class MenusFlowTest : public ::testing::Test {
         Answer(ContinueAnswer);
         ASSERT_TRUE(WaitFor("SingleplayerMenu"));
     }
-    // From the single-player list: a new game with the settings made by `set`, up to the game scene and back.
-    void PlayNewGame(const std::function<void()>& set) {
+    // From the single-player list: a new game with the settings made by `set`, up to the game scene and back;
+    // with playTurn the person ends a turn first and the computers play theirs.
+    void PlayNewGame(const std::function<void()>& set, bool playTurn = false) {
         Click("SingleplayerMenu/NewGameButton");
         ASSERT_TRUE(WaitFor("NewGameMenu"));
         set();
         Click("StartGameButton");
         ASSERT_TRUE(WaitFor("MenuButton")) << "the game scene did not open";
         Frames(5);
+        if (playTurn) {
+            ASSERT_EQ(Logic::Game::Current().CurrentRound, 1);
+            ASSERT_TRUE(WaitFor("EndTurnButton"));
+            Click("EndTurnButton");
+            for (int i = 0; i < 600 && Logic::Game::Current().CurrentRound < 2; ++i) Frames(1);
+            EXPECT_EQ(Logic::Game::Current().CurrentRound, 2) << "the computers did not finish their turns";
+            Frames(5);
+        }
         LeaveGame();
         ASSERT_TRUE(WaitFor("MainMenu"));
     }
@@ -193,28 +203,30 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     ExpectPicture("menus-singleplayer-empty");
 
     // Local against two computer seats on an Islands map of medium size.
-    PlayNewGame([this] {
-        TypeSeed("12.0");  // a number style the field accepts
-        EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 12);
-        TypeSeed("4242");
-        EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 4242);
-        ExpectPicture("menus-new-game");
-        Click("MapTypeIslandsToggle");
-        Slide("NumberOfPlayersSlider", 3);
-        const auto& info = Menus().NewGame().Info();
-        ASSERT_EQ(info.Players.size(), 3u);
-        EXPECT_EQ(info.Players[1].PlayerType, Logic::GameInfos::PlayerType::Ai);
-        EXPECT_EQ(info.Players[2].PlayerType, Logic::GameInfos::PlayerType::Ai);
-        EXPECT_EQ(info.MapSize, Logic::GameMapSize::Medium);
-        ExpectPicture("menus-new-game-islands");
-    });
+    PlayNewGame(
+        [this] {
+            TypeSeed("12.0");  // a number style the field accepts
+            EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 12);
+            TypeSeed("4242");
+            EXPECT_EQ(Menus().NewGame().Info().RandomSeed, 4242);
+            ExpectPicture("menus-new-game");
+            Click("MapTypeIslandsToggle");
+            Slide("NumberOfPlayersSlider", 3);
+            const auto& info = Menus().NewGame().Info();
+            ASSERT_EQ(info.Players.size(), 3u);
+            EXPECT_EQ(info.Players[1].PlayerType, Logic::GameInfos::PlayerType::Ai);
+            EXPECT_EQ(info.Players[2].PlayerType, Logic::GameInfos::PlayerType::Ai);
+            EXPECT_EQ(info.MapSize, Logic::GameMapSize::Medium);
+            ExpectPicture("menus-new-game-islands");
+        },
+        true);
     ASSERT_TRUE(Setting("ActiveGameSingleplayer1"));
     EXPECT_EQ(Setting("ActiveGame"), "ActiveGameSingleplayer1");
     const auto first =
         Logic::GameInstance::ReadExtendedGameInfo(*Setting("ActiveGameSingleplayer1"), "first");
     EXPECT_EQ(first.BaseInfo.MapType, Logic::GameMapType::Islands);
     EXPECT_EQ(first.BaseInfo.Players.size(), 3u);
-    EXPECT_GE(first.CurrentRound, 1);  // saved from the running game, not the short form
+    EXPECT_EQ(first.CurrentRound, 2);  // saved from the running game after the turn, not the short form
 
     // Continue goes back into the same game.
     ASSERT_TRUE(Shown("MainMenu/Buttons/ContinueButton"));

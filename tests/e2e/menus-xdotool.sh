@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under a virtual X display, with clicks through the real X input path: sets the frame rate to 60 on the
-# options screen, starts a new single-player game, returns to the main menu and continues it; then checks
-# that the option and the game were stored, and that a second start of the program shows Continue.
+# options screen, starts a new single-player game, plays a turn, returns to the main menu and continues it;
+# then checks that the option and the game were stored, and that a second start of the program shows
+# Continue.
 set -euo pipefail
 program=$1
 if [[ -z ${DISPLAY:-} ]]; then
@@ -64,7 +65,11 @@ click 980 640   # New game
 wait_shown NewGame 1
 click 1138 658  # Start
 wait_opened Game 1
-click 1154 48   # back to the main menu
+sleep 1
+click 1090 32   # end the turn; the two computers play theirs
+sleep 4
+click 1240 32   # the top menu
+click 1108 230  # back to the main menu
 wait_opened MainMenu 2
 click 640 255   # Continue
 wait_opened Game 2
@@ -78,7 +83,7 @@ stored() {  # the value stored under a key, whatever its kind
 }
 [[ $(stored FramerateMode) == 1 ]] || fail "the frame rate 60 was not stored: $(stored FramerateMode)"
 [[ $(stored ActiveGame) == ActiveGameSingleplayer1 ]] || fail "the new game is not the active one"
-[[ $(stored ActiveGameSingleplayer1) == *'"MapType"'* ]] || fail "the new game has no slot"
+[[ $(stored ActiveGameSingleplayer1) == *'"CurrentRound":2'* ]] || fail "the game was not saved in round 2"
 
 start
 click 640 255   # Continue is there after a restart
