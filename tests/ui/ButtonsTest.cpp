@@ -250,3 +250,30 @@ TEST(Bouncer, BobsBetweenItsEndsWithoutEndAfterStoppingTheObjectsOtherTweens) {
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
+
+namespace Tremvoll::Kestrune::UI::Controls::Buttons {
+namespace {
+
+TEST(TextButton, GrowsWiderThanItsLayoutWidthOnlyForALongLabelWhenAllowed) {
+    struct Case {
+        std::string text;
+        bool allowGrow;
+        bool wider;
+    };
+    const Case cases[] = {
+        {"OK", true, false},
+        {"Continue the campaign with the next chapter", true, true},
+        {"Continue the campaign with the next chapter", false, false},
+    };
+    for (const auto& c : cases) {
+        UiWorld ui;
+        TextButton& button = Look::AddTextButton(ui.root, c.text);
+        button.AllowWidthGrow = c.allowGrow;
+        EXPECT_EQ(button.PreferredWidth() > 120.0f, c.wider) << c.text;
+        EXPECT_GE(button.PreferredWidth(), 120.0f);
+        EXPECT_FLOAT_EQ(button.PreferredHeight(), 40.0f);
+    }
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::UI::Controls::Buttons
