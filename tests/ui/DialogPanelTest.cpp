@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/services/AudioManager.h"
+#include "core/services/StringProvider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectElement.h"
@@ -245,6 +246,38 @@ TEST(DialogManager, TheInstanceIsClearedWithTheLayerThatOwnsIt) {
         d.Frame();
         EXPECT_EQ(DialogManager::Instance(), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::UI::Dialogs
+
+namespace Tremvoll::Kestrune::UI::Dialogs {
+namespace {
+
+struct FormatText final : Strings::TextService {
+    FormatText() { Strings::StringProvider::Install(this); }
+    ~FormatText() override { Strings::StringProvider::Install(nullptr); }
+    std::optional<std::string> Find(StringId id) const override {
+        if (id == StringId::ActiveGameDeleteConfirmMessage) return "Delete the game of {0}?";
+        return std::nullopt;
+    }
+};
+
+TEST(DialogPanel, ANameInAFormattedTextIsShownAsTyped) {
+    FormatText texts;
+    Dialogs d;
+    DialogInfo info = Question();
+    info.Content.clear();
+    info.AddContent<DialogTextContent>(StringId::ActiveGameDeleteConfirmMessage, "<b>Eve</b>\n<sprite name=gold>");
+    DialogPanel& panel = d.Show(std::move(info));
+    auto* text = dynamic_cast<DialogTextPanel*>(panel.ContentPanel[0].Get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text->Text(), "Delete the game of <\u2060b>Eve<\u2060/b> <\u2060sprite name=gold>?");
+    for (const auto& line : text->Text->Layout(-1))
+        for (const auto& piece : line.Pieces) {
+            EXPECT_FALSE(piece.Bold);
+            EXPECT_FALSE(piece.Picture);
+        }
 }
 
 }  // namespace
