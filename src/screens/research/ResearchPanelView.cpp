@@ -111,7 +111,9 @@ void ResearchPanelView::Details(RectElement& content) {
     if (!view.DetailsShown) {
         Glyph(details, "touch_app", 124, 200, 80, DimText);
         RectElement& back = Place(details, "DetailsBackAction", 16, TreeHeight - 64, 296, 48);
-        MakeButton(back, [] {});
+        MakeButton(back, [this] {
+            if (BackToGame) BackToGame();
+        });
         Text(back, view.BackToGameLabel, 0, 0, 296, 48, 17, TextAnchor::MiddleCenter, TextColor, true);
         return;
     }

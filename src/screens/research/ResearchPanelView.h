@@ -19,6 +19,9 @@ class ResearchPanelView {
     ResearchPanelView(Engine::RectElement& frame, ResearchPanel& panel, std::function<void()> changed);
     void Repaint();
 
+    // The back-to-game button: the screen closes the research tab.
+    std::function<void()> BackToGame;
+
   private:
     void Tree(Engine::RectElement& content);
     void Details(Engine::RectElement& content);
