@@ -174,6 +174,9 @@ auto BackendService::Locked(Work&& work) {
     std::optional<std::conditional_t<std::is_void_v<Result>, int, Result>> result;
     try {
         store_.Transaction([&] {
+            // A store may run the work again when another instance won a race: only the last run's events
+            // are sent.
+            pending_.clear();
             if constexpr (std::is_void_v<Result>) {
                 work();
                 result.emplace(0);

@@ -1,15 +1,19 @@
-// kestrune-backend --db FILE --port N [--push-port M] [--host ADDRESS]: the game's backend service.
+// kestrune-backend --db FILE|postgresql://... --port N [--push-port M] [--host ADDRESS]: the game's backend
+// service, on an SQLite file of its own or on a PostgreSQL database that several instances share.
 // The WebSocket of pushed events listens on port N + 1 unless --push-port says otherwise (0: any free port).
 #include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 #include "core/Log.h"
 #include "server/BackendService.h"
 #include "server/HttpFrontend.h"
+#include "server/PostgresBackendStore.h"
+#include "server/PostgresEventRelay.h"
 #include "server/PushHub.h"
 #include "server/SqliteBackendStore.h"
 
@@ -26,7 +30,7 @@ struct Options {
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: kestrune-backend --db FILE --port N [--push-port M] [--host ADDRESS]\n");
+    std::fprintf(stderr, "usage: kestrune-backend --db FILE|postgresql://... --port N [--push-port M] [--host ADDRESS]\n");
     return 2;
 }
 
@@ -70,11 +74,20 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
-        SqliteBackendStore store(options.Db);
+        std::unique_ptr<BackendStore> store;
+        if (PostgresBackendStore::IsAddress(options.Db))
+            store = std::make_unique<PostgresBackendStore>(options.Db);
+        else
+            store = std::make_unique<SqliteBackendStore>(options.Db);
         BackendService* servicePointer = nullptr;
         PushHub push([&](std::string_view token) { return servicePointer->Authenticate(token); });
+        // Instances on one PostgreSQL database pass each other's events on.
+        std::unique_ptr<PostgresEventRelay> relay;
+        if (PostgresBackendStore::IsAddress(options.Db))
+            relay = std::make_unique<PostgresEventRelay>(options.Db, push);
+        EventSink& events = relay ? static_cast<EventSink&>(*relay) : push;
         NoMailer mailer;
-        BackendService service(store, push, mailer);
+        BackendService service(*store, events, mailer);
         servicePointer = &service;
         const int pushPort = push.Start(options.Host, options.PushPort);
         HttpFrontend http(service, pushPort);

@@ -18,6 +18,7 @@
 #include "rules/OnlineHooks.h"
 #include "server/BackendError.h"
 #include "server/LoopbackService.h"
+#include "server/TestStore.h"
 #include "server/TurnCheck.h"
 
 namespace Tremvoll::Kestrune::Backend {
@@ -312,6 +313,43 @@ TEST(BackendAbuse, WrongPasswordsSlowOnlyTheAddressTheyComeFrom) {
     EXPECT_EQ(checked.load(), 8) << "every guess refused";
     EXPECT_EQ(login("secret1", "10.6.6.6"), "InvalidCredentialsError") << "the guessing address waits";
     EXPECT_EQ(login("secret1", "10.0.0.1"), "ok") << "the owner's address is not locked out";
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Backend
+
+namespace Tremvoll::Kestrune::Backend {
+namespace {
+
+// Players connected to different instances of the service, which share one PostgreSQL database.
+TEST(TwoInstances, PushedEventsReachPlayersOnTheOtherInstance) {
+    if (!TestStore::UsePostgres()) GTEST_SKIP() << "runs against the test PostgreSQL server";
+    LoopbackService first;
+    LoopbackService second(first, LoopbackService::SameDatabase{});
+    auto [a, pushA] = first.ListeningGuest();
+    auto [b, pushB] = second.ListeningGuest();
+    ASSERT_TRUE(pushA->Ready() && pushB->Ready());
+    ASSERT_EQ(second.Call(b.Token, "SendFriendRequest", {a.Id}).Status, 200);
+    const auto request = pushA->Next();
+    ASSERT_TRUE(request.has_value()) << "the request reached the other instance's player";
+    EXPECT_EQ(request->GetString("EventId", "").value_or(""), "friend.request.new");
+    ASSERT_EQ(first.Call(a.Token, "AcceptFriendRequest", {b.Id}).Status, 200);
+    ASSERT_TRUE(pushB->Next().has_value());
+    const CallResult created =
+        first.Call(a.Token, "CreateMatch", {DataList{b.Id}, "", "{}", R"({"GameInfo":{"Players":[]}})"});
+    ASSERT_EQ(created.Status, 200);
+    const std::string id = created.ResultObject().GetString("Id", "").value_or("");
+    ASSERT_TRUE(pushB->Next().has_value()) << "the invitation";
+    ASSERT_EQ(second.Call(b.Token, "JoinMatch", {id}).Status, 200);
+    ASSERT_TRUE(pushA->Next().has_value()) << "the join";
+    const std::string turn = Game({{a.Id}, {b.Id}}, 1, 1, false, id);
+    ASSERT_EQ(first.Call(a.Token, "SubmitTurn", {id, turn}).Status, 200);
+    const auto move = pushB->Next();
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->GetString("EventId", "").value_or(""), "match.move");
+    EXPECT_FALSE(pushA->Next(std::chrono::milliseconds(300)).has_value()) << "the mover hears nothing, once only";
+    EXPECT_EQ(second.Call(b.Token, "SubmitTurn", {id, turn}).ErrorCode(), "MATCH_GAME_STATE_CHANGE_FAILED")
+        << "the same turn again";
 }
 
 }  // namespace

@@ -15,9 +15,25 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
 LoopbackService::LoopbackService(BackendSettings settings, GameReader readGame, FrontendLimits limits)
-    : store_(db_.Path()), push_([this](std::string_view token) { return service_->Authenticate(token); }) {
+    : push_([this](std::string_view token) { return service_->Authenticate(token); }) {
+    ownStore_ = std::make_unique<TestStore>();
+    Start(ownStore_->Store(), settings, std::move(readGame), limits,
+          TestStore::UsePostgres() ? ownStore_->Address() : std::string());
+}
+
+LoopbackService::LoopbackService(const LoopbackService& first, SameDatabase)
+    : push_([this](std::string_view token) { return service_->Authenticate(token); }) {
+    sharedStore_ = std::make_unique<PostgresBackendStore>(first.ownStore_->Address());
+    Start(*sharedStore_, {}, nullptr, {}, first.ownStore_->Address());
+}
+
+void LoopbackService::Start(BackendStore& store, BackendSettings settings, GameReader readGame,
+                            FrontendLimits limits, const std::string& postgres) {
     settings.PasswordHashCost = SecretHasher::MinimumCost();
-    serviceOwner_ = std::make_unique<BackendService>(store_, push_, mail_, settings, std::move(readGame));
+    // On PostgreSQL every instance passes its events to the others, as the real program does.
+    if (!postgres.empty()) relay_ = std::make_unique<PostgresEventRelay>(postgres, push_);
+    EventSink& events = relay_ ? static_cast<EventSink&>(*relay_) : push_;
+    serviceOwner_ = std::make_unique<BackendService>(store, events, mail_, settings, std::move(readGame));
     service_ = serviceOwner_.get();
     pushPort_ = push_.Start("127.0.0.1", 0);
     http_ = std::make_unique<HttpFrontend>(*service_, pushPort_, limits);
@@ -28,6 +44,7 @@ LoopbackService::LoopbackService(BackendSettings settings, GameReader readGame, 
 LoopbackService::~LoopbackService() {
     http_->Stop();
     thread_.join();
+    relay_.reset();
     push_.Stop();
 }
 

@@ -14,7 +14,8 @@
 #include "server/HttpFrontend.h"
 #include "server/PushHub.h"
 #include "server/SqliteBackendStore.h"
-#include "server/TempDatabase.h"
+#include "server/PostgresEventRelay.h"
+#include "server/TestStore.h"
 
 namespace Tremvoll::Kestrune::Backend {
 
@@ -78,6 +79,9 @@ class LoopbackService {
     // `readGame` only when one is given, as most tests submit small states that are no whole games.
     explicit LoopbackService(BackendSettings settings = {}, GameReader readGame = nullptr,
                              FrontendLimits limits = {});
+    // Another instance of the service on the first one's PostgreSQL database.
+    struct SameDatabase {};
+    LoopbackService(const LoopbackService& first, SameDatabase);
     ~LoopbackService();
 
     Player Guest();
@@ -91,8 +95,12 @@ class LoopbackService {
     KeptMail& Mail() { return mail_; }
 
   private:
-    TempDatabase db_;
-    SqliteBackendStore store_;
+    void Start(BackendStore& store, BackendSettings settings, GameReader readGame, FrontendLimits limits,
+               const std::string& postgres);
+
+    std::unique_ptr<TestStore> ownStore_;
+    std::unique_ptr<BackendStore> sharedStore_;
+    std::unique_ptr<PostgresEventRelay> relay_;
     KeptMail mail_;
     BackendService* service_ = nullptr;
     PushHub push_;

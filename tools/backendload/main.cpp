@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/Log.h"
 #include "server/BackendService.h"
 #include "server/HttpFrontend.h"
+#include "server/PostgresBackendStore.h"
 #include "server/PushHub.h"
 #include "server/SqliteBackendStore.h"
 
@@ -28,7 +30,7 @@ using namespace Tremvoll::Kestrune::Tools;
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: kestrune-backend-load [--clients N] [--turns T] [--db FILE]\n"
+    "usage: kestrune-backend-load [--clients N] [--turns T] [--db FILE|postgresql://...]\n"
     "  Runs the backend service on loopback with N players (even, default 1000) playing T turns each\n"
     "  (default 3) in matches of two, and prints each route's latency.\n";
 
@@ -168,8 +170,14 @@ long PeakResidentKb() {
 
 int Run(const Options& options) {
     Log().set_level(spdlog::level::warn);
-    std::remove(options.Db.c_str());
-    SqliteBackendStore store(options.Db);
+    const bool postgres = PostgresBackendStore::IsAddress(options.Db);
+    if (!postgres) std::remove(options.Db.c_str());
+    std::unique_ptr<BackendStore> owned;
+    if (postgres)
+        owned = std::make_unique<PostgresBackendStore>(options.Db);
+    else
+        owned = std::make_unique<SqliteBackendStore>(options.Db);
+    BackendStore& store = *owned;
     BackendSettings settings;
     settings.PasswordHashCost = SecretHasher::MinimumCost();
     // Every player comes from one address here.
@@ -223,7 +231,7 @@ int Run(const Options& options) {
     http.Stop();
     serving.join();
     push.Stop();
-    std::remove(options.Db.c_str());
+    if (!postgres) std::remove(options.Db.c_str());
     return latencies.Failures == 0 && lost == 0 ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "server/SqliteBackendStore.h"
 #include "server/TempDatabase.h"
+#include "server/TestStore.h"
 
 namespace Tremvoll::Kestrune::Backend {
 namespace {
@@ -12,13 +13,14 @@ DateTime Later(int seconds) {
     return T0.AddTicks(seconds * DateTime::TicksPerSecond);
 }
 
-class SqliteBackendStoreTest : public ::testing::Test {
+// Runs against SQLite, or against PostgreSQL when the tests are run for it.
+class BackendStoreTest : public ::testing::Test {
   protected:
-    TempDatabase db_;
-    SqliteBackendStore store_{db_.Path()};
+    TestStore test_;
+    BackendStore& store_ = test_.Store();
 };
 
-TEST_F(SqliteBackendStoreTest, DisplayNamesAreUniqueByFoldedKey) {
+TEST_F(BackendStoreTest, DisplayNamesAreUniqueByFoldedKey) {
     const auto a = store_.CreateAccount(T0);
     const auto b = store_.CreateAccount(T0);
     EXPECT_NE(a, b);
@@ -30,7 +32,7 @@ TEST_F(SqliteBackendStoreTest, DisplayNamesAreUniqueByFoldedKey) {
     EXPECT_FALSE(store_.FindAccount(b + 100).has_value());
 }
 
-TEST_F(SqliteBackendStoreTest, SearchTreatsWildcardsAsPlainCharacters) {
+TEST_F(BackendStoreTest, SearchTreatsWildcardsAsPlainCharacters) {
     const auto a = store_.CreateAccount(T0);
     const auto b = store_.CreateAccount(T0);
     store_.SetDisplayName(a, "50%off", "50%off");
@@ -42,7 +44,7 @@ TEST_F(SqliteBackendStoreTest, SearchTreatsWildcardsAsPlainCharacters) {
     EXPECT_EQ(store_.SearchAccounts("0", 1).size(), 1u);  // bounded by the limit
 }
 
-TEST_F(SqliteBackendStoreTest, SessionsEndAtTheirExpiryAndWithTheirAccount) {
+TEST_F(BackendStoreTest, SessionsEndAtTheirExpiryAndWithTheirAccount) {
     const auto a = store_.CreateAccount(T0);
     store_.AddSession("h1", a, Later(60));
     store_.AddSession("h2", a, Later(60));
@@ -54,7 +56,7 @@ TEST_F(SqliteBackendStoreTest, SessionsEndAtTheirExpiryAndWithTheirAccount) {
     EXPECT_FALSE(store_.FindSession("h2", T0).has_value());
 }
 
-TEST_F(SqliteBackendStoreTest, CodesServeOnceForTheirPurposeOnly) {
+TEST_F(BackendStoreTest, CodesServeOnceForTheirPurposeOnly) {
     const auto a = store_.CreateAccount(T0);
     store_.AddCode("c1", a, CodePurpose::EmailChange, "new@x", Later(600));
     EXPECT_FALSE(store_.TakeCode("c1", CodePurpose::PasswordChange, T0).has_value());
@@ -67,7 +69,7 @@ TEST_F(SqliteBackendStoreTest, CodesServeOnceForTheirPurposeOnly) {
     EXPECT_FALSE(store_.TakeCode("c2", CodePurpose::EmailChange, Later(600)).has_value());  // expired
 }
 
-TEST_F(SqliteBackendStoreTest, FriendshipsReadTheSameFromBothSides) {
+TEST_F(BackendStoreTest, FriendshipsReadTheSameFromBothSides) {
     const auto a = store_.CreateAccount(T0);
     const auto b = store_.CreateAccount(T0);
     store_.SetDisplayName(a, "Anna", "anna");
@@ -89,7 +91,7 @@ TEST_F(SqliteBackendStoreTest, FriendshipsReadTheSameFromBothSides) {
     EXPECT_TRUE(store_.FriendsOf(b).empty());
 }
 
-TEST_F(SqliteBackendStoreTest, MatchMembersKeepTheirOrderAndRoles) {
+TEST_F(BackendStoreTest, MatchMembersKeepTheirOrderAndRoles) {
     const auto a = store_.CreateAccount(T0);
     const auto b = store_.CreateAccount(T0);
     const auto c = store_.CreateAccount(T0);
@@ -112,7 +114,7 @@ TEST_F(SqliteBackendStoreTest, MatchMembersKeepTheirOrderAndRoles) {
     EXPECT_TRUE(store_.MembersOf("m1").empty());
 }
 
-TEST_F(SqliteBackendStoreTest, StatsWriteKeepsOtherKeys) {
+TEST_F(BackendStoreTest, StatsWriteKeepsOtherKeys) {
     const auto a = store_.CreateAccount(T0);
     store_.WriteStats(a, {{"Sync", "0"}, {"MaxChapterUnlocked", "3"}});
     store_.WriteStats(a, {{"Sync", "1"}});
@@ -120,7 +122,7 @@ TEST_F(SqliteBackendStoreTest, StatsWriteKeepsOtherKeys) {
               (std::map<std::string, std::string>{{"MaxChapterUnlocked", "3"}, {"Sync", "1"}}));
 }
 
-TEST_F(SqliteBackendStoreTest, AFailedTransactionLeavesNothingBehind) {
+TEST_F(BackendStoreTest, AFailedTransactionLeavesNothingBehind) {
     const auto a = store_.CreateAccount(T0);
     EXPECT_THROW(store_.Transaction([&] {
         store_.WriteStats(a, {{"Sync", "7"}});
