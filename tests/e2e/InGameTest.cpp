@@ -11,7 +11,7 @@
 #include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Button.h"
+#include "ui/controls/buttons/UiButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectElement.h"
 #include "rules/Game.h"
@@ -52,7 +52,7 @@ class InGameTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(Host().RunFrame());
     }
     // A real click at the middle of the button, as the window reports it.
-    void Click(Button* button) {
+    void Click(Component* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->Object().ActiveInHierarchy()) << button->Object().Name() << " is not shown";
         const RectElement* rect = button->Object().GetComponent<RectElement>();

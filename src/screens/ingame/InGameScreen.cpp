@@ -13,6 +13,10 @@
 #include "screens/ingame/TextFormat.h"
 #include "screens/statistics/StatsGraphView.h"
 #include "ui/UiColors.h"
+#include "ui/controls/buttons/TextButton.h"
+#include "ui/icons/IconAtlas.h"
+#include "ui/icons/IconSprites.h"
+#include "ui/look/UiLook.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
 
@@ -46,11 +50,19 @@ TextLabel& Caption(SceneObject& parent, const std::string& name, glm::vec2 ancho
     return Kit::Label(rect, text, fontSize, alignment, color, plain);
 }
 
-// The glyphs of the HUD and the reports, from the interface's font.
-constexpr const char* ResourceGlyphs[] = {"\u273f", "\u2663", "\u25c6", "\u25cf"};  // food, wood, stone, gold
-constexpr glm::vec4 ResourceColors[] = {
-    {0.72f, 0.86f, 0.36f, 1}, {0.55f, 0.78f, 0.45f, 1}, {0.74f, 0.76f, 0.80f, 1}, {0.98f, 0.79f, 0.33f, 1}};
-constexpr const char* UnitGlyphs[] = {"\u265b", "\u265f", "\u2699", "\u2693"};  // generals, soldiers, catapults, ships
+// The pictures of the HUD and the reports, from the interface's icon atlas.
+constexpr Icons::IconId ResourceIcons[] = {Icons::IconId::ResourceFood, Icons::IconId::ResourceWood,
+                                           Icons::IconId::ResourceStone, Icons::IconId::ResourceGold};
+// Generals, soldiers, catapults, ships.
+constexpr Icons::IconId UnitIcons[] = {Icons::IconId::ActionPromoteSoldier, Icons::IconId::ActionRecruitSoldier,
+                                       Icons::IconId::TileCatapult, Icons::IconId::ActionBuildShip};
+
+// A picture of the atlas's inline set (round, population) at the left of a chip.
+void InlineIcon(SceneObject& chip, const char* name) {
+    RectElement& rect = Kit::Rect(chip, "Icon", {0, 0.5f}, {40, 40}, {4, 0});
+    TextLabel& label = Kit::Label(rect, std::string("<sprite name=") + name + ">", 28, TextAnchor::MiddleCenter);
+    label.InlineSprites = Icons::IconAtlas::Get().InlineSprites();
+}
 
 }  // namespace
 
@@ -110,8 +122,7 @@ void InGameScreen::BuildHud(RectElement& root) {
     for (int i = 0; i < 4; ++i) {
         RectElement& chip = Kit::Rect(bar.Object(), "ResourceDisplay", {0, 0.5f}, {148, 48}, {12.0f + i * 156.0f, 0});
         Kit::Fill(chip, Kit::Panel);
-        Caption(chip.Object(), "Icon", {0, 0.5f}, {36, 40}, {6, 0}, ResourceGlyphs[i], 26, TextAnchor::MiddleCenter,
-                ResourceColors[i]);
+        Kit::Icon(Kit::Rect(chip.Object(), "Icon", {0, 0.5f}, {32, 32}, {8, 0}), ResourceIcons[i]);
         resources_[i].Amount = HandleOf(Caption(chip.Object(), "AmountText", {0, 0.5f}, {62, 40}, {42, 0}, "", 22,
                                                 TextAnchor::MiddleLeft));
         resources_[i].Gain = HandleOf(Caption(chip.Object(), "GainText", {1, 0.5f}, {48, 40}, {-6, 0}, "", 16,
@@ -119,14 +130,14 @@ void InGameScreen::BuildHud(RectElement& root) {
     }
     RectElement& people = Kit::Rect(bar.Object(), "PopulationDisplay", {0, 0.5f}, {148, 48}, {636, 0});
     Kit::Fill(people, Kit::Panel);
-    Caption(people.Object(), "Icon", {0, 0.5f}, {36, 40}, {6, 0}, "\u263a", 26, TextAnchor::MiddleCenter, Kit::Muted);
+    InlineIcon(people.Object(), "population");
     population_ = HandleOf(Caption(people.Object(), "PopulationText", {0, 0.5f}, {44, 40}, {42, 0}, "", 22,
                                    TextAnchor::MiddleRight));
     populationMax_ = HandleOf(Caption(people.Object(), "MaxPopulationText", {0, 0.5f}, {58, 40}, {88, 0}, "", 18,
                                       TextAnchor::MiddleLeft, Kit::Muted));
     RectElement& rounds = Kit::Rect(bar.Object(), "RoundsDisplay", {0, 0.5f}, {148, 48}, {792, 0});
     Kit::Fill(rounds, Kit::Panel);
-    Caption(rounds.Object(), "Icon", {0, 0.5f}, {36, 40}, {6, 0}, "\u25f7", 26, TextAnchor::MiddleCenter, Kit::Accent);
+    InlineIcon(rounds.Object(), "round");
     round_ = HandleOf(
         Caption(rounds.Object(), "RoundText", {0, 0.5f}, {44, 40}, {42, 0}, "", 22, TextAnchor::MiddleRight));
     roundMax_ = HandleOf(Caption(rounds.Object(), "MaxRoundsText", {0, 0.5f}, {58, 40}, {88, 0}, "", 18,
@@ -134,11 +145,11 @@ void InGameScreen::BuildHud(RectElement& root) {
 
     RectElement& menu = Kit::Rect(bar.Object(), "MenuButton", {1, 0.5f}, {56, 48}, {-12, 0});
     menuButtonRect_ = HandleOf(menu);
-    Kit::TextButton(menu, "\u2630", 28, [this] { controller_->ToggleMenu(); });
+    Kit::TextButton(menu, "\u2630", [this] { controller_->ToggleMenu(); });
     RectElement& endTurn = Kit::Rect(bar.Object(), "EndTurnButton", {1, 0.5f}, {220, 48}, {-80, 0});
     endTurnTopRect_ = HandleOf(endTurn);
-    endTurnTop_ = HandleOf(Kit::TextButton(endTurn, Text(StringId::ActionEndTurn), 22,
-                                           [this] { controller_->EndTurn(); }, {0.80f, 0.55f, 0.16f, 1}));
+    endTurnTop_ = HandleOf(Kit::TextButton(endTurn, Text(StringId::ActionEndTurn),
+                                           [this] { controller_->EndTurn(); }));
 
     RectElement& waiting = Kit::Rect(root.Object(), "WaitingPanel", {0.5f, 1}, {460, 44}, {0, -76});
     waiting_ = HandleOf(waiting);
@@ -150,23 +161,25 @@ void InGameScreen::BuildHud(RectElement& root) {
     bottomPanel_ = HandleOf(bottom);
     RectElement& bottomEnd = Kit::Stretched(bottom.Object(), "BottomEndTurnButton");
     endTurnBottomRect_ = HandleOf(bottomEnd);
-    Kit::TextButton(bottomEnd, Text(StringId::ActionEndTurn), 24, [this] { controller_->EndTurn(); },
-                    {0.80f, 0.55f, 0.16f, 1});
+    Kit::TextButton(bottomEnd, Text(StringId::ActionEndTurn), [this] { controller_->EndTurn(); });
 
     RectElement& tabs = Kit::Rect(root.Object(), "MainTabs", {0, 0}, {5 * 72, 64}, {12, 12});
     tabsRect_ = HandleOf(tabs);
-    const char* glyphs[] = {"\u2697", "\u2696", "\u21c4", "\u21ba"};
     const TabId ids[] = {TabId::MainResearch, TabId::MainAdministration, TabId::MainTrade, TabId::MainAssist};
+    const char* names[] = {"ResearchTabItem", "AdministrationTabItem", "TradeTabItem", "AssistTabItem"};
     for (int i = 0; i < 4; ++i) {
-        RectElement& tab = Kit::Rect(tabs.Object(), "TabItem", {0, 0.5f}, {64, 64}, {i * 72.0f, 0});
+        RectElement& tab = Kit::Rect(tabs.Object(), names[i], {0, 0.5f}, {64, 64}, {i * 72.0f, 0});
         tabButtons_[i] = HandleOf(tab);
         const TabId id = ids[i];
-        Kit::TextButton(tab, glyphs[i], 30, [this, id] { controller_->SelectMainTab(id); });
+        auto open = [this, id] { controller_->SelectMainTab(id); };
+        if (i == 0) Kit::IconButton(tab, Icons::IconId::Research, open);
+        else if (i == 1) Kit::IconButton(tab, Icons::IconId::Administration, open);
+        else Kit::TextButton(tab, i == 2 ? "\u21c4" : "\u21ba", open);  // trade and assist have no picture
     }
     RectElement& summary = Kit::Rect(root.Object(), "SummaryTabItem", {0, 0}, {240, 64}, {12, 12});
     summaryRect_ = HandleOf(summary);
-    Kit::TextButton(summary, "\u2605 " + Text(StringId::ActionSummary), 22,
-                    [this] { controller_->SummaryAction_OnClick(); }, {0.80f, 0.55f, 0.16f, 1});
+    Kit::TextButton(summary, "\u2605 " + Text(StringId::ActionSummary),
+                    [this] { controller_->SummaryAction_OnClick(); });
 }
 
 void InGameScreen::BuildPages(RectElement& root) {
@@ -218,14 +231,14 @@ void InGameScreen::BuildTopMenu(RectElement& root) {
     Kit::Backdrop(backdrop, {0, 0, 0, 0.25f}, [this] { controller_->ToggleMenu(); });
     RectElement& menu = Kit::Rect(root.Object(), "TopMenuPanel", {1, 1}, {320, 3 * 60 + 20}, {-12, -72});
     topMenu_ = HandleOf(menu);
-    Kit::Fill(menu, Kit::Panel);
+    Kit::Window(menu);
     RectElement& options = Kit::Rect(menu.Object(), "OptionsAction", {0.5f, 1}, {296, 52}, {0, -12});
-    optionsButton_ = HandleOf(Kit::TextButton(options, Text(StringId::TopMenuGameOptions), 22,
+    optionsButton_ = HandleOf(Kit::TextButton(options, Text(StringId::TopMenuGameOptions),
                                               [this] { controller_->OpenOptions(); }));
     RectElement& help = Kit::Rect(menu.Object(), "HelpAction", {0.5f, 1}, {296, 52}, {0, -72});
-    helpButton_ = HandleOf(Kit::TextButton(help, Text(StringId::TopMenuHelp), 22, [this] { controller_->Help(); }));
+    helpButton_ = HandleOf(Kit::TextButton(help, Text(StringId::TopMenuHelp), [this] { controller_->Help(); }));
     RectElement& leave = Kit::Rect(menu.Object(), "ReturnToMainMenuAction", {0.5f, 1}, {296, 52}, {0, -132});
-    Kit::TextButton(leave, Text(StringId::TopMenuReturnToMainMenu), 22, [this] {
+    Kit::TextButton(leave, Text(StringId::TopMenuReturnToMainMenu), [this] {
         controller_->ToggleMenu();
         controller_->ReturnToMainMenu();
     });
@@ -234,7 +247,7 @@ void InGameScreen::BuildTopMenu(RectElement& root) {
 void InGameScreen::BuildAssistPage(RectElement& slot) {
     RectElement& page = Kit::Rect(slot.Object(), "AssistDialog", {0, 0}, {520, 360}, {0, 84});
     assistPage_ = HandleOf(page);
-    Kit::Fill(page, Kit::Panel);
+    Kit::Window(page);
     Caption(page.Object(), "HeaderLabel", {0.5f, 1}, {480, 44}, {0, -10}, Text(StringId::AssertDialogTitle), 28,
             TextAnchor::MiddleCenter, Kit::Accent);
     Caption(page.Object(), "RewindLabel", {0, 1}, {480, 32}, {20, -60}, Text(StringId::AssertDialogRewindTitle), 22,
@@ -242,18 +255,18 @@ void InGameScreen::BuildAssistPage(RectElement& slot) {
     rewindInfo_ = HandleOf(
         Caption(page.Object(), "RewindInfo", {0, 1}, {480, 48}, {20, -92}, "", 17, TextAnchor::UpperLeft, Kit::Muted));
     RectElement& rewind = Kit::Rect(page.Object(), "RewindButton", {0.5f, 1}, {480, 44}, {0, -142});
-    rewindButton_ = HandleOf(Kit::TextButton(rewind, "", 20, [this] {
+    rewindButton_ = HandleOf(Kit::TextButton(rewind, "", [this] {
         if (!RewindManager::IsRewindAvailable()) return;  // a disabled button still hears the press
         controller_->CloseMainTabs();
         RewindManager::DoRewind();
     }));
-    rewindLabel_ = HandleOf(*rewind.Object().FindChild("Label")->GetComponent<TextLabel>());
+    rewindLabel_ = HandleOf(*static_cast<Controls::Buttons::TextButton*>(rewindButton_.Get())->TextElement.Get());
     Caption(page.Object(), "ResourcesLabel", {0, 1}, {480, 32}, {20, -200}, Text(StringId::AssertDialogResourcesTitle),
             22, TextAnchor::MiddleLeft);
     Caption(page.Object(), "ResourcesInfo", {0, 1}, {480, 48}, {20, -232}, Text(StringId::AssertDialogResourcesInfo),
             17, TextAnchor::UpperLeft, Kit::Muted);
     RectElement& gift = Kit::Rect(page.Object(), "ResourcesButton", {0.5f, 1}, {480, 44}, {0, -290});
-    Kit::TextButton(gift, Text(StringId::AssertDialogResourcesAdd), 20, [this] {
+    Kit::TextButton(gift, Text(StringId::AssertDialogResourcesAdd), [this] {
         controller_->CloseMainTabs();
         AssistGift::Give();
     });
@@ -264,7 +277,7 @@ void InGameScreen::BuildPassDevice(RectElement& root) {
     passDevice_ = HandleOf(cover);
     Kit::Fill(cover, {0, 0, 0, 1}, true);  // the board stays hidden behind it
     RectElement& window = Kit::Rect(cover.Object(), "Window", {0.5f, 0.5f}, {600, 380});
-    Kit::Fill(window, Kit::Panel);
+    Kit::Window(window);
     Caption(window.Object(), "HeaderText", {0.5f, 1}, {560, 48}, {0, -16}, Text(StringId::PassDeviceHeader), 32,
             TextAnchor::MiddleCenter, Kit::Accent);
     Caption(window.Object(), "PreText", {0.5f, 1}, {560, 40}, {0, -76}, Text(StringId::PassDeviceText), 20,
@@ -274,11 +287,10 @@ void InGameScreen::BuildPassDevice(RectElement& root) {
     passName_ = HandleOf(Caption(window.Object(), "PlayerNameText", {0.5f, 1}, {560, 44}, {0, -200}, "", 30,
                                  TextAnchor::MiddleCenter, Kit::White, true));
     RectElement& start = Kit::Rect(window.Object(), "StartTurnButton", {0.5f, 0}, {260, 56}, {-140, 24});
-    passStart_ = HandleOf(Kit::TextButton(start, Text(StringId::PassDeviceStartTurn), 22,
-                                          [this] { controller_->PassDeviceStartPressed(); },
-                                          {0.80f, 0.55f, 0.16f, 1}));
+    passStart_ = HandleOf(Kit::TextButton(start, Text(StringId::PassDeviceStartTurn),
+                                          [this] { controller_->PassDeviceStartPressed(); }));
     RectElement& menu = Kit::Rect(window.Object(), "ReturnToMenuButton", {0.5f, 0}, {260, 56}, {140, 24});
-    Kit::TextButton(menu, Text(StringId::PassDeviceReturnToMenu), 22, [this] { controller_->PassDeviceMenuPressed(); });
+    Kit::TextButton(menu, Text(StringId::PassDeviceReturnToMenu), [this] { controller_->PassDeviceMenuPressed(); });
 }
 
 void InGameScreen::BuildAttackSide(RectElement& window, AttackSide& side, float x) {
@@ -286,8 +298,8 @@ void InGameScreen::BuildAttackSide(RectElement& window, AttackSide& side, float 
     Kit::Fill(column, Kit::PanelDark);
     RectElement& colour = Kit::Rect(column.Object(), "PlayerIcon", {0, 1}, {12, 44}, {12, -10});
     side.Color = HandleOf(Kit::Fill(colour, Kit::White, true));
-    side.Role = HandleOf(Caption(column.Object(), "RoleIcon", {0, 1}, {40, 44}, {28, -10}, "", 28,
-                                 TextAnchor::MiddleCenter, Kit::Accent));
+    side.Role = HandleOf(Kit::Icon(Kit::Rect(column.Object(), "RoleIcon", {0, 1}, {36, 36}, {30, -14}),
+                                   Icons::IconId::AttackAttacker, Kit::Accent));
     side.Name = HandleOf(Caption(column.Object(), "PlayerName", {0, 1}, {256, 44}, {72, -10}, "", 24,
                                  TextAnchor::MiddleLeft, Kit::White, true));
     side.Before = HandleOf(
@@ -297,7 +309,7 @@ void InGameScreen::BuildAttackSide(RectElement& window, AttackSide& side, float 
     for (int i = 0; i < 8; ++i) {
         RectElement& row = Kit::Rect(column.Object(), "Row", {0, 1}, {150, 40}, {12, -96});
         Kit::Fill(row, Kit::Panel);
-        Caption(row.Object(), "Icon", {0, 0.5f}, {40, 36}, {4, 0}, UnitGlyphs[i % 4], 24, TextAnchor::MiddleCenter);
+        Kit::Icon(Kit::Rect(row.Object(), "Icon", {0, 0.5f}, {30, 30}, {8, 0}), UnitIcons[i % 4]);
         side.Counts[i] = HandleOf(
             Caption(row.Object(), "CountText", {1, 0.5f}, {96, 36}, {-10, 0}, "", 22, TextAnchor::MiddleRight));
         side.Rows[i] = HandleOf(row);
@@ -310,7 +322,7 @@ void InGameScreen::BuildAttackPanel(RectElement& root) {
     RectElement& background = Kit::Stretched(panel.Object(), "Background");
     Kit::Backdrop(background, Kit::Dim, [this] { controller_->AttackReportClosed(); });
     RectElement& window = Kit::Rect(panel.Object(), "Window", {0.5f, 0.5f}, {780, 500});
-    Kit::Fill(window, Kit::Panel);
+    Kit::Window(window);
     Caption(window.Object(), "HeaderText", {0.5f, 1}, {740, 48}, {0, -12}, Text(StringId::AttackTitle), 30,
             TextAnchor::MiddleCenter, Kit::Accent);
     attackResult_ =
@@ -318,10 +330,9 @@ void InGameScreen::BuildAttackPanel(RectElement& root) {
     BuildAttackSide(window, attackLeft_, -184);
     BuildAttackSide(window, attackRight_, 184);
     RectElement& goTo = Kit::Rect(window.Object(), "GoToButton", {0.5f, 0}, {240, 52}, {-130, 20});
-    Kit::TextButton(goTo, Text(StringId::AttackGoTo), 22, [this] { controller_->GoToAttackLocation(); });
+    Kit::TextButton(goTo, Text(StringId::AttackGoTo), [this] { controller_->GoToAttackLocation(); });
     RectElement& ok = Kit::Rect(window.Object(), "OkButton", {0.5f, 0}, {240, 52}, {130, 20});
-    attackOk_ = HandleOf(Kit::TextButton(ok, Text(StringId::AttackOk), 22, [this] { controller_->AttackReportClosed(); },
-                                         {0.80f, 0.55f, 0.16f, 1}));
+    attackOk_ = HandleOf(Kit::TextButton(ok, Text(StringId::AttackOk), [this] { controller_->AttackReportClosed(); }));
 }
 
 void InGameScreen::BuildEndPanels(RectElement& root) {
@@ -330,7 +341,7 @@ void InGameScreen::BuildEndPanels(RectElement& root) {
     Kit::Fill(after, {0, 0, 0, 0.35f}, true);
     RectElement& window = Kit::Rect(after.Object(), "Window", {0.5f, 0.5f}, {680, 600});
     afterGameWindow_ = HandleOf(window);
-    Kit::Fill(window, Kit::Panel);
+    Kit::Window(window);
     Caption(window.Object(), "HeaderLabel", {0.5f, 1}, {640, 52}, {0, -14}, Text(StringId::AfterGameScreenHeader), 34,
             TextAnchor::MiddleCenter, Kit::Accent);
     roundInfo_ = HandleOf(Caption(window.Object(), "RoundInfoLabel", {0.5f, 1}, {640, 32}, {0, -66}, "", 20,
@@ -350,20 +361,19 @@ void InGameScreen::BuildEndPanels(RectElement& root) {
             Caption(rect.Object(), "Score", {1, 0.5f}, {120, 48}, {-16, 0}, "", 24, TextAnchor::MiddleRight));
     }
     RectElement& inspect = Kit::Rect(window.Object(), "InspectAction", {0.5f, 0}, {196, 56}, {-208, 22});
-    Kit::TextButton(inspect, Text(StringId::AfterGameScreenInspect), 22, [this] { controller_->ReturnFromEndGameScreen(); });
+    Kit::TextButton(inspect, Text(StringId::AfterGameScreenInspect), [this] { controller_->ReturnFromEndGameScreen(); });
     RectElement& statistics = Kit::Rect(window.Object(), "StatisticsAction", {0.5f, 0}, {196, 56}, {0, 22});
     statisticsButtonRect_ = HandleOf(statistics);
-    statisticsButton_ = HandleOf(Kit::TextButton(statistics, Text(StringId::AfterGameScreenStatistics), 22,
+    statisticsButton_ = HandleOf(Kit::TextButton(statistics, Text(StringId::AfterGameScreenStatistics),
                                                  [this] { controller_->ShowStatistics(); }));
     RectElement& menu = Kit::Rect(window.Object(), "MenuAction", {0.5f, 0}, {196, 56}, {208, 22});
-    Kit::TextButton(menu, Text(StringId::AfterGameScreenMenu), 22, [this] { controller_->ReturnToMainMenuAfterGame(); },
-                    {0.80f, 0.55f, 0.16f, 1});
+    Kit::TextButton(menu, Text(StringId::AfterGameScreenMenu), [this] { controller_->ReturnToMainMenuAfterGame(); });
 
     RectElement& chapter = Kit::Stretched(root.Object(), "AfterChapterPanel");
     afterChapter_ = HandleOf(chapter);
     Kit::Fill(chapter, {0, 0, 0, 0.35f}, true);
     RectElement& chapterWindow = Kit::Rect(chapter.Object(), "Window", {0.5f, 0.5f}, {640, 380});
-    Kit::Fill(chapterWindow, Kit::Panel);
+    Kit::Window(chapterWindow);
     chapterHeader_ = HandleOf(Caption(chapterWindow.Object(), "HeaderLabel", {0.5f, 1}, {600, 56}, {0, -16}, "", 32,
                                       TextAnchor::MiddleCenter, Kit::Accent));
     RectElement& message = Kit::Rect(chapterWindow.Object(), "MessagePanel", {0.5f, 1}, {580, 160}, {0, -84});
@@ -373,15 +383,14 @@ void InGameScreen::BuildEndPanels(RectElement& root) {
     chapterMessage_ = HandleOf(Kit::Label(messageText, "", 20, TextAnchor::UpperLeft));
     RectElement& next = Kit::Rect(chapterWindow.Object(), "ContinueAction", {0.5f, 0}, {260, 56}, {140, 24});
     chapterContinue_ = HandleOf(next);
-    Kit::TextButton(next, Text(StringId::CampaignAfterChapterContinue), 22, [this] { controller_->ContinueCampaign(); },
-                    {0.80f, 0.55f, 0.16f, 1});
+    Kit::TextButton(next, Text(StringId::CampaignAfterChapterContinue), [this] { controller_->ContinueCampaign(); });
     RectElement& menuAction = Kit::Rect(chapterWindow.Object(), "MenuAction", {0.5f, 0}, {260, 56}, {140, 24});
     chapterMenu_ = HandleOf(menuAction);
-    Kit::TextButton(menuAction, Text(StringId::CampaignAfterChapterMenu), 22,
+    Kit::TextButton(menuAction, Text(StringId::CampaignAfterChapterMenu),
                     [this] { controller_->ReturnToMainMenuAfterGame(); });
     RectElement& look = Kit::Rect(chapterWindow.Object(), "InspectAction", {0.5f, 0}, {260, 56}, {-140, 24});
     chapterInspect_ = HandleOf(look);
-    Kit::TextButton(look, Text(StringId::CampaignAfterChapterInspect), 22, [this] { controller_->ReturnFromChapterEnd(); });
+    Kit::TextButton(look, Text(StringId::CampaignAfterChapterInspect), [this] { controller_->ReturnFromChapterEnd(); });
 }
 
 void InGameScreen::BuildStatistics(RectElement& root) {
@@ -395,11 +404,10 @@ void InGameScreen::BuildStatistics(RectElement& root) {
         RectElement& rect =
             Kit::Rect(panel.Object(), "StatisticButton", {0, 1}, {148, 44}, {24.0f + i * 154.0f, -72});
         const Stats::Statistic statistic = buttons[i].Id;
-        Button& button = Kit::TextButton(rect, Text(buttons[i].Label), 17, [this, statistic] {
+        statButtons_[i] = HandleOf(Kit::TextButton(rect, Text(buttons[i].Label), [this, statistic] {
             controller_->StatsPanel.Select(statistic);
             SyncStatistics();
-        });
-        statButtons_[i] = HandleOf(*static_cast<UiImage*>(button.TargetGraphic.Get()));
+        }));
     }
     graphHeader_ = HandleOf(Caption(panel.Object(), "GraphHeader", {0, 1}, {820, 36}, {24, -130}, "", 22,
                                     TextAnchor::MiddleLeft));
@@ -434,7 +442,7 @@ void InGameScreen::BuildStatistics(RectElement& root) {
             Caption(rect.Object(), "Value", {1, 0.5f}, {80, 44}, {-12, 0}, "", 20, TextAnchor::MiddleRight));
     }
     RectElement& back = Kit::Rect(panel.Object(), "BackButton", {1, 0}, {200, 52}, {-24, 24});
-    statisticsBack_ = HandleOf(Kit::TextButton(back, Text(StringId::StatisticsBack), 22, [this] {
+    statisticsBack_ = HandleOf(Kit::TextButton(back, Text(StringId::StatisticsBack), [this] {
         controller_->StatisticsBack();
     }));
 }
@@ -481,8 +489,8 @@ void InGameScreen::SyncHud() {
     if (RectElement* r = menuButtonRect_.Get()) Kit::SetShown(*r, v.MenuButton);
     if (RectElement* r = topMenu_.Get()) Kit::SetShown(*r, v.TopMenu && !ended);
     if (RectElement* r = topMenuBackdrop_.Get()) Kit::SetShown(*r, v.TopMenu && !ended);
-    if (Button* b = optionsButton_.Get()) b->SetInteractable(v.OptionsInteractable);
-    if (Button* b = helpButton_.Get()) b->SetInteractable(v.HelpInteractable);
+    if (auto* b = optionsButton_.Get()) b->SetIsInteractable(v.OptionsInteractable);
+    if (auto* b = helpButton_.Get()) b->SetIsInteractable(v.HelpInteractable);
     if (RectElement* r = waiting_.Get()) Kit::SetShown(*r, v.WaitingPanel && !ended);
     if (RectElement* r = endTurnTopRect_.Get()) Kit::SetShown(*r, v.EndTurnTop);
     if (RectElement* r = bottomPanel_.Get()) Kit::SetShown(*r, v.BottomPanel && v.EndTurnBottom);
@@ -513,7 +521,7 @@ void InGameScreen::SyncAssist() {
     if (TextLabel* label = rewindLabel_.Get())
         label->SetText(available ? FormatText(StringId::AssertDialogRewindToRound, {round})
                                  : Text(StringId::AssertDialogRewind));
-    if (Button* button = rewindButton_.Get()) button->SetInteractable(available);
+    if (auto* button = rewindButton_.Get()) button->SetIsInteractable(available);
 }
 
 void InGameScreen::SyncAttack() {
@@ -526,8 +534,7 @@ void InGameScreen::SyncAttack() {
     }
     auto fill = [](AttackSide& side, const Attack::AttackSideView& view) {
         if (TextLabel* t = side.Name.Get()) t->SetText(view.Name);
-        if (TextLabel* t = side.Role.Get())
-            t->SetText(view.RoleIcon == Icons::IconId::AttackAttacker ? "\u2694" : "\u2691");
+        if (UiImage* role = side.Role.Get()) role->Picture = Icons::IconSprites::For(view.RoleIcon);
         if (UiImage* c = side.Color.Get()) c->Color = SeatColor(view.Player);
         if (TextLabel* t = side.Before.Get()) t->SetText(Text(view.BeforeCaption));
         if (TextLabel* t = side.After.Get()) t->SetText(Text(view.AfterCaption));
@@ -592,7 +599,12 @@ void InGameScreen::SyncStatistics() {
     const Stats::StatsPanelModel& model = controller_->StatsPanel;
     const auto& buttons = Stats::StatsPanelModel::Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (UiImage* b = statButtons_[i].Get()) b->Color = buttons[i].Id == model.Chosen() ? Kit::Accent * glm::vec4(0.8f, 0.8f, 0.8f, 1) : Kit::ButtonBlue;
+        if (Controls::Buttons::UiButton* b = statButtons_[i].Get()) {
+            // The chosen statistic's button stands out in the accent colour.
+            const auto& colors = Look::UiLookColors::Get();
+            b->NormalBackgroundColor = buttons[i].Id == model.Chosen() ? colors.Accent : colors.Background;
+            b->UpdateUi();
+        }
     if (TextLabel* t = graphHeader_.Get()) t->SetText(Text(model.GraphHeader()));
     if (TextLabel* t = statsRound_.Get()) t->SetText(model.RoundText);
     const Stats::PlayerStats* range = model.Range();

@@ -10,7 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/ui/Button.h"
+#include "ui/controls/buttons/UiButton.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectElement.h"
 #include "engine/ui/TextLabel.h"
@@ -43,11 +43,11 @@ class InGameScreen final : public Engine::Component {
     Engine::RectElement& ContextPanelSlot() { return *contextSlot_.Get(); }
 
     // For tests: the named elements by their role.
-    Engine::Button* EndTurnButton() const { return endTurnTop_.Get(); }
-    Engine::Button* PassDeviceStartButton() const { return passStart_.Get(); }
-    Engine::Button* AttackOkButton() const { return attackOk_.Get(); }
-    Engine::Button* StatisticsButton() const { return statisticsButton_.Get(); }
-    Engine::Button* StatisticsBackButton() const { return statisticsBack_.Get(); }
+    Controls::Buttons::UiButton* EndTurnButton() const { return endTurnTop_.Get(); }
+    Controls::Buttons::UiButton* PassDeviceStartButton() const { return passStart_.Get(); }
+    Controls::Buttons::UiButton* AttackOkButton() const { return attackOk_.Get(); }
+    Controls::Buttons::UiButton* StatisticsButton() const { return statisticsButton_.Get(); }
+    Controls::Buttons::UiButton* StatisticsBackButton() const { return statisticsBack_.Get(); }
 
   protected:
     void OnCreated() override;
@@ -60,7 +60,8 @@ class InGameScreen final : public Engine::Component {
         Engine::Handle<Engine::TextLabel> Gain;
     };
     struct AttackSide {
-        Engine::Handle<Engine::TextLabel> Role, Name, Before, After;
+        Engine::Handle<Engine::TextLabel> Name, Before, After;
+        Engine::Handle<Engine::UiImage> Role;
         Engine::Handle<Engine::UiImage> Color;
         std::array<Engine::Handle<Engine::RectElement>, 8> Rows;  // generals, soldiers, catapults, ships: before, after
         std::array<Engine::Handle<Engine::TextLabel>, 8> Counts;
@@ -109,36 +110,36 @@ class InGameScreen final : public Engine::Component {
     Engine::Handle<Engine::TextLabel> population_, populationMax_, round_, roundMax_;
     Engine::Handle<Engine::RectElement> topBar_, waiting_, menuButtonRect_, topMenu_, topMenuBackdrop_;
     Engine::Handle<Engine::RectElement> endTurnTopRect_, bottomPanel_, endTurnBottomRect_, summaryRect_, tabsRect_;
-    Engine::Handle<Engine::Button> endTurnTop_, optionsButton_, helpButton_;
+    Engine::Handle<Controls::Buttons::UiButton> endTurnTop_, optionsButton_, helpButton_;
     std::array<Engine::Handle<Engine::RectElement>, 4> tabButtons_;  // research, administration, trade, assist
     Engine::Handle<Engine::RectElement> assistPage_;
     Engine::Handle<Engine::TextLabel> rewindInfo_, rewindLabel_;
-    Engine::Handle<Engine::Button> rewindButton_;
+    Engine::Handle<Controls::Buttons::UiButton> rewindButton_;
 
     Engine::Handle<Engine::RectElement> passDevice_;
     Engine::Handle<Engine::TextLabel> passName_;
     Engine::Handle<Engine::UiImage> passColor_;
-    Engine::Handle<Engine::Button> passStart_;
+    Engine::Handle<Controls::Buttons::UiButton> passStart_;
 
     Engine::Handle<Engine::RectElement> attackPanel_;
     Engine::Handle<Engine::TextLabel> attackResult_;
     AttackSide attackLeft_, attackRight_;
-    Engine::Handle<Engine::Button> attackOk_;
+    Engine::Handle<Controls::Buttons::UiButton> attackOk_;
 
     Engine::Handle<Engine::RectElement> afterGame_, afterGameWindow_, afterChapter_;
     Engine::Handle<Engine::TextLabel> roundInfo_;
     std::array<RankRow, 6> rankRows_;
     Engine::Handle<Engine::RectElement> statisticsButtonRect_;
-    Engine::Handle<Engine::Button> statisticsButton_;
+    Engine::Handle<Controls::Buttons::UiButton> statisticsButton_;
     Engine::Handle<Engine::TextLabel> chapterHeader_, chapterMessage_;
     Engine::Handle<Engine::RectElement> chapterContinue_, chapterMenu_, chapterInspect_, chapterMessagePanel_;
 
     Engine::Handle<Engine::RectElement> statistics_, indicator_;
     Engine::Handle<Engine::TextLabel> graphHeader_, statsRound_;
-    std::array<Engine::Handle<Engine::UiImage>, 8> statButtons_;
+    std::array<Engine::Handle<Controls::Buttons::UiButton>, 8> statButtons_;
     std::array<RankRow, 6> statRows_;
     Engine::Handle<Stats::StatsGraphView> graph_;
-    Engine::Handle<Engine::Button> statisticsBack_;
+    Engine::Handle<Controls::Buttons::UiButton> statisticsBack_;
 };
 
 }  // namespace Tremvoll::Kestrune::UI::InGame

@@ -5,41 +5,15 @@
 #include <memory>
 
 #include "engine/Handle.h"
-#include "engine/Image.h"
-#include "engine/ui/Sprite.h"
+#include "ui/controls/buttons/IconButton.h"
+#include "ui/controls/buttons/TextButton.h"
+#include "ui/icons/IconSprites.h"
+#include "ui/look/UiLook.h"
+#include "ui/look/UiSprites.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Kit {
 
 using namespace Engine;
-
-namespace {
-
-// A white rounded square whose corners a sliced image keeps.
-std::shared_ptr<const Sprite> RoundedSprite() {
-    static const std::shared_ptr<const Sprite> sprite = [] {
-        constexpr int size = 32;
-        constexpr float radius = 10.0f;
-        auto image = std::make_shared<Image>();
-        image->Width = image->Height = size;
-        image->Pixels.resize(size * size * 4);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const float cx = std::clamp(x + 0.5f, radius, size - radius);
-                const float cy = std::clamp(y + 0.5f, radius, size - radius);
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - radius;
-                const float alpha = std::clamp(0.5f - d, 0.0f, 1.0f);
-                std::uint8_t* p = &image->Pixels[(static_cast<std::size_t>(y) * size + x) * 4];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-            }
-        auto whole = Sprite::Whole(image);
-        whole->Border = {12, 12, 12, 12};
-        return std::shared_ptr<const Sprite>(whole);
-    }();
-    return sprite;
-}
-
-}  // namespace
 
 glm::vec4 ToVec(const Color& color) { return {color.R, color.G, color.B, color.A}; }
 
@@ -61,7 +35,7 @@ RectElement& Stretched(SceneObject& parent, const std::string& name, float margi
 UiImage& Fill(RectElement& rect, glm::vec4 color, bool flat) {
     UiImage& image = rect.Object().AddComponent<UiImage>();
     if (!flat) {
-        image.Picture = RoundedSprite();
+        image.Picture = Look::UiSprites::RoundedFill();
         image.Type = ImageType::Sliced;
     }
     image.Color = color;
@@ -80,14 +54,40 @@ TextLabel& Label(RectElement& rect, const std::string& text, int size, TextAncho
     return label;
 }
 
-Button& TextButton(RectElement& rect, const std::string& text, int size, std::function<void()> onClick,
-                   glm::vec4 color) {
-    Button& button = rect.Object().AddComponent<Button>();
-    button.TargetGraphic = HandleOf(Fill(rect, color));
-    RectElement& caption = Stretched(rect.Object(), "Label", 8);
-    Label(caption, text, size, TextAnchor::MiddleCenter);
-    button.OnClick.AddListener(std::move(onClick));
+void Window(RectElement& rect) { Look::MakePanel(rect); }
+
+UiImage& Icon(RectElement& rect, Icons::IconId icon, glm::vec4 color) {
+    UiImage& image = rect.Object().AddComponent<UiImage>();
+    image.Picture = Icons::IconSprites::For(icon);
+    image.PreserveAspect = true;
+    image.RaycastTarget = false;
+    image.Color = color;
+    return image;
+}
+
+namespace {
+
+// The control fills the screen's rectangle instead of sizing itself.
+template <class T>
+T& Filling(T& button, std::function<void()> onClick) {
+    RectElement* rect = button.Object().template GetComponent<RectElement>();
+    rect->Stretch();
+    rect->SizeDelta = {0, 0};
+    button.Press.AddListener(std::move(onClick));
     return button;
+}
+
+}  // namespace
+
+Controls::Buttons::UiButton& TextButton(RectElement& rect, const std::string& text, std::function<void()> onClick) {
+    Controls::Buttons::TextButton& button = Look::AddTextButton(rect.Object(), text, "Button");
+    button.AllowWidthGrow = false;
+    button.UpdateUi();
+    return Filling(button, std::move(onClick));
+}
+
+Controls::Buttons::UiButton& IconButton(RectElement& rect, Icons::IconId icon, std::function<void()> onClick) {
+    return Filling(Look::AddIconButton(rect.Object(), icon, "Button"), std::move(onClick));
 }
 
 Button& Backdrop(RectElement& rect, glm::vec4 color, std::function<void()> onClick) {

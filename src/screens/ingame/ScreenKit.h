@@ -1,5 +1,5 @@
-// Builders of the in-game screen's elements in the game's look: dark slate panels with rounded corners,
-// blue buttons, white text. They stand in for the interface's own controls until those serve here.
+// Builders of the in-game screen's elements in the game's one look (slate panels with a brass rim, the
+// interface's buttons and icon pictures), placed on rectangles the screen lays out itself.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,9 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "core/ids/IconId.h"
 #include "ui/Color.h"
+#include "ui/controls/buttons/UiButton.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Kit {
 
@@ -32,13 +34,19 @@ Engine::RectElement& Rect(Engine::SceneObject& parent, const std::string& name, 
                           glm::vec2 offset = {0, 0});
 // A child filling its parent, inset by the margin.
 Engine::RectElement& Stretched(Engine::SceneObject& parent, const std::string& name, float margin = 0);
-// A rounded panel; flat draws a plain rectangle instead.
+// A rounded fill; flat draws a plain rectangle instead.
 Engine::UiImage& Fill(Engine::RectElement& rect, glm::vec4 color, bool flat = false);
+// A window: shadow, slate fill and brass rim.
+void Window(Engine::RectElement& rect);
+// An icon picture filling the rectangle.
+Engine::UiImage& Icon(Engine::RectElement& rect, Icons::IconId icon, glm::vec4 color = White);
 // A label filling the rectangle; plain text is never read as markup (people type names).
 Engine::TextLabel& Label(Engine::RectElement& rect, const std::string& text, int size, Engine::TextAnchor anchor,
                          glm::vec4 color = White, bool plain = false);
-Engine::Button& TextButton(Engine::RectElement& rect, const std::string& text, int size,
-                           std::function<void()> onClick, glm::vec4 color = ButtonBlue);
+// The interface's text button filling the rectangle.
+Controls::Buttons::UiButton& TextButton(Engine::RectElement& rect, const std::string& text,
+                                        std::function<void()> onClick);
+Controls::Buttons::UiButton& IconButton(Engine::RectElement& rect, Icons::IconId icon, std::function<void()> onClick);
 // A full-size button without picture: a backdrop that takes a tap.
 Engine::Button& Backdrop(Engine::RectElement& rect, glm::vec4 color, std::function<void()> onClick);
 
