@@ -1,6 +1,6 @@
 // Screen effects of the camera it sits beside: vignette, film grain and bloom, each switchable, as quality
-// levels turn them on and off. Vignette and grain are drawn over the 3D view, under the overlays; bloom's
-// settings are kept for when the scene is drawn into a floating-point colour target, and do not draw yet.
+// levels turn them on and off. Bloom draws the scene into a floating-point colour target and lets what is
+// brighter than the threshold glow; vignette and grain are drawn over the 3D view, under the overlays.
 #pragma once
 
 #include <glm/glm.hpp>

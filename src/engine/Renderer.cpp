@@ -14,6 +14,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/OverlayRect.h"
 #include "engine/OverlayText.h"
+#include "engine/PostEffectTargets.h"
 #include "engine/PostProcessing.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -64,7 +65,11 @@ void main() {
     vec3 halfway = normalize(toCamera - uLightDirection);
     light += uLightColor * pow(max(dot(n, halfway), 0.0), 32.0) * 0.25;
 #endif
+#ifdef HDRTARGET
+    vColor = vec4(mix(base.rgb, base.rgb * light, uLit), base.a);
+#else
     vColor = vec4(min(mix(base.rgb, base.rgb * light, uLit), vec3(1.0)), base.a);
+#endif
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -97,7 +102,11 @@ void main() {
     light += uLightColor * pow(max(dot(n, halfway), 0.0), 32.0) * 0.25;
 #endif
     vec3 shaded = mix(base.rgb, base.rgb * light, uLit);
+#ifdef HDRTARGET
+    fragColor = vec4(shaded, base.a);  // a floating-point target keeps the light above 1 for bloom
+#else
     fragColor = vec4(min(shaded, vec3(1.0)), base.a);
+#endif
 #endif
 }
 )";
@@ -205,6 +214,7 @@ Renderer::Renderer(GraphicsApi api) : api_(api) {
 
 Renderer::~Renderer() {
     ui_.reset();
+    post_.reset();
     meshes_.clear();
     texts_.clear();
     glDeleteBuffers(1, &instanceBuffer_);
@@ -309,17 +319,33 @@ void Renderer::Render(World& world, int width, int height) {
     glClearColor(background.r, background.g, background.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const PostProcessing* effects = camera ? PostProcessing::Of(*camera) : nullptr;
+    PostEffectTargets::Settings post;
+    if (effects) {
+        post.Bloom = effects->Bloom.Enabled;
+        post.Threshold = effects->Bloom.Threshold;
+        post.Intensity = effects->Bloom.Intensity;
+        post.Tint = effects->Bloom.Tint;
+    }
+    post.AntiAliasing = camera && camera->AntiAliasing == AntiAliasingMode::FastApproximate;
+    bool throughTargets = false;
+    if (camera && (post.Bloom || post.AntiAliasing)) {
+        if (!post_) post_ = std::make_unique<PostEffectTargets>(api_);
+        throughTargets = post_->Begin(width, height);
+        if (throughTargets) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     if (camera) {
         camera->SetViewportSize(width, height);
-        DrawScene(world);
-        if (const PostProcessing* effects = PostProcessing::Of(*camera)) DrawEffects(*effects, width, height);
+        DrawScene(world, throughTargets && post_->FloatingPoint());
+        if (throughTargets) drawCalls_ += post_->Resolve(post, quadArray_);
+        if (effects) DrawEffects(*effects, width, height);
     }
     DrawOverlay(world, width, height);
     drawCalls_ += ui_->Render(world, width, height);
     ForgetUnused();
 }
 
-void Renderer::DrawScene(World& world) {
+void Renderer::DrawScene(World& world, bool highDynamicRange) {
     Camera& camera = *Camera::Main(world);
     struct Batch {
         const MeshRenderer* First;
@@ -363,6 +389,7 @@ void Renderer::DrawScene(World& world) {
         const Material& material = *batch.First->Look;
         std::set<std::string> keywords = material.Keywords;
         keywords.insert(settings.GlobalKeywords.begin(), settings.GlobalKeywords.end());
+        if (highDynamicRange) keywords.insert("HDRTARGET");
         Program& program = LitProgram(keywords);
         glUseProgram(program.Id);
         glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));

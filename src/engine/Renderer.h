@@ -19,6 +19,7 @@
 namespace Tremvoll::Kestrune::Engine {
 
 class Mesh;
+class PostEffectTargets;
 class PostProcessing;
 class UiRenderer;
 class World;
@@ -55,7 +56,7 @@ class Renderer {
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     Program& LitProgram(const std::set<std::string>& keywords);
     TextTexture& Text(const std::string& text, int size);
-    void DrawScene(World& world);
+    void DrawScene(World& world, bool highDynamicRange);
     void DrawEffects(const PostProcessing& effects, int width, int height);
     void DrawOverlay(World& world, int width, int height);
     void ForgetUnused();
@@ -73,6 +74,7 @@ class Renderer {
     std::vector<float> instanceData_;
     FontSet fonts_;
     std::unique_ptr<UiRenderer> ui_;  // after the fonts, which it uses
+    std::unique_ptr<PostEffectTargets> post_;  // made on the first frame that needs it
     int drawCalls_ = 0;
     int instances_ = 0;
     std::int64_t triangles_ = 0;
