@@ -50,6 +50,15 @@ TEST(IconAtlas, TheProviderFindsThePicturesOfTheRenamedFieldsAndThePlayerColours
     EXPECT_EQ(IconSprites::For(static_cast<IconId>(12345)), IconSprites::Named("Default"));
 }
 
+TEST(IconAtlas, TheAtlasProviderComesBackAfterAScenesOwnProviderWentAway) {
+    {
+        IconProvider own;
+        own.Default = "Default";
+        EXPECT_EQ(IconSprites::For(IconId::TileFarm), IconSprites::Named("Default"));  // its field is empty
+    }
+    EXPECT_EQ(IconSprites::For(IconId::TileFarm), IconSprites::Named("TileFarm"));
+}
+
 TEST(IconAtlas, EverySpriteNameOfTheTextsIsOnTheInlineSheet) {
     const auto sheet = IconSprites::InlineSprites();
     for (const char* name : {"food", "wood", "stone", "gold", "round", "population", "troops"}) {

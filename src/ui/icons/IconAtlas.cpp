@@ -254,11 +254,14 @@ std::shared_ptr<const Engine::Sprite> IconAtlas::Find(const std::string& name) c
 
 void IconAtlas::InstallProvider() {
     if (IconProvider::Current()) return;
-    static IconProvider provider;  // kept for the life of the program, like the atlas
-    provider.Default = "Default";
+    // Made again whenever no provider is registered, also after a scene's own provider went away.
+    static std::unique_ptr<IconProvider> provider;
+    provider.reset();
+    provider = std::make_unique<IconProvider>();
+    provider->Default = "Default";
     for (const auto& [id, name] : EnumTable<IconId>::Members)
-        if (const auto field = IconProvider::FieldName(id)) provider.SetField(*field, PictureName(id));
-    provider.BuildTable();
+        if (const auto field = IconProvider::FieldName(id)) provider->SetField(*field, PictureName(id));
+    provider->BuildTable();
 }
 
 std::shared_ptr<const Engine::Sprite> IconSprites::Named(const IconImage& name) {
