@@ -35,7 +35,7 @@ const Settings& For(Logic::Biome biome) {
                               glm::vec3(255, 243, 214) / 255.0f,
                               1.05f,
                               200,
-                              {1.75f, 1.3f, 2.9f, 1}};
+                              {1.45f, 1.3f, 1.45f, 1}};
     static const Settings volcanic{ExposedColor(191, 91, 52, 1.55f),
                                    1.15f,
                                    8,

@@ -99,8 +99,6 @@ void MapView::UpdateTile(TileInfo& tile, bool /*withAnim*/) {
         const bool wasUndiscovered = old && tile.ShownModel == &models_.Undiscovered();
         SceneObject& made = SceneObject::Instantiate(*model, &grid_, ScenePosition(tile), glm::quat(1, 0, 0, 0));
         made.SetName("Tile " + std::to_string(tile.Column) + "," + std::to_string(tile.Row));
-        if (SceneObject* base = made.FindChild("Base"))
-            if (auto* ground = base->GetComponent<Engine::MeshRenderer>()) ground->Color = GroundTint;
         TileView* view = made.GetComponent<TileView>();
         const Logic::TileControl* before = tile.TileControl;
         const bool stone = before && before->StoneRoad();
@@ -132,6 +130,7 @@ void MapView::UpdateTile(TileInfo& tile, bool /*withAnim*/) {
             old->Destroy();
         }
     }
+    TintGround(tile);
     UpdateFlag(tile);
     // Border pieces of land the viewer has not discovered would give it away.
     if (SceneObject* object = ObjectOf(tile))
@@ -139,6 +138,21 @@ void MapView::UpdateTile(TileInfo& tile, bool /*withAnim*/) {
     for (const Logic::MapEdge* edge : tile.Edges())
         if (edge)
             if (auto road = roads_.find(edge); road != roads_.end()) ShowRoad(*edge, road->second);
+}
+
+void MapView::TintGround(const TileInfo& tile) {
+    SceneObject* object = ObjectOf(tile);
+    SceneObject* base = object ? object->FindChild("Base") : nullptr;
+    auto* ground = base ? base->GetComponent<Engine::MeshRenderer>() : nullptr;
+    if (!ground) return;
+    // The biome shows on its land; water and the undiscovered clouds keep their own colours.
+    const bool land = tile.ShownModel != &models_.Undiscovered() && tile.TileType() && !tile.TileType()->IsWater;
+    ground->Color = land ? GroundTint : glm::vec4(1.0f);
+}
+
+void MapView::SetGroundTint(const glm::vec4& tint) {
+    GroundTint = tint;
+    for (const auto& [tile, entry] : tiles_) TintGround(*tile);
 }
 
 void MapView::Tint(SceneObject& tileObject, const Player* owner) const {

@@ -82,8 +82,8 @@ class MapView final : public Logic::GridControllerHooks, public Logic::GridContr
     Logic::TileInfo* TileAt(const glm::vec3& scenePoint) const;
     glm::vec3 ScenePosition(const Logic::TileInfo& tile) const;
     std::size_t TileObjectCount() const { return tiles_.size(); }
-    // Multiplies the ground of every tile made from now on (the biome's look).
-    glm::vec4 GroundTint{1.0f};
+    // Multiplies the ground of every land tile (the biome's look).
+    void SetGroundTint(const glm::vec4& tint);
 
   private:
     struct TileEntry {
@@ -92,6 +92,8 @@ class MapView final : public Logic::GridControllerHooks, public Logic::GridContr
     };
     const Engine::SceneObject* TemplateFor(const Logic::TileInfo& tile) const;
     void Tint(Engine::SceneObject& tileObject, const Logic::Player* owner) const;
+    void TintGround(const Logic::TileInfo& tile);
+    glm::vec4 GroundTint{1.0f};
 
     Engine::SceneObject& grid_;
     const ModelLibrary& models_;

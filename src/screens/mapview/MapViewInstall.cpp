@@ -103,10 +103,7 @@ Engine::Camera* MapViewHost::MainCamera() const {
 
 void MapViewHost::SetupForGame(Logic::Biome biome) {
     BiomeLook::Apply(OwnerWorld(), biome);
-    const glm::vec4 tint = BiomeLook::For(biome).GroundTint;
-    view_->GroundTint = tint;
-    for (Engine::MeshRenderer* r : view_->GridObject().GetComponentsInChildren<Engine::MeshRenderer>(true))
-        if (r->Object().Name() == "Base") r->Color = tint;
+    view_->SetGroundTint(BiomeLook::For(biome).GroundTint);
     PlayerInput* input = Input();
     Logic::MapGrid* grid = controller_.Grid();
     if (!input || !grid || grid->Tiles().empty()) return;
