@@ -49,7 +49,7 @@ bool operator==(const DataValue& a, const DataValue& b) {
         case DataKind::UnsignedInteger:
             return a.p_.unsignedInteger == b.p_.unsignedInteger;
         case DataKind::Double:
-            return a.p_.number == b.p_.number;
+            return a.p_.real.number == b.p_.real.number;
         case DataKind::Float:
             return a.p_.single == b.p_.single;
         case DataKind::Decimal:
@@ -162,6 +162,7 @@ bool BoolOf(std::string_view name, const DataValue& value) {
 }
 
 Decimal DecimalOf(std::string_view name, const DataValue& value) {
+    if (const Decimal* exact = value.ExactDecimal()) return *exact;
     try {
         return Decimal::FromDouble(DoubleOf(name, value));
     } catch (const std::overflow_error&) {

@@ -82,7 +82,8 @@ class DataContainer {
     // A double beyond the float range fails rather than turning infinite.
     float GetFloat(std::string_view name) const;
     float GetFloat(std::string_view name, float defaultValue) const;
-    // The double as Decimal::FromDouble converts it (15 significant digits).
+    // The exact decimal of a number text longer than a double holds; any other double as
+    // Decimal::FromDouble converts it (15 significant digits), so "1.33" of an older save reads 1.33.
     Decimal GetDecimal(std::string_view name) const;
     Decimal GetDecimal(std::string_view name, const Decimal& defaultValue) const;
     // A nested container with "X", "Y" and "Z" all present and not null; any other value gives nothing.

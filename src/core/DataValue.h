@@ -69,7 +69,18 @@ class DataValue {
     requires std::is_enum_v<E> DataValue(E value)
         : DataValue(static_cast<std::underlying_type_t<E>>(value)) {}
     DataValue(char value) : DataValue(std::string(1, value)) {}
-    DataValue(double value) : kind_(DataKind::Double) { p_.number = value; }
+    DataValue(double value) : kind_(DataKind::Double) {
+        p_.real.number = value;
+        p_.real.exactKnown = false;
+    }
+    // A number read from text that also keeps the exact decimal the text spells, for digits a double
+    // cannot hold.
+    static DataValue ReadNumber(double value, const Decimal& exact) {
+        DataValue number(value);
+        number.p_.real.exact = exact;
+        number.p_.real.exactKnown = true;
+        return number;
+    }
     DataValue(float value) : kind_(DataKind::Float) { p_.single = value; }
     DataValue(const Decimal& value) : kind_(DataKind::Decimal) { new (&p_.decimal) Decimal(value); }
     DataValue(std::string value) : kind_(DataKind::String) { new (&p_.text) std::string(std::move(value)); }
@@ -122,7 +133,11 @@ class DataValue {
     // The value when it is of that kind, else null.
     const bool* AsBool() const { return Is(DataKind::Bool) ? &p_.flag : nullptr; }
     const std::int64_t* AsInteger() const { return Is(DataKind::Integer) ? &p_.integer : nullptr; }
-    const double* AsDouble() const { return Is(DataKind::Double) ? &p_.number : nullptr; }
+    const double* AsDouble() const { return Is(DataKind::Double) ? &p_.real.number : nullptr; }
+    // The exact decimal of a double read from text, when its digits were more than a double holds.
+    const Decimal* ExactDecimal() const {
+        return Is(DataKind::Double) && p_.real.exactKnown ? &p_.real.exact : nullptr;
+    }
     const std::string* AsString() const { return Is(DataKind::String) ? &p_.text : nullptr; }
     const DataList* AsList() const { return Is(DataKind::List) ? &p_.list : nullptr; }
     DataList* AsList() { return Is(DataKind::List) ? &p_.list : nullptr; }
@@ -151,7 +166,11 @@ class DataValue {
         bool flag;
         std::int64_t integer;
         std::uint64_t unsignedInteger;
-        double number;
+        struct {
+            double number;
+            Decimal exact;
+            bool exactKnown;
+        } real;
         float single;
         Decimal decimal;
         Vector3 vector;

@@ -33,6 +33,21 @@ std::optional<double> OutOfRangeDouble(std::string_view text) {
     return value;
 }
 
+// Up to this many significant digits a double gives its decimal text back exactly.
+constexpr int DoubleDigits = 15;
+
+// The digits of a number's text from its first non-zero digit to the end of its fraction.
+int SignificantDigits(std::string_view number) {
+    int digits = 0;
+    for (const char c : number) {
+        if (c == 'e' || c == 'E') break;
+        if (c < '0' || c > '9') continue;
+        if (digits == 0 && c == '0') continue;
+        ++digits;
+    }
+    return digits;
+}
+
 // Completed values wait on one stack until their object or array ends, then move into it at once: each
 // container is allocated with its final size.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -64,6 +79,9 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         } else if (result.ec != std::errc() || result.ptr != end) {
             return Fail("unreadable number", number);
         }
+        if (SignificantDigits(number) > DoubleDigits)
+            if (const std::optional<Decimal> exact = Decimal::TryParse(number))
+                return Put(DataValue::ReadNumber(value, *exact));
         return Put(DataValue(value));
     }
     bool StartObject() { return Open(); }
@@ -150,13 +168,17 @@ void Write(TextWriter& writer, const DataValue& value) {
             writer.Uint64(*value.AsUnsignedInteger());
             return;
         case DataKind::Double:
-            WriteRaw(writer, FormatFixed2(*value.AsDouble()));
+            // A number read from text is written back with all the digits it was read with.
+            if (const Decimal* exact = value.ExactDecimal())
+                WriteRaw(writer, FormatDecimal(*exact));
+            else
+                WriteRaw(writer, FormatDouble(*value.AsDouble()));
             return;
         case DataKind::Float:
-            WriteRaw(writer, FormatFixed2(*value.AsFloat()));
+            WriteRaw(writer, FormatFloat(*value.AsFloat()));
             return;
         case DataKind::Decimal:
-            WriteRaw(writer, value.AsDecimal()->ToFixed(2));
+            WriteRaw(writer, FormatDecimal(*value.AsDecimal()));
             return;
         case DataKind::String:
             WriteString(writer, *value.AsString());
@@ -176,11 +198,11 @@ void Write(TextWriter& writer, const DataValue& value) {
             const Vector3& v = *value.AsVector();
             writer.StartObject();
             writer.Key("X");
-            WriteRaw(writer, FormatFixed2(v.x));
+            WriteRaw(writer, FormatFloat(v.x));
             writer.Key("Y");
-            WriteRaw(writer, FormatFixed2(v.y));
+            WriteRaw(writer, FormatFloat(v.y));
             writer.Key("Z");
-            WriteRaw(writer, FormatFixed2(v.z));
+            WriteRaw(writer, FormatFloat(v.z));
             writer.EndObject();
             return;
         }
@@ -231,17 +253,48 @@ std::string Serialize(const DataContainer& values) {
     return WriteText(values, &WriteContainer);
 }
 
-std::string FormatFixed2(double value) {
+namespace {
+
+// The reader takes a number without ".", "e" or "E" for an integer, which fractional kinds refuse.
+std::string AsFraction(std::string text) {
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+    return text;
+}
+
+void RequireFinite(double value) {
     if (!std::isfinite(value)) throw std::domain_error("a number that is not finite cannot be written");
-    // Exact midpoints at the third decimal are the odd multiples of 1/8; to_chars would round them to even.
-    const double eighths = value * 8;
-    if (std::fabs(value) < 0x1p50 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0)
-        return Decimal(static_cast<std::int64_t>(eighths) * 125, 3).ToFixed(2);
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    if (text == "-0.00") return "0.00";
-    return std::string(text);
+}
+
+template <class Number>
+std::string Shortest(Number value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatDouble(double value) {
+    RequireFinite(value);
+    if (value == 0) return "0.0";  // no "-0"
+    return AsFraction(Shortest(value));
+}
+
+std::string FormatFloat(float value) {
+    RequireFinite(value);
+    if (value == 0) return "0.0";
+    std::string text = AsFraction(Shortest(value));
+    // The reader reads a double and narrows it; where the float's shortest text would come back as its
+    // neighbour through that second rounding, the double's text is written instead.
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    if (static_cast<float>(read) != value) text = AsFraction(Shortest(static_cast<double>(value)));
+    return text;
+}
+
+std::string FormatDecimal(const Decimal& value) {
+    if (value.IsZero()) return "0.0";
+    return AsFraction(value.Reduced().ToString());
 }
 
 }  // namespace Tremvoll::Kestrune::Json

@@ -33,13 +33,17 @@ std::unique_ptr<T> Deserialize(std::string_view text) {
     return record;
 }
 
-// Compact text. Floats, doubles and decimals get exactly two decimals (midpoints away from zero, no
-// "-0.00"); vectors become {"X","Y","Z"}; dates their stored form. A NaN or infinite number cannot be
-// written and throws std::domain_error, so a broken value never replaces a good save.
+// Compact text. Floats, doubles and decimals get the shortest text that reads back to the same value,
+// always with a fraction or an exponent (1.0, 0.1, 1e+300, 1.3333333333333333333333333333), so that a game
+// continues from its save exactly as it would have without one; vectors become {"X","Y","Z"}; dates their
+// stored form. A NaN or infinite number cannot be written and throws std::domain_error, so a broken value
+// never replaces a good save.
 std::string Serialize(const DataValue& value);
 std::string Serialize(const DataContainer& values);
 
-// The two-decimal text of a double, as the writer puts it.
-std::string FormatFixed2(double value);
+// The texts the writer puts for each fractional kind.
+std::string FormatDouble(double value);
+std::string FormatFloat(float value);
+std::string FormatDecimal(const Decimal& value);
 
 }  // namespace Tremvoll::Kestrune::Json

@@ -81,7 +81,7 @@ TEST_F(PlayerRecord, RoundTripsWithItsKeysInWriterOrder) {
     EXPECT_EQ(record.GetListOfBaseType<TechnologyId>("Researched"),
               (std::vector<TechnologyId>{TechnologyId::Shipbuilding, TechnologyId::Geology}));
     EXPECT_EQ(Json::Serialize(record.GetContainer("UiInfo")),
-              R"({"CameraZoom":2.50,"CameraPosition":{"X":1.00,"Y":2.50,"Z":-3.00}})");
+              R"({"CameraZoom":2.5,"CameraPosition":{"X":1.0,"Y":2.5,"Z":-3.0}})");
 
     Player read;
     read.Deserialize(record);

@@ -141,7 +141,7 @@ TEST_F(TileRecord, AConstructionSiteRoundTripsWithItsOrders) {
                                                        "ConstructionTribe",
                                                        "SoldiersDistribution"}));
     EXPECT_EQ(record.GetString("ConstructionAction"), "BuildFarm");
-    EXPECT_EQ(Json::Serialize(record.GetValue("RemainingWork")), "2.50");
+    EXPECT_EQ(Json::Serialize(record.GetValue("RemainingWork")), "2.5");
 
     TileInfo read;
     read.Deserialize(record);
@@ -153,14 +153,15 @@ TEST_F(TileRecord, AConstructionSiteRoundTripsWithItsOrders) {
     EXPECT_EQ(read.RemainingWork(), Decimal::Parse("2.5"));
 }
 
-TEST_F(TileRecord, TotalWorkComesFromTheTypeAndRemainingWorkKeepsTwoDecimals) {
+TEST_F(TileRecord, TotalWorkComesFromTheTypeAndRemainingWorkIsKeptExactly) {
     auto tile = OwnedTile(TileTypeId::FarmConstructing);
     tile->SetTotalWork(Decimal(7));
-    tile->SetRemainingWork(Decimal::Parse("0.8335"));
+    // A third of a round's work left: two decimals would finish the site a round early after loading.
+    tile->SetRemainingWork(Decimal(4) / Decimal(3));
     TileInfo read;
     read.Deserialize(Reparse(tile->Serialize()));
     EXPECT_EQ(read.TotalWork(), Decimal(3));  // 30 tenths of work
-    EXPECT_EQ(read.RemainingWork(), Decimal::Parse("0.83"));
+    EXPECT_EQ(read.RemainingWork(), Decimal(4) / Decimal(3));
 
     TileInfo grass;
     grass.Deserialize(Reparse(OwnedTile(TileTypeId::Grassland)->Serialize()));

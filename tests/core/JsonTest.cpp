@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/TestRecords.h"
@@ -37,21 +39,22 @@ TEST(Json, WriterConvertsEachKindByTheTable) {
         DataValue value;
         const char* expected;
     } cases[] = {
-        {1.0f, "1.00"},
-        {0.5, "0.50"},
-        {-3.0, "-3.00"},
-        {1.257, "1.26"},
-        {1.257f, "1.26"},  // widened to double first
-        {Decimal(25, 1), "2.50"},
-        {Decimal(3333, 3), "3.33"},
-        {2.125, "2.13"},  // exact midpoints round away from zero
-        {-2.125, "-2.13"},
-        {0.125f, "0.13"},
-        {1.005, "1.00"},   // the double lies just below 1.005
-        {-0.001, "0.00"},  // no negative zero
-        {-0.0, "0.00"},
-        {123456789.0, "123456789.00"},
-        {1e20, "100000000000000000000.00"},
+        {1.0f, "1.0"},  // a fraction always shows, or the reader would take an integer
+        {0.5, "0.5"},
+        {-3.0, "-3.0"},
+        {1.257, "1.257"},
+        {1.257f, "1.257"},  // the float's own shortest text, not its widened double's
+        {0.1f, "0.1"},
+        {Decimal(25, 1), "2.5"},  // trailing zeros of the scale are no part of the value
+        {Decimal(3333, 3), "3.333"},
+        {Decimal(1) / Decimal(3), "0.3333333333333333333333333333"},
+        {Decimal(4, 3), "0.004"},  // below the two decimals of older releases
+        {Decimal(12), "12.0"},
+        {Decimal::MaxValue, "79228162514264337593543950335.0"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-0.0, "0.0"},  // no negative zero
+        {1e20, "1e+20"},
+        {5e-324, "5e-324"},
         {7, "7"},
         {std::int64_t{-9000000000}, "-9000000000"},
         {std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
@@ -60,7 +63,7 @@ TEST(Json, WriterConvertsEachKindByTheTable) {
         {true, "true"},
         {nullptr, "null"},
         {"say \"hi\"\n", R"("say \"hi\"\n")"},
-        {Vector3(1, 2.5f, -3), R"({"X":1.00,"Y":2.50,"Z":-3.00})"},
+        {Vector3(1, 2.5f, -3), R"({"X":1.0,"Y":2.5,"Z":-3.0})"},
         {DateTime(2024, 5, 1, 12, 34, 56, DateTimeKind::Utc), R"("2024-05-01T12:34:56.0000000Z")"},
         {Counter{5}, R"("c5")"},
         {std::vector<int>{1, 2}, "[1,2]"},
@@ -154,26 +157,58 @@ TEST(Json, RecordsRoundTripThroughText) {
     EXPECT_EQ(back->Others[1].Food, 2);
     EXPECT_EQ(Json::Serialize(*back), text);
 
-    // Keys, order and two-decimal numbers survive parse and write unchanged.
+    // Keys, order and numbers survive parse and write unchanged.
     const std::string saved =
-        R"({"Version":199,"Zoom":1.00,"Work":0.83,"Name":"Ünïcode ✓","List":[null,true,-1.50]})";
+        R"({"Version":199,"Zoom":1.25,"Work":0.8333333333333333333333333333,"Name":"Ünïcode ✓","List":[null,true,-1.5]})";
     EXPECT_EQ(Json::Serialize(Json::Parse(saved)), saved);
 }
 
-TEST(Json, DecimalsKeepTwoDecimalsThroughASave) {
+TEST(Json, DecimalsReadBackExactlyAndOlderTwoDecimalSavesStillLoad) {
     const struct {
+        const char* about;
         Decimal written;
-        const char* text;
-        Decimal readBack;
-    } cases[] = {
-        {Decimal(25, 1), "2.50", Decimal(25, 1)},          {Decimal(3333, 3), "3.33", Decimal(333, 2)},
-        {Decimal(8335, 4), "0.83", Decimal(83, 2)},        {Decimal(-1), "-1.00", Decimal(-1)},
-        {Decimal(5) / Decimal(6), "0.83", Decimal(83, 2)},
+    } exact[] = {
+        {"a third, all 28 digits", Decimal(4) / Decimal(3)},
+        {"a value older saves dropped as 0.00", Decimal(4, 3)},
+        {"the smallest step", Decimal(1, 28)},
+        {"the largest value", Decimal::MaxValue},
+        {"the smallest value", Decimal::MinValue},
+        {"fifteen digits, which a double holds", Decimal(123456789012345, 14)},
+        {"sixteen digits, which it does not", Decimal(1234567890123456, 15)},
+        {"a negative share", Decimal(-5) / Decimal(6)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : exact) {
         const std::string text = Json::Serialize(DataContainer{{"W", c.written}});
-        EXPECT_EQ(text, std::string(R"({"W":)") + c.text + "}");
-        EXPECT_EQ(Json::Parse(text).AsContainer()->GetDecimal("W"), c.readBack) << c.text;
+        const Decimal back = Json::Parse(text).AsContainer()->GetDecimal("W");
+        EXPECT_EQ(back, c.written) << c.about << ": " << text;
+        EXPECT_EQ(Json::Serialize(DataContainer{{"W", back}}), text) << c.about;
+    }
+    const struct {
+        const char* text;
+        Decimal read;
+    } older[] = {
+        {R"({"W":2.50})", Decimal(25, 1)},
+        {R"({"W":0.83})", Decimal(83, 2)},
+        {R"({"W":-1.00})", Decimal(-1)},
+        {R"({"W":0.00})", Decimal(0)},
+    };
+    for (const auto& c : older) EXPECT_EQ(Json::Parse(c.text).AsContainer()->GetDecimal("W"), c.read) << c.text;
+}
+
+TEST(Json, FloatsAndDoublesReadBackToTheSameValue) {
+    const double doubles[] = {0.1, 1.0 / 3, 2.5, -7e-300, 1.7976931348623157e308, 5e-324, 123456789.125};
+    for (const double value : doubles) {
+        const std::string text = Json::Serialize(DataContainer{{"V", value}});
+        EXPECT_EQ(Json::Parse(text).AsContainer()->GetDouble("V"), value) << text;
+    }
+    // Floats through the reader's double and its narrowing, over a spread of magnitudes and bit patterns.
+    std::uint32_t bits = 0x00800000;  // the smallest normal float
+    for (int i = 0; i < 200000; ++i, bits += 0x9E37u) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const std::string text = Json::Serialize(DataContainer{{"V", value}});
+        ASSERT_EQ(Json::Parse(text).AsContainer()->GetFloat("V"), value) << text;
     }
 }
 

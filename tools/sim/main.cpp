@@ -14,6 +14,7 @@
 #include "board/UnitTypeProvider.h"
 #include "common/CommandLine.h"
 #include "common/Seats.h"
+#include "core/AtomicFile.h"
 #include "core/EnumTable.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -32,8 +33,8 @@ using GameInfos::PlayerType;
 
 constexpr std::string_view Usage =
     R"(usage: kestrune-sim [--description FILE | --map T --size S --seed N --seats SEAT,SEAT,...]
-                   [--type G] [--rounds N] [--verbose] [--save FILE]
-       kestrune-sim --load FILE [--rounds N] [--verbose] [--save FILE]
+                   [--type G] [--rounds N] [--verbose] [--reload-each-round] [--save FILE]
+       kestrune-sim --load FILE [--rounds N] [--verbose] [--reload-each-round] [--save FILE]
 
 Plays a game headless, one frame after another, until it ends or the round limit is reached.
   --description FILE  the game description as JSON (a "GameInfo" record, or a saved game's short form)
@@ -45,7 +46,10 @@ Plays a game headless, one frame after another, until it ends or the round limit
   --type G            Fixed, Domination, Survival or CaptureThePortal (default Fixed)
   --rounds N          stop once N more rounds have begun (0: play nothing); default: until the end
   --verbose           one line per turn: round, player, stock, gain and population
-  --save FILE         write the saved game when the run stops
+  --reload-each-round save the game at the start of every round and go on from that save, as a
+                      device closed and opened again would; the game must end as the one never saved
+  --save FILE         write the saved game when the run stops (to a temporary file renamed over FILE,
+                      so a run killed while writing leaves the old file or the new one)
   --load FILE         continue a saved game
   --help              this text
 Seats played by people end their turns at once; computer seats play with their persona.
@@ -58,6 +62,7 @@ struct Options {
     GameInfo info;
     std::optional<int> rounds;
     bool verbose = false;
+    bool reloadEachRound = false;
 };
 
 // Empty when --help was asked for.
@@ -94,6 +99,8 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
             options.rounds = ParseInt(arg, value(), 0, 1000000);
         else if (arg == "--verbose")
             options.verbose = true;
+        else if (arg == "--reload-each-round")
+            options.reloadEachRound = true;
         else
             throw UsageError{"unknown option \"" + std::string(arg) + "\""};
     }
@@ -112,9 +119,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    if (!file) throw std::runtime_error("cannot write " + path);
+    WriteFileAtomically(path, text);
 }
 
 // The text Game.Start is given: a saved game as it stands, a description as the short form of a new game.
@@ -167,7 +172,12 @@ int Run(const Options& options) {
     // Every turn takes at least one frame; far more than any game's turns is a stalled game.
     constexpr long long FrameLimit = 50'000'000;
     long long frames = 0;
+    int reloadedRound = game.CurrentRound;
     while (!game.IsFinished && !(lastRound && game.CurrentRound >= *lastRound)) {
+        if (options.reloadEachRound && game.CurrentRound != reloadedRound) {
+            reloadedRound = game.CurrentRound;
+            Game::Start(Game::Serialize());
+        }
         if (++frames > FrameLimit) {
             std::cerr << "kestrune-sim: the game stands still in round " << game.CurrentRound << "\n";
             return 1;
