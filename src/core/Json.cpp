@@ -14,6 +14,7 @@
 #include <rapidjson/writer.h>
 
 #include "core/DateHelper.h"
+#include "core/Utf8.h"
 
 namespace Tremvoll::Kestrune::Json {
 
@@ -58,8 +59,10 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
 
     bool Null() { return Put(DataValue()); }
     bool Bool(bool value) { return Put(DataValue(value)); }
+    explicit TreeBuilder(InvalidText invalidText) : repair_(invalidText == InvalidText::Repair) {}
+
     bool String(const char* text, rapidjson::SizeType length, bool) {
-        return Put(DataValue(std::string_view(text, length)));
+        return Put(DataValue(Text(std::string_view(text, length))));
     }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         const std::string_view number(text, length);
@@ -86,7 +89,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     }
     bool StartObject() { return Open(); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        keys_.emplace_back(text, length);
+        keys_.push_back(Text(std::string_view(text, length)));
         return true;
     }
     bool EndObject(rapidjson::SizeType memberCount) {
@@ -112,6 +115,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     }
 
   private:
+    std::string Text(std::string_view text) const { return repair_ ? Utf8::Repaired(text) : std::string(text); }
     bool Put(DataValue value) {
         values_.push_back(std::move(value));
         return true;
@@ -130,6 +134,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     std::vector<DataValue> values_;
     std::vector<std::string> keys_;
     int depth_ = 0;
+    bool repair_;
 };
 
 using TextWriter = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -219,13 +224,13 @@ std::string WriteText(const Writeable& value, void (*write)(TextWriter&, const W
 
 }  // namespace
 
-DataValue Parse(std::string_view text) {
+DataValue Parse(std::string_view text, InvalidText invalidText) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (IsBlank(text)) return {};
     // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
     if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
     rapidjson::MemoryStream stream(text.data(), text.size());
-    TreeBuilder builder;
+    TreeBuilder builder(invalidText);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
@@ -237,9 +242,9 @@ DataValue Parse(std::string_view text) {
     return builder.TakeRoot();
 }
 
-DataValue DeserializeData(std::string_view text) {
+DataValue DeserializeData(std::string_view text, InvalidText invalidText) {
     try {
-        return Parse(text);
+        return Parse(text, invalidText);
     } catch (const DataFormatError&) {
         return {};
     }

@@ -14,12 +14,17 @@ namespace Tremvoll::Kestrune::Json {
 // Deeper nesting than any record of the game has; deeper text is refused rather than risking the stack.
 inline constexpr int MaxDepth = 200;
 
+// What the reader does with strings and keys that are no UTF-8: keep their bytes for a caller that refuses
+// such text itself (the backend answers each route with its own error), or repair them, each invalid byte
+// becoming U+FFFD, where one bad name must not make a whole file unreadable (saved games).
+enum class InvalidText { Keep, Repair };
+
 // Null for blank text; the top value of the text otherwise. Text that is no JSON (including a number that
 // does not fit its kind, such as an integer beyond 64 bits) throws DataFormatError.
-DataValue Parse(std::string_view text);
+DataValue Parse(std::string_view text, InvalidText invalidText = InvalidText::Keep);
 
 // As Parse, but malformed text gives null as well: callers test for the container they expect.
-DataValue DeserializeData(std::string_view text);
+DataValue DeserializeData(std::string_view text, InvalidText invalidText = InvalidText::Keep);
 
 // A new T read from the text's top container, or null when the text is blank, malformed or its top value
 // is no container. Errors of the record's own reading (missing keys, wrong kinds) propagate.

@@ -1,49 +1,24 @@
 #include "engine/SettingsStore.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
+#include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
+#include "core/Utf8.h"
 
 namespace Tremvoll::Kestrune::Engine {
 
 namespace {
 constexpr int FormatVersion = 1;
-
-// Writes all of text to path and forces it to the disk before returning.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -94,11 +69,17 @@ void SettingsStore::SetInt(std::string_view key, int value) {
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
+    // The file's JSON has no such numbers; it would keep null and lose the key on the next read.
+    if (!std::isfinite(value))
+        throw std::invalid_argument("the setting " + std::string(key) + " cannot hold a number that is not finite");
     entries_.insert_or_assign(std::string(key), Value(value));
     Write();
 }
 
 void SettingsStore::SetString(std::string_view key, std::string value) {
+    // A value the file cannot hold would make this and every later write fail.
+    if (!Utf8::IsValid(value))
+        throw std::invalid_argument("the setting " + std::string(key) + " holds text that is no UTF-8");
     entries_.insert_or_assign(std::string(key), Value(std::move(value)));
     Write();
 }
@@ -130,24 +111,30 @@ std::string SettingsStore::Serialize() const {
     return document.dump(1, '\t');
 }
 
+void SettingsStore::BeginTransaction() {
+    ++transactionDepth_;
+}
+
+void SettingsStore::CommitTransaction() {
+    if (transactionDepth_ == 0) return;
+    if (--transactionDepth_ == 0 && writePending_) Write();
+}
+
 void SettingsStore::Write() {
+    if (transactionDepth_ > 0) {
+        writePending_ = true;
+        return;
+    }
+    writePending_ = false;
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    if (!WriteDurably(temporary, Serialize())) {
+    try {
+        WriteFileAtomically(file_, Serialize(), beforeReplace_);
+    } catch (const std::system_error& failure) {
         lastWriteSucceeded_ = false;
-        Log().error("Could not write the settings to {}: {}", temporary.string(), std::strerror(errno));
+        Log().error("Could not write the settings: {}", failure.what());
         return;
     }
-    if (beforeReplace_) beforeReplace_();
-    std::filesystem::rename(temporary, file_, error);
-    if (error) {
-        lastWriteSucceeded_ = false;
-        Log().error("Could not replace the settings file {}: {}", file_.string(), error.message());
-        return;
-    }
-    SyncFolder(file_.parent_path());
     lastWriteSucceeded_ = true;
 }
 

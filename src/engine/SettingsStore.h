@@ -26,11 +26,18 @@ class SettingsStore {
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string fallback = "") const;
 
+    // A value the file cannot hold (a float that is not finite, text that is no UTF-8) is refused with
+    // std::invalid_argument before anything is stored, so it never blocks later writes.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+
+    // Keys that belong together (a backup and its round) reach the disk in one write: writes between the
+    // two calls are kept in memory and written at the commit of the outermost transaction.
+    void BeginTransaction();
+    void CommitTransaction();
 
     const std::filesystem::path& File() const { return file_; }
     std::size_t Count() const { return entries_.size(); }
@@ -51,6 +58,8 @@ class SettingsStore {
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     bool lastWriteSucceeded_ = true;
+    int transactionDepth_ = 0;
+    bool writePending_ = false;
     std::function<void()> beforeReplace_;
 };
 

@@ -62,7 +62,7 @@ Logic::GridController& GameInstance::Board() {
 void GameInstance::Start(std::string_view text) {
     // Everything that can refuse the text runs before the running game is touched: a refused save leaves
     // the game that was being played as it was.
-    DataValue parsed = Json::DeserializeData(text);
+    DataValue parsed = Json::DeserializeData(text, Json::InvalidText::Repair);
     DataContainer* values = parsed.AsContainer();
     if (!values) throw DataFormatError("Invalid data");
     Data::MigrationHelper::EnsureCurrentVersion(*values);

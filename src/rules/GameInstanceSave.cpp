@@ -89,7 +89,7 @@ GameInfos::ExtendedGameInfo GameInstance::ReadExtendedGameInfo(std::string_view 
     GameInfos::ExtendedGameInfo summary;
     summary.Id = std::move(id);
     try {
-        DataValue parsed = Json::DeserializeData(text);
+        DataValue parsed = Json::DeserializeData(text, Json::InvalidText::Repair);
         DataContainer* values = parsed.AsContainer();
         if (!values) throw DataFormatError("Invalid data");
         Data::MigrationHelper::EnsureCurrentVersion(*values);

@@ -36,6 +36,8 @@ std::optional<std::string> ActiveGameHelper::CreateGame(SaveSlotMode mode,
     if (!slot) return std::nullopt;
     Logic::GameInstance game;
     game.Info = info;
+    // The slot's short form, the end of its old backups and the active slot reach the device as one.
+    const SettingsService::Transaction together(SettingsService::Current());
     // Backups left behind by a slot removed some other way must not be offered to the new game.
     RewindManager::RemoveBackups(*slot);
     SettingsService::Current().SetString(*slot, game.SerializeEmpty());
@@ -81,11 +83,13 @@ bool ActiveGameHelper::StartActiveGame() {
 }
 
 void ActiveGameHelper::FinishGame() {
+    const SettingsService::Transaction together(SettingsService::Current());
     if (const std::optional<std::string> slot = ActiveSlot()) DeleteGame(*slot);
     SettingsService::Current().DeleteKey(ActiveGameKey);
 }
 
 void ActiveGameHelper::DeleteGame(const std::string& slot) {
+    const SettingsService::Transaction together(SettingsService::Current());
     RewindManager::RemoveBackups(slot);
     SettingsService::Current().DeleteKey(slot);
 }

@@ -36,6 +36,8 @@ void RewindManager::NewRound() {
     if (round % BackUpEach != 1 || GetBackupRound(*slot, 1) >= round) return;
     const std::optional<std::string> game = Store().GetString(*slot);
     if (!game) return;
+    // A backup's text and its round are only of use together.
+    const SettingsService::Transaction together(Store());
     if (const std::optional<std::string> newer = Store().GetString(BackupKey(*slot, 1))) {
         Store().SetString(BackupKey(*slot, 2), *newer);
         Store().SetInt(RoundKey(*slot, 2), GetBackupRound(*slot, 1));
@@ -69,17 +71,21 @@ bool RewindManager::DoRewind() {
     const int chosen = older >= 0 ? 2 : 1;
     const std::optional<std::string> text = Store().GetString(BackupKey(slot, chosen));
     if (!text || text->empty()) return false;
-    Store().SetString(slot, *text);
-    if (chosen == 2) {
-        RemoveBackups(slot);
-        Store().SetString(BackupKey(slot, 1), *text);
-        Store().SetInt(RoundKey(slot, 1), older);
+    {
+        const SettingsService::Transaction together(Store());
+        Store().SetString(slot, *text);
+        if (chosen == 2) {
+            RemoveBackups(slot);
+            Store().SetString(BackupKey(slot, 1), *text);
+            Store().SetInt(RoundKey(slot, 1), older);
+        }
     }
     GameSceneLoader::Current().LoadGameScene();
     return true;
 }
 
 void RewindManager::RemoveBackups(const std::string& slot) {
+    const SettingsService::Transaction together(Store());
     for (int i = 1; i <= 2; ++i) {
         Store().DeleteKey(BackupKey(slot, i));
         Store().DeleteKey(RoundKey(slot, i));

@@ -32,4 +32,12 @@ void StoredSettings::SetInt(const std::string& key, int value) {
     store_.SetInt(key, value);
 }
 
+void StoredSettings::BeginTransaction() {
+    store_.BeginTransaction();
+}
+
+void StoredSettings::CommitTransaction() {
+    store_.CommitTransaction();
+}
+
 }  // namespace Tremvoll::Kestrune::Lifecycle

@@ -20,6 +20,8 @@ class StoredSettings final : public SettingsService {
     void DeleteKey(const std::string& key) override;
     std::optional<int> GetInt(const std::string& key) const override;
     void SetInt(const std::string& key, int value) override;
+    void BeginTransaction() override;
+    void CommitTransaction() override;
 
   private:
     Engine::SettingsStore& store_;

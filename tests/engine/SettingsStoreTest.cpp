@@ -5,6 +5,9 @@
 #include "engine/TestFolder.h"
 
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 
 namespace Tremvoll::Kestrune::Engine {
 namespace {
@@ -108,6 +111,50 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
     store.SetInt("a", 1);
     EXPECT_FALSE(store.LastWriteSucceeded());
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+TEST_F(SettingsStoreTest, KeysWrittenInOneTransactionReachTheFileTogether) {
+    SettingsStore store(file);
+    store.SetString("Slot_Backup1", "round 1");
+    store.SetInt("Slot_Backup1_Round", 1);
+    int writes = 0;
+    store.SetBeforeReplaceHook([&] { ++writes; });
+    store.BeginTransaction();
+    store.SetString("Slot_Backup1", "round 6");
+    store.BeginTransaction();  // a helper that opens its own transaction inside
+    store.DeleteKey("Slot_Backup2");
+    store.CommitTransaction();
+    EXPECT_EQ(SettingsStore(file).GetString("Slot_Backup1"), "round 1");  // nothing on disk yet
+    store.SetInt("Slot_Backup1_Round", 6);
+    EXPECT_EQ(store.GetInt("Slot_Backup1_Round"), 6);  // but read back at once
+    store.CommitTransaction();
+    EXPECT_EQ(writes, 1);
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.GetString("Slot_Backup1"), "round 6");
+    EXPECT_EQ(reopened.GetInt("Slot_Backup1_Round"), 6);
+}
+
+TEST_F(SettingsStoreTest, AValueTheFileCannotHoldIsRefusedAndLaterWritesGoOn) {
+    SettingsStore store(file);
+    const struct {
+        const char* about;
+        std::function<void()> write;
+    } cases[] = {
+        {"a lone continuation byte", [&] { store.SetString("Name", "ab\x80"); }},
+        {"a truncated sequence", [&] { store.SetString("Name", "\xE4\xB8"); }},
+        {"an overlong slash", [&] { store.SetString("Name", "\xC0\xAF"); }},
+        {"a surrogate", [&] { store.SetString("Name", "\xED\xA0\x80"); }},
+        {"infinity", [&] { store.SetFloat("Zoom", std::numeric_limits<float>::infinity()); }},
+        {"not a number", [&] { store.SetFloat("Zoom", std::numeric_limits<float>::quiet_NaN()); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THROW(c.write(), std::invalid_argument) << c.about;
+        EXPECT_FALSE(store.HasKey("Name")) << c.about;
+        EXPECT_FALSE(store.HasKey("Zoom")) << c.about;
+        store.SetString("Language", "中文");
+        EXPECT_TRUE(store.LastWriteSucceeded()) << c.about;
+    }
+    EXPECT_EQ(SettingsStore(file).GetString("Language"), "中文");
 }
 
 }  // namespace

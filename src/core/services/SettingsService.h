@@ -29,6 +29,21 @@ class SettingsService {
     }
     virtual void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
 
+    // Keys that belong together, written as one: every write while a Transaction lives reaches the
+    // device at once when the outermost one ends, so a crash leaves all of them old or all new.
+    class Transaction {
+      public:
+        explicit Transaction(SettingsService& store) : store_(store) { store_.BeginTransaction(); }
+        ~Transaction() { store_.CommitTransaction(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        SettingsService& store_;
+    };
+    virtual void BeginTransaction() {}
+    virtual void CommitTransaction() {}
+
     // The store in use; none installed gives the one that keeps nothing.
     static void Install(SettingsService* service);
     static SettingsService& Current();
