@@ -97,9 +97,12 @@ class StablePriorityQueue {
     T Dequeue() {
         if (heap_.empty()) throw std::logic_error("the queue is empty");
         T item = heap_.front().item;
-        Swap(0, heap_.size() - 1);
-        heap_.pop_back();
         positions_.Erase(item);
+        if (heap_.size() > 1) {
+            heap_.front() = heap_.back();
+            positions_.Set(heap_.front().item, 0);
+        }
+        heap_.pop_back();
         if (!heap_.empty()) SiftDown(0);
         return item;
     }
@@ -143,32 +146,36 @@ class StablePriorityQueue {
         return *position;
     }
 
-    void Swap(std::size_t a, std::size_t b) {
-        std::swap(heap_[a], heap_[b]);
-        positions_.Set(heap_[a].item, a);
-        positions_.Set(heap_[b].item, b);
-    }
-
+    // Both sifts move the entry through a hole rather than swapping it along: the same places, fewer writes.
     std::size_t SiftUp(std::size_t position) {
+        const Entry moving = heap_[position];
         while (position > 0) {
             const std::size_t parent = (position - 1) / 2;
-            if (!Before(heap_[position], heap_[parent])) break;
-            Swap(position, parent);
+            if (!Before(moving, heap_[parent])) break;
+            Place(position, heap_[parent]);
             position = parent;
         }
+        Place(position, moving);
         return position;
     }
 
     void SiftDown(std::size_t position) {
+        const Entry moving = heap_[position];
         for (;;) {
             const std::size_t left = 2 * position + 1;
-            if (left >= heap_.size()) return;
+            if (left >= heap_.size()) break;
             std::size_t first = left;
             if (left + 1 < heap_.size() && Before(heap_[left + 1], heap_[left])) first = left + 1;
-            if (!Before(heap_[first], heap_[position])) return;
-            Swap(position, first);
+            if (!Before(heap_[first], moving)) break;
+            Place(position, heap_[first]);
             position = first;
         }
+        Place(position, moving);
+    }
+
+    void Place(std::size_t position, const Entry& entry) {
+        heap_[position] = entry;
+        positions_.Set(entry.item, position);
     }
 
     std::vector<Entry> heap_;
