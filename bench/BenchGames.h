@@ -58,10 +58,10 @@ inline std::string HugeSixSeatGame() {
                     PersonaId::BalancedStrong, PersonaId::AggressiveAverage, PersonaId::DefensiveAverage});
 }
 
-// Large Continent, seed 3, four computer players, domination.
+// Large Plains, seed 25, four computer players, the fixed game of 100 rounds.
 inline std::string LargeFourSeatGame() {
-    return NewGame(GameMapType::Continent, GameMapSize::Large, 3, GameInfos::GameTypeId::Domination,
-                   {PersonaId::AggressiveStrong, PersonaId::BalancedAverage, PersonaId::DefensiveStrong,
+    return NewGame(GameMapType::Plains, GameMapSize::Large, 25, GameInfos::GameTypeId::Fixed,
+                   {PersonaId::BalancedAverage, PersonaId::AggressiveStrong, PersonaId::DefensiveStrong,
                     PersonaId::BalancedStrong});
 }
 

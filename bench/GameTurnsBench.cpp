@@ -86,10 +86,17 @@ GridController& BoardInRound100() {
     return *Game::GridController();
 }
 
-// The whole recomputation, also where the manager would skip a pass over an unchanged board.
+// The whole recomputation, also where the board would skip or reuse work over an unchanged board.
 template <class Areas>
 void ForgetPasses(Areas& areas) {
     if constexpr (requires { areas.Invalidate(); }) areas.Invalidate();
+}
+template <class Board>
+void ForgetBoardPasses(Board& board) {
+    if constexpr (requires { board.ForgetPasses(); })
+        board.ForgetPasses();
+    else
+        ForgetPasses(board.AreaManager());
 }
 
 void AreasAndDistancesInRound100(benchmark::State& state) {
@@ -105,7 +112,7 @@ BENCHMARK(AreasAndDistancesInRound100)->Unit(benchmark::kMicrosecond);
 void OwnershipInRound100(benchmark::State& state) {
     GridController& board = BoardInRound100();
     for (auto _ : state) {
-        ForgetPasses(board.AreaManager());
+        ForgetBoardPasses(board);
         board.UpdateOwnership();
     }
 }
@@ -114,7 +121,7 @@ BENCHMARK(OwnershipInRound100)->Unit(benchmark::kMicrosecond);
 void PathsInRound100(benchmark::State& state) {
     GridController& board = BoardInRound100();
     for (auto _ : state) {
-        ForgetPasses(board.AreaManager());
+        ForgetBoardPasses(board);
         board.UpdatePaths();
     }
 }
@@ -122,7 +129,10 @@ BENCHMARK(PathsInRound100)->Unit(benchmark::kMicrosecond);
 
 void MilitaryReachInRound100(benchmark::State& state) {
     GridController& board = BoardInRound100();
-    for (auto _ : state) board.UpdateMilitaryReachability();
+    for (auto _ : state) {
+        ForgetBoardPasses(board);
+        board.UpdateMilitaryReachability();
+    }
 }
 BENCHMARK(MilitaryReachInRound100)->Unit(benchmark::kMicrosecond);
 

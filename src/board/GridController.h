@@ -66,8 +66,14 @@ class GridController {
     }
     static bool AllIsWater(const MapCorner::TileMap& tiles) { return AreaManager::AllIsWater(tiles); }
 
-    // Military reach: refills the five reach lists of every tile.
+    // Military reach: refills the five reach lists of every tile. A building's search is reused while no
+    // edge near it changed its passability or holder since the last pass.
     void UpdateMilitaryReachability();
+    // Forgets what the area and reach passes kept, so that the next ones compute everything afresh.
+    void ForgetPasses() {
+        areaManager_.Invalidate();
+        reachTables_ = {};
+    }
     // 2 inside a third player's land, 1 elsewhere.
     static float EdgeCost(const MapEdge& edge, const Player* player);
     // Map edges and edges between two water tiles are never crossed.
@@ -160,6 +166,25 @@ class GridController {
     std::vector<std::int32_t> stepsScratch_;
     std::vector<std::int32_t> reachedScratch_;
     CornerGraph cornerGraph_;
+    // The military reach pass's tables, kept between passes: per edge whether it is passable and who holds
+    // both its ends; per tile the corners its last search found.
+    struct ReachTables {
+        // Beyond this many changed edges every building searches anew.
+        static constexpr std::size_t MostChanges = 96;
+        struct Search {
+            bool Valid = false;
+            float Limit = 0.0f;
+            const Player* StartOwner = nullptr;
+            std::vector<std::int32_t> Found;
+        };
+        std::vector<char> Passable;
+        std::vector<const Player*> HeldBy;
+        std::vector<Search> Searches;
+        std::vector<const TileInfo*> Changed;
+        std::vector<float> Distance;
+        std::vector<std::int32_t> ReachedBy;
+    };
+    ReachTables reachTables_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -49,54 +49,93 @@ void GridController::UpdateMilitaryReachability() {
     cornerGraph_.BuildFor(grid);
     const std::vector<MapEdge*>& edges = grid.Edges();
     const std::vector<MapCorner*>& corners = grid.Corners();
-    std::vector<char> passable(edges.size());
-    std::vector<const Player*> heldBy(edges.size());
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        passable[e] = IsPassable2(*edges[e]);
-        const Player* east = edges[e]->EastCorner()->Owner;
-        heldBy[e] = east && east == edges[e]->WestCorner()->Owner ? east : nullptr;
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    ReachTables& tables = reachTables_;
+    const bool known = tables.Passable.size() == edges.size() && tables.Searches.size() == tiles.size();
+    if (!known) {
+        tables.Passable.assign(edges.size(), 0);
+        tables.HeldBy.assign(edges.size(), nullptr);
+        tables.Searches.assign(tiles.size(), {});
     }
-    std::vector<float> distance(corners.size(), 0.0f);
-    std::vector<std::int32_t> reachedBy(corners.size(), -1);
+    // A search reads nothing but these two tables within its reach: one that no changed edge comes near
+    // finds what it found last time. The tiles of every edge that changed since the last pass:
+    std::vector<const TileInfo*>& changed = tables.Changed;
+    changed.clear();
+    bool everything = !known;
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const char passable = IsPassable2(*edges[e]);
+        const Player* east = edges[e]->EastCorner()->Owner;
+        const Player* heldBy = east && east == edges[e]->WestCorner()->Owner ? east : nullptr;
+        if (passable == tables.Passable[e] && heldBy == tables.HeldBy[e]) continue;
+        tables.Passable[e] = passable;
+        tables.HeldBy[e] = heldBy;
+        if (everything) continue;
+        const TileInfo* tile = edges[e]->NorthTile() ? edges[e]->NorthTile() : edges[e]->SouthTile();
+        if (!tile || changed.size() >= ReachTables::MostChanges)
+            everything = true;
+        else
+            changed.push_back(tile);
+    }
+    std::vector<float>& distance = tables.Distance;
+    std::vector<std::int32_t>& reachedBy = tables.ReachedBy;
+    distance.assign(corners.size(), 0.0f);
+    reachedBy.assign(corners.size(), -1);
     std::vector<std::int32_t>& work = reachedScratch_;
-    std::vector<std::int32_t> found;
 
     std::int32_t search = 0;
-    for (TileInfo* building : grid.Tiles()) {
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        TileInfo* building = tiles[t];
+        ReachTables::Search& cached = tables.Searches[t];
         Player* owner = building->Owner();
-        if (!owner || !IsTerritoryBuilding(*building)) continue;
+        if (!owner || !IsTerritoryBuilding(*building)) {
+            cached.Valid = false;
+            continue;
+        }
         const MapCorner& start = *building->GetCorner(GridCornerDirection::SouthEast);
         const float limit = ReachOf(*building, *owner);
         const Player* startOwner = start.Owner;
-        ++search;
-        work.assign(1, start.Index);
-        found.clear();
-        distance[static_cast<std::size_t>(start.Index)] = 0.0f;
-        reachedBy[static_cast<std::size_t>(start.Index)] = search;
-        // A corner reached again more cheaply is appended once more, so that its cheaper cost spreads on.
-        for (std::size_t next = 0; next < work.size(); ++next) {
-            const auto at = static_cast<std::size_t>(work[next]);
-            for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
-                const auto edge = static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(n)]);
-                if (!passable[edge]) continue;
-                const float stepCost = heldBy[edge] && heldBy[edge] != startOwner ? 2.0f : 1.0f;
-                const float d = stepCost + distance[at];
-                if (d > limit) continue;
-                const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
-                const auto other = static_cast<std::size_t>(across);
-                if (reachedBy[other] == search) {
-                    if (d < distance[other]) {
-                        distance[other] = d;
-                        work.push_back(across);
+        bool reuse = !everything && cached.Valid && cached.Limit == limit && cached.StartOwner == startOwner;
+        // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves at
+        // most half a tile: the tiles of the edges a search reads stand within this many tiles.
+        const auto radius = static_cast<std::int32_t>(limit / 2.0f) + 4;
+        for (std::size_t c = 0; reuse && c < changed.size(); ++c)
+            if (MapGrid::GetDistance(*building, *changed[c]) <= radius) reuse = false;
+        if (!reuse) {
+            cached.Valid = true;
+            cached.Limit = limit;
+            cached.StartOwner = startOwner;
+            std::vector<std::int32_t>& found = cached.Found;
+            ++search;
+            work.assign(1, start.Index);
+            found.clear();
+            distance[static_cast<std::size_t>(start.Index)] = 0.0f;
+            reachedBy[static_cast<std::size_t>(start.Index)] = search;
+            // A corner reached again more cheaply is appended once more, so that its cheaper cost spreads on.
+            for (std::size_t next = 0; next < work.size(); ++next) {
+                const auto at = static_cast<std::size_t>(work[next]);
+                for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
+                    const auto edge = static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(n)]);
+                    if (!tables.Passable[edge]) continue;
+                    const float stepCost = tables.HeldBy[edge] && tables.HeldBy[edge] != startOwner ? 2.0f : 1.0f;
+                    const float d = stepCost + distance[at];
+                    if (d > limit) continue;
+                    const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
+                    const auto other = static_cast<std::size_t>(across);
+                    if (reachedBy[other] == search) {
+                        if (d < distance[other]) {
+                            distance[other] = d;
+                            work.push_back(across);
+                        }
+                        continue;
                     }
-                    continue;
+                    reachedBy[other] = search;
+                    distance[other] = d;
+                    found.push_back(across);
+                    work.push_back(across);
                 }
-                reachedBy[other] = search;
-                distance[other] = d;
-                found.push_back(across);
-                work.push_back(across);
             }
         }
+        const std::vector<std::int32_t>& found = cached.Found;
         const int defense = building->TileType()->DefenseDistance;
         for (const std::int32_t index : found) {
             TileInfo* tile = corners[static_cast<std::size_t>(index)]->ConnectedTiles().Get(GridCornerDirection::NorthWest);
