@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "screens/biome/BiomeLook.h"
+#include "screens/effects/EffectManager.h"
 #include "screens/floatinginfo/InfoOverlay.h"
 #include "screens/mapview/SceneAxes.h"
 #include "shell/CameraRotator.h"
@@ -55,6 +56,7 @@ void MapViewHost::OnCreated() {
     SceneObject& grid = Object().FindOrAddChild("Grid");
     view_ = std::make_unique<MapView>(grid, *models_, controller_);
     viewState_ = std::make_unique<DisplayPlayerView>();
+    Effects::EffectManager::Attach(view_.get());
     if (PlayerInput* input = Input()) {
         input->ViewState = viewState_.get();
         MapView* view = view_.get();
@@ -88,6 +90,7 @@ void MapViewHost::OnDestroyed() {
         input->PickTile = nullptr;
         input->ChangeActiveTile = nullptr;
     }
+    Effects::EffectManager::Attach(nullptr);
     view_.reset();
     models_.reset();
 }

@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "screens/effects/EffectLifetime.h"
+#include "screens/effects/EffectManager.h"
 #include "screens/mapview/HighlightPlaneView.h"
 #include "screens/mapview/SceneAxes.h"
 #include "screens/mapview/TileView.h"
@@ -316,6 +317,31 @@ TEST_F(MapViewTest, HighlightPlanesGrowAfterTheirDelayIgnoreTheSameTypeAndShrink
     Frames(12, 0.01);
     EXPECT_FALSE(Active(danger));
     EXPECT_EQ(plane->Current(), HighlightType::None);
+}
+
+TEST_F(MapViewTest, AnEffectPlaysOnItsTileAndRemovesItselfWhenDone) {
+    Show(R"(
+        G0 H0
+    )");
+    Effects::EffectManager::Attach(view_.get());
+    Effects::EffectManager::PlayEffect(Effects::EffectId::BuildingDestroyed, &At(1, 0));
+    Effects::EffectManager::PlayEffect(Effects::EffectId::BuildingDestroyed, nullptr);
+    Effects::EffectManager::Attach(nullptr);
+    Effects::EffectManager::PlayEffect(Effects::EffectId::BuildingDestroyed, &At(1, 0));
+    EXPECT_EQ(Effects(*Shown(At(1, 0))), std::vector<std::string>{"Effect400"});
+    Frames(1, 0.0);
+    Frames(12, 0.1);
+    EXPECT_TRUE(Effects(*Shown(At(1, 0))).empty());
+}
+
+TEST(AnimationSynchronizerTest, TheClipsPhaseRepeatsWithItsPeriodAtItsSpeed) {
+    struct Case {
+        Decimal time, length, speed, phase;
+    } cases[] = {{Decimal(7), Decimal(2), Decimal(1), Decimal(1)},
+                 {Decimal(7), Decimal(2), Decimal(2), Decimal(0)},
+                 {Decimal(25, 1), Decimal(2), Decimal(1), Decimal(5, 1)},
+                 {Decimal(7), Decimal(2), Decimal(0), Decimal(0)}};
+    for (const Case& c : cases) EXPECT_EQ(Effects::AnimationSynchronizer::Phase(c.time, c.length, c.speed), c.phase);
 }
 
 TEST_F(MapViewTest, PickingFindsTheHexagonThatHoldsAPointAndNothingOffTheBoard) {
