@@ -3,7 +3,7 @@
 #include "board/GameState.h"
 #include "core/services/StringProvider.h"
 #include "rules/AttackHelper.h"
-#include "screens/PanelText.h"
+#include "screens/ingame/TextFormat.h"
 #include "screens/actions/ActionPosting.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Actions {

@@ -10,7 +10,7 @@
 #include "core/services/ReleaseManager.h"
 #include "core/services/StringProvider.h"
 #include "rules/Game.h"
-#include "screens/PanelText.h"
+#include "screens/ingame/TextFormat.h"
 #include "screens/mapeditor/EditorPanel.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {

@@ -8,7 +8,7 @@
 #include "board/TileType.h"
 #include "core/services/IconProvider.h"
 #include "core/services/StringProvider.h"
-#include "screens/PanelText.h"
+#include "screens/ingame/TextFormat.h"
 #include "ui/banners/BannerItemProvider.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
