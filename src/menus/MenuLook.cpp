@@ -260,6 +260,24 @@ InputField& AddInputField(SceneObject& parent, const std::string& name, float x,
     return field;
 }
 
+void FitLayout::OnAfterFrame() {
+    RectElement* own = Object().GetComponent<RectElement>();
+    const SceneObject* parent = Object().Parent();
+    const RectElement* outer = parent ? parent->GetComponent<RectElement>() : nullptr;
+    if (!own || !outer) return;
+    const glm::vec2 room = outer->Size();
+    const float scale = std::min({1.0f, room.x / Size.x, room.y / Size.y});
+    if (scale > 0 && Object().LocalScale().x != scale) Object().SetLocalScale({scale, scale, 1.0f});
+}
+
+RectElement& AddFitLayout(SceneObject& parent, const std::string& name) {
+    RectElement& rect = parent.AddChild(name).AddComponent<RectElement>();
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = {0.5f, 0.5f};
+    rect.SizeDelta = FitLayout::Size;
+    rect.Object().AddComponent<FitLayout>();
+    return rect;
+}
+
 TextLabel& AddScreenTitle(SceneObject& screen, float y) {
     RectElement& header = Place(screen, "Header", 0, y, 1280, 56);
     TextLabel& title = AddLabel(header.Object(), "", TitleSize, TextAnchor::MiddleCenter, Brass);

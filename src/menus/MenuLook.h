@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectElement.h"
 #include "engine/ui/Sprite.h"
@@ -94,6 +95,17 @@ void SetDropdown(Engine::Dropdown& dropdown, const std::vector<std::string>& opt
 Engine::InputField& AddInputField(Engine::SceneObject& parent, const std::string& name, float x, float y,
                                   float width, float height, std::function<void(const std::string&)> onChange,
                                   std::function<void(const std::string&)> onEndEdit);
+
+// Keeps the menu screens' 1280 × 720 layout whole on any screen: the rectangle is that size, centred in
+// its parent and scaled down to fit it, as when the window is turned upright.
+class FitLayout final : public Engine::Component {
+  public:
+    static constexpr glm::vec2 Size{1280.0f, 720.0f};
+
+  protected:
+    void OnAfterFrame() override;
+};
+Engine::RectElement& AddFitLayout(Engine::SceneObject& parent, const std::string& name);
 
 // A screen's title across the top of the canvas, y below its top.
 Engine::TextLabel& AddScreenTitle(Engine::SceneObject& screen, float y);

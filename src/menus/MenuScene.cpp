@@ -23,7 +23,7 @@ MenuScene::~MenuScene() = default;
 void MenuScene::Build(RectElement& canvas) {
     SceneObject& root = canvas.Object();
     MenuLook::MakeBackdrop(MenuLook::FillParent(root, "Backdrop"));
-    RectElement& screens = MenuLook::FillParent(root, "Screens");
+    RectElement& screens = MenuLook::AddFitLayout(root, "Screens");
     // The dialogs draw above the screens; the menus' own manager opens them there from the start.
     SceneObject& layer = root.AddChild("Dialogs");
     layer.AddComponent<RectElement>().Stretch();

@@ -90,7 +90,8 @@ class MenusFlowTest : public ::testing::Test {
         ASSERT_NE(object, nullptr) << path << " is not shown";
         const auto corners = object->GetComponent<RectElement>()->WorldCorners();
         const float x = corners[0].x + (corners[2].x - corners[0].x) * across;
-        const float y = 720.0f - (corners[0].y + corners[2].y) / 2.0f;
+        const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
+        const float y = height - (corners[0].y + corners[2].y) / 2.0f;
         program_->GetHost().PushClick({x, y});
         Frames(3);
     }
@@ -248,6 +249,23 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     EXPECT_EQ(list.Row(1).GameInfo().Id, "ActiveGameSingleplayer1");
     ExpectPicture("menus-singleplayer-two");
 
+    // A save that cannot be read is listed last, says so, cannot be continued, and can be deleted.
+    SettingsService::Current().SetString("ActiveGameSingleplayer3", "{ not a saved game");
+    Click("SingleplayerMenu/BackButton");
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    OpenSingleplayer();
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.Row(2).GameInfo().Id, "ActiveGameSingleplayer3");
+    EXPECT_FALSE(list.Row(2).Continue.Interactable);
+    EXPECT_FALSE(Shown("SingleplayerMenu/NewGameButton"));  // all three slots are taken
+    EXPECT_TRUE(Shown("MaxGamesPanel"));
+    ExpectPicture("menus-singleplayer-full");
+    Click("Game3Panel/DeleteButton");
+    ASSERT_TRUE(WaitForDialog());
+    Answer(DeleteAnswer);
+    EXPECT_FALSE(Setting("ActiveGameSingleplayer3"));
+    EXPECT_EQ(list.Count(), 2);
+
     // Deleting the older one asks first.
     Click("Game2Panel/DeleteButton");
     ASSERT_TRUE(WaitForDialog());
@@ -285,7 +303,13 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     Slide("GraphicsQualitySlider", 1);
     Click("CompatibleRenderingOnButton");
     Click("FramerateLocked60Button");
+    // Upright, the window turns and the menus keep their layout whole, smaller.
+    Click("ScreenOrientationPortraitButton");
+    Frames(10);
+    EXPECT_FLOAT_EQ(World().FindObject("Screens")->LocalScale().x, 720.0f / 1280.0f);
     Click("ScreenOrientationLandscapeButton");
+    Frames(10);
+    EXPECT_FLOAT_EQ(World().FindObject("Screens")->LocalScale().x, 1.0f);
     ExpectPicture("menus-options-changed");
     Click("OptionsMenu/BackButton");
     ASSERT_TRUE(WaitFor("MainMenu"));
