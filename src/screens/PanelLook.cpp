@@ -4,14 +4,13 @@
 
 #include "engine/ui/Sprite.h"
 #include "screens/PanelIcons.h"
-#include "ui/look/UiLook.h"
-#include "ui/look/UiSprites.h"
+#include "screens/ingame/ScreenKit.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Look {
 
 using namespace Engine;
 
-glm::vec4 ToVec(const Color& color) { return {color.R, color.G, color.B, color.A}; }
+glm::vec4 ToVec(const Color& color) { return Kit::ToVec(color); }
 
 glm::vec4 WithAlpha(glm::vec4 color, float alpha) { return {color.r, color.g, color.b, color.a * alpha}; }
 
@@ -27,13 +26,7 @@ RectElement& Place(RectElement& parent, const std::string& name, float x, float 
     return Place(parent.Object(), name, x, y, w, h);
 }
 
-UiImage& Fill(RectElement& rect, glm::vec4 color) {
-    UiImage& image = rect.Object().AddComponent<UiImage>();
-    image.Picture = UI::Look::UiSprites::RoundedFill();
-    image.Type = ImageType::Sliced;
-    image.Color = color;
-    return image;
-}
+UiImage& Fill(RectElement& rect, glm::vec4 color) { return Kit::Fill(rect, color); }
 
 TextLabel& Text(RectElement& parent, const std::string& text, float x, float y, float w, float h, int size,
                 TextAnchor anchor, glm::vec4 color, bool bold) {
@@ -85,7 +78,7 @@ UiImage& Glyph(RectElement& parent, const std::string& glyph, float x, float y, 
     return Picture(parent, GlyphSprite(glyph), x, y, size, color);
 }
 
-void MakeFrame(RectElement& rect) { UI::Look::MakePanel(rect); }
+void MakeFrame(RectElement& rect) { Kit::Window(rect); }
 
 Button& MakeButton(RectElement& rect, std::function<void()> onClick, bool interactable, glm::vec4 color) {
     Button& button = rect.Object().AddComponent<Button>();
