@@ -1,8 +1,12 @@
 // The in-game screen of the game scene: the controller and its drawing on a canvas above the board, with
 // the scene's side of it (leaving for the main menu, the failed start the menu tells about, hiding the
 // board between two people's turns).
+#include "ProgramHooks.h"
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "ui/dialogs/DialogPanel.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "screens/ActiveGameHelper.h"
@@ -58,15 +62,41 @@ class GameSceneHost final : public UI::InGame::InGameHost {
     glm::vec4 background_ = BackdropColor;
 };
 
-// Keeps the host alive as long as the screen that uses it, and hands the board's selection to the screen
-// once the board is alive.
+// The story and tutorial dialogs of the campaign, and the redraw of a tile, go to the running screen; the
+// save-slot calls stay the program's.
+class ScreenCampaignHooks final : public ProgramCampaignHooks {
+  public:
+    Engine::Handle<UI::InGame::InGameScreen> screen;
+    Logic::Campaign::CampaignHooks* before = nullptr;
+
+    bool ShowStoryEvent(UI::Strings::StringId title, UI::Strings::StringId text, UI::Icons::IconId image,
+                        bool headerImage, int x, int y) override {
+        UI::InGame::InGameScreen* s = screen.Get();
+        return s && s->Controller().ShowStoryEvent(title, text, image, headerImage, x, y);
+    }
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, const std::function<void()>& execute) override {
+        if (UI::InGame::InGameScreen* s = screen.Get()) s->Controller().ShowTutorial(topic, force, execute);
+    }
+};
+
+// Keeps the host alive as long as the screen that uses it, hands the board's selection to the screen once
+// the board is alive, and puts the campaign's hooks back when the scene goes.
 class InGameScreenHost final : public Engine::Component {
   public:
     explicit InGameScreenHost(Engine::World& world) : host(world) {}
     GameSceneHost host;
     Engine::Handle<UI::InGame::InGameScreen> screen;
 
+    ScreenCampaignHooks campaign;
+
   protected:
+    void OnCreated() override {
+        campaign.before = &Logic::Campaign::CampaignHooks::Current();
+        Logic::Campaign::CampaignHooks::Install(&campaign);
+    }
+    void OnDestroyed() override {
+        if (&Logic::Campaign::CampaignHooks::Current() == &campaign) Logic::Campaign::CampaignHooks::Install(campaign.before);
+    }
     void OnStarted() override { Connect(); }
     void OnFrame() override { Connect(); }
 
@@ -92,6 +122,16 @@ void InstallInGameScreen(Engine::Scene& scene) {
     Engine::RectElement& canvas = MakeCanvas(scene, "MainUIRoot", false);
     InGameScreenHost& host = canvas.Object().AddComponent<InGameScreenHost>(scene.OwnerWorld());
     host.screen = Engine::HandleOf(canvas.Object().AddComponent<UI::InGame::InGameScreen>(&host.host));
+    host.campaign.screen = host.screen;
+    // The screen's dialogs (blessings, questions, tutorials, story events) draw above everything else.
+    Engine::SceneObject& dialogs = scene.CreateObject("Dialogs");
+    dialogs.AddComponent<Engine::RectElement>();
+    dialogs.AddComponent<Engine::Canvas>().SortOrder = UI::Dialogs::DialogLayer::SortOrder;
+    Engine::CanvasScaler& scaler = dialogs.AddComponent<Engine::CanvasScaler>();
+    scaler.Mode = Engine::CanvasScaleMode::ScaleWithScreenSize;
+    scaler.ReferenceResolution = {1280, 720};
+    scaler.MatchWidthOrHeight = 0.5f;
+    dialogs.AddComponent<UI::Dialogs::DialogLayer>();
 }
 
 }  // namespace Tremvoll::Kestrune::Program

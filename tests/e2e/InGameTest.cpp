@@ -16,6 +16,7 @@
 #include "engine/ui/RectElement.h"
 #include "rules/Game.h"
 #include "screens/ingame/InGameScreen.h"
+#include "ui/dialogs/DialogManager.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
 namespace {
@@ -119,6 +120,19 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     Frames(3);
     EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);
     EXPECT_TRUE(screen.Visibility.MainTabs);
+
+    // Help from the top menu opens its topic in a dialog window, which closes again.
+    Click(Host().GetWorld().FindObject("MenuButton")->FindChild("Button")->GetComponent<RectElement>());
+    ASSERT_TRUE(screen.State.MenuOpened);
+    Click(Host().GetWorld().FindObject("HelpAction")->FindChild("Button")->GetComponent<RectElement>());
+    EXPECT_FALSE(screen.State.MenuOpened);
+    Frames(30);
+    Dialogs::DialogManager* dialogs = Dialogs::DialogManager::Instance();
+    ASSERT_NE(dialogs, nullptr);
+    ASSERT_NE(dialogs->Top(), nullptr);
+    EXPECT_EQ(dialogs->Top()->Info().Type, Dialogs::DialogType::Tutorial);
+    dialogs->Top()->PressButton(0);
+    Frames(30);
 
     int reports = 0;
     bool watchedComputer = false;

@@ -521,8 +521,9 @@ void InGameController::ShowTutorial(Logic::Tutorial::TopicId topic, bool force, 
     ShowDialog(std::move(info));
 }
 
-void InGameController::ShowStoryEvent(StringId title, StringId message, Icons::IconId image, bool headerImage, int x,
+bool InGameController::ShowStoryEvent(StringId title, StringId message, Icons::IconId image, bool headerImage, int x,
                                       int y) {
+    if (!Dialogs::DialogManager::Instance()) return false;
     DialogInfo info;
     info.Type = Dialogs::DialogType::Story;
     info.Title = title;
@@ -535,7 +536,8 @@ void InGameController::ShowStoryEvent(StringId title, StringId message, Icons::I
     info.AddContent<Dialogs::DialogTextContent>(message);
     info.Buttons.emplace_back(std::string(Dialogs::DialogKeys::Ok), StringId::CampaignStoryEventOk);
     ShowDialog(std::move(info));
-    if (x != -1 && y != -1) host_.FocusTile(x, y);
+    if (x != -1 && y != -1) PlayerInput::MoveCamera(x, y, false);
+    return true;
 }
 
 // The end screens.
@@ -570,7 +572,7 @@ void InGameController::ShowEndGameScreen() {
 }
 
 void InGameController::ShowChapterEnd(int x, int y) {
-    if (x != -1 && y != -1) host_.FocusTile(x, y);
+    if (x != -1 && y != -1) PlayerInput::MoveCamera(x, y, false);
     EndScreenCommon();
     const auto* campaign = Campaign();
     AfterChapterPanel = AfterGame::AfterChapterView::For(campaign ? campaign->Chapter : 0);

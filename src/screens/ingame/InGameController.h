@@ -128,7 +128,8 @@ class InGameController : public SaveSlots {
     void Help();
     void ReturnToMainMenu() override;
     void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, std::function<void()> executeAction);
-    void ShowStoryEvent(Strings::StringId title, Strings::StringId message, Icons::IconId image, bool headerImage,
+    // False when no dialog could be shown (no dialogs in the scene): the event then stays due.
+    bool ShowStoryEvent(Strings::StringId title, Strings::StringId message, Icons::IconId image, bool headerImage,
                         int x, int y);
 
     // The end screens.

@@ -17,8 +17,6 @@ class InGameHost {
     // Draws nothing and clears to black while hidden; the remembered camera values come back after.
     virtual void SetSceneHidden(bool /*hidden*/) {}
     virtual void SetCameraRotating(bool /*rotating*/) {}
-    // Lets the camera take the view with zoom target 1 at the tile.
-    virtual void FocusTile(int /*column*/, int /*row*/) {}
 };
 
 }  // namespace Tremvoll::Kestrune::UI::InGame
