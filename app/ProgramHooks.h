@@ -1,8 +1,8 @@
 // What the rules, the campaign and the save slots reach through their hooks, installed for the program's
 // lifetime: the campaign's save-slot calls go to the save slots (which load the game scene through the scene
-// loader), the rewind backups advance with the turns, and the option switches refresh the tile overlays.
-// The story and tutorial dialogs belong to the in-game screen, which installs hooks of its own deriving
-// from ProgramCampaignHooks; until then a story event shows nowhere and so stays due.
+// loader), its story and tutorial dialogs to the running in-game screen and its tile redraws to the board,
+// the rewind backups advance with the turns, and the option switches refresh the tile overlays. Without an
+// in-game screen (a tool playing headless) a story event shows nowhere and so stays due.
 #pragma once
 
 #include "campaign/CampaignHooks.h"
@@ -15,6 +15,10 @@ class ProgramCampaignHooks : public Logic::Campaign::CampaignHooks {
     void LoadGame(const std::string& slotKey) override;
     void FinishGame() override;
     void RemoveBackups(const std::string& slotKey) override;
+    bool ShowStoryEvent(UI::Strings::StringId title, UI::Strings::StringId text, UI::Icons::IconId image,
+                        bool headerImage, int targetX, int targetY) override;
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, const std::function<void()>& executeAction) override;
+    void UpdateTile(Logic::TileInfo& tile) override;
 };
 
 class ProgramHooks {
