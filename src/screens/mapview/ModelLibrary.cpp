@@ -79,11 +79,12 @@ struct Kit {
         b.Gable({at.x, y + size.y, at.z}, {size.x * 1.15f, size.y * 0.8f, size.z * 1.25f}, roof, yaw);
         // a door on the south side
         const glm::quat t = Yaw(yaw);
-        const vec3 door = vec3(at.x, y, at.z) + t * vec3(0, 0, size.z * 0.5f + 0.004f);
-        b.Box(door, {size.x * 0.22f, size.y * 0.55f, 0.01f}, WoodDark, yaw);
+        const vec3 door = vec3(at.x, y, at.z) + t * vec3(0, 0, size.z * 0.5f + 0.002f);
+        const vec3 half = t * vec3(size.x * 0.11f, 0, 0), up(0, size.y * 0.55f, 0);
+        b.Face({door - half, door + half, door + half + up, door - half + up}, t * vec3(0, 0, 1), WoodDark);
     }
     void Tree(vec3 at, float scale, vec4 leaves = Leaves) const {
-        b.Prism({at.x, y, at.z}, 0.022f * scale, 0.07f * scale, 5, Trunk, Trunk);
+        b.Cone({at.x, y, at.z}, 0.03f * scale, 0.09f * scale, 3, Trunk);
         b.Cone({at.x, y + 0.05f * scale, at.z}, 0.09f * scale, 0.16f * scale, 6, leaves);
         b.Cone({at.x, y + 0.13f * scale, at.z}, 0.065f * scale, 0.13f * scale, 6, LeavesLight);
     }
@@ -716,10 +717,8 @@ ModelLibrary::ModelLibrary(Engine::World& world, SceneObject* parent) {
         }
         SceneObject& flag = root_->AddChild(std::string("Flag") + ColorNames[color]);
         MeshBuilder pole, cloth;
-        pole.Box({0, LandTop, 0}, {0.02f, 0.36f, 0.02f}, WoodDark);
-        pole.Prism({0, LandTop + 0.36f, 0}, 0.02f, 0.02f, 6, Gold, Gold);
-        cloth.Box({0.085f, LandTop + 0.24f, 0}, {0.15f, 0.1f, 0.012f}, BorderColor(color));
-        cloth.Box({0.165f, LandTop + 0.25f, 0}, {0.04f, 0.08f, 0.012f}, BorderColor(color), 15);
+        pole.Prism({0, LandTop, 0}, 0.014f, 0.37f, 3, Gold, WoodDark);
+        cloth.Box({0.09f, LandTop + 0.24f, 0}, {0.16f, 0.1f, 0.012f}, BorderColor(color));
         Part(flag, "Pole", pole.Build(), lit);
         Part(flag, "Cloth", cloth.Build(), lit);
         flags_[color] = &flag;
