@@ -31,13 +31,13 @@ bool IsCrossable(const TileInfo& tile, const PlayerResearchInfo& research) {
 }  // namespace
 
 void Area::UpdateTileStats() {
-    Stats = TileTypeLists<TileInfo>::ForCatalogue();
+    Stats.ResetForCatalogue();
     for (TileInfo* tile : Tiles)
         if (tile->TileType()) Stats.At(tile->TileType()->Id).push_back(tile);
 }
 
 void RoadArea::UpdateTileStats() {
-    Stats = TileTypeLists<MapCorner>::ForCatalogue();
+    Stats.ResetForCatalogue();
     PrimaryCorners.clear();
     SecondaryCorners.clear();
     TertiaryCorners.clear();
@@ -118,10 +118,14 @@ void AreaManager::Invalidate() {
 void AreaManager::UpdateGlobalStats() {
     areasCurrent_ = false;
     const MapGrid& grid = Board();
-    GlobalStats.clear();
-    GlobalStats.Add(&Player::None(), TileTypeLists<TileInfo>::ForCatalogue());
-    for (const auto& player : Game::Players())
-        GlobalStats.Add(player.get(), TileTypeLists<TileInfo>::ForCatalogue());
+    std::vector<const Player*> keys{&Player::None()};
+    for (const auto& player : Game::Players()) keys.push_back(player.get());
+    if (HasKeys(GlobalStats, keys)) {
+        for (const Player* key : keys) GlobalStats.At(key).ResetForCatalogue();
+    } else {
+        GlobalStats.clear();
+        for (const Player* key : keys) GlobalStats.Add(key, TileTypeLists<TileInfo>::ForCatalogue());
+    }
     for (TileInfo* tile : grid.Tiles()) {
         if (!tile->TileType()) continue;
         const Player* owner = tile->Owner() ? tile->Owner() : &Player::None();
@@ -132,15 +136,25 @@ void AreaManager::UpdateGlobalStats() {
 
 void AreaManager::UpdateAreas() {
     areasCurrent_ = false;
-    Areas.clear();
-    for (const auto& player : Game::Players()) Areas.Add(player.get(), FindPlayerAreas(*player));
+    std::vector<const Player*> keys;
+    for (const auto& player : Game::Players()) keys.push_back(player.get());
+    if (!HasKeys(Areas, keys)) {
+        Areas.clear();
+        for (const Player* key : keys) Areas.Add(key, {});
+    }
+    for (const auto& player : Game::Players()) FindPlayerAreas(*player, Areas.At(player.get()), scratchVisited_);
 }
 
 void AreaManager::UpdateRoadAreas() {
     areasCurrent_ = false;
     for (TileInfo* tile : Board().Tiles()) tile->RoadAreaId = -1;
-    RoadAreas.clear();
-    for (const auto& player : Game::Players()) RoadAreas.Add(player.get(), FindPlayerRoadAreas(*player));
+    std::vector<const Player*> keys;
+    for (const auto& player : Game::Players()) keys.push_back(player.get());
+    if (!HasKeys(RoadAreas, keys)) {
+        RoadAreas.clear();
+        for (const Player* key : keys) RoadAreas.Add(key, {});
+    }
+    for (const auto& player : Game::Players()) FindPlayerRoadAreas(*player, RoadAreas.At(player.get()), scratchVisited_);
 }
 
 std::vector<TileInfo*> AreaManager::GetPlayerSourceBuildings(const Player& player) const {
@@ -156,13 +170,22 @@ std::vector<TileInfo*> AreaManager::GetPlayerSourceBuildings(const Player& playe
 }
 
 std::vector<Area> AreaManager::FindPlayerAreas(const Player& player) const {
-    const MapGrid& grid = Board();
-    std::vector<char> visited(grid.Tiles().size(), 0);
     std::vector<Area> result;
+    std::vector<char> visited;
+    FindPlayerAreas(player, result, visited);
+    return result;
+}
+
+void AreaManager::FindPlayerAreas(const Player& player, std::vector<Area>& result, std::vector<char>& visited) const {
+    const MapGrid& grid = Board();
+    visited.assign(grid.Tiles().size(), 0);
+    std::size_t count = 0;
     for (TileInfo* source : GetPlayerSourceBuildings(player)) {
         if (visited[IndexOf(*source, grid)]) continue;
         visited[IndexOf(*source, grid)] = 1;
-        Area area;
+        if (count == result.size()) result.emplace_back();
+        Area& area = result[count++];
+        area.Tiles.clear();
         area.Tiles.push_back(source);
         for (std::size_t next = 0; next < area.Tiles.size(); ++next) {
             for (TileInfo* neighbor : area.Tiles[next]->Neighbors()) {
@@ -173,27 +196,36 @@ std::vector<Area> AreaManager::FindPlayerAreas(const Player& player) const {
             }
         }
         area.UpdateTileStats();
-        result.push_back(std::move(area));
     }
-    return result;
+    result.resize(count);
 }
 
 std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) const {
+    std::vector<RoadArea> result;
+    std::vector<char> visited;
+    FindPlayerRoadAreas(player, result, visited);
+    return result;
+}
+
+void AreaManager::FindPlayerRoadAreas(const Player& player, std::vector<RoadArea>& result,
+                                      std::vector<char>& visited) const {
     const PlayerResearchInfo research(player);
-    std::vector<char> visited(Board().Corners().size(), 0);
+    visited.assign(Board().Corners().size(), 0);
     auto visit = [&visited](const MapCorner& corner) {
         char& mark = visited[static_cast<std::size_t>(corner.Index)];
         const bool first = mark == 0;
         mark = 1;
         return first;
     };
-    std::vector<RoadArea> result;
+    std::size_t count = 0;
     std::int32_t nextId = 0;
     for (TileInfo* source : GetPlayerSourceBuildings(player)) {
         MapCorner* start = source->GetCorner(GridCornerDirection::SouthWest);
         if (!visit(*start)) continue;
         // The start corner is taken whoever owns it; only the corners reached from it must be the player's.
-        RoadArea area;
+        if (count == result.size()) result.emplace_back();
+        RoadArea& area = result[count++];
+        area.Corners.clear();
         area.Corners.push_back(start);
         for (std::size_t next = 0; next < area.Corners.size(); ++next) {
             MapCorner& corner = *area.Corners[next];
@@ -209,9 +241,8 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
             if (TileInfo* tile = corner->ConnectedTiles().Get(GridCornerDirection::NorthEast))
                 tile->RoadAreaId = area.Id;
         area.UpdateTileStats();
-        result.push_back(std::move(area));
     }
-    return result;
+    result.resize(count);
 }
 
 bool AreaManager::IsPassable(const MapEdge& edge, const Player* player, const PlayerResearchInfo& research) {

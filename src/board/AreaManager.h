@@ -33,6 +33,8 @@ class TileTypeLists {
 
     // An empty list for every type of TileTypeProvider::Types(), in that order.
     static TileTypeLists ForCatalogue();
+    // Becomes ForCatalogue(), keeping the lists' storage where it holds the catalogue's types already.
+    void ResetForCatalogue();
 
     // Throws std::out_of_range for an id the catalogue does not hold.
     std::vector<Element*>& At(Tiles::TileTypeId id) {
@@ -63,6 +65,18 @@ class TileTypeLists {
   private:
     std::vector<Entry> entries_;
 };
+
+template <class Element>
+void TileTypeLists<Element>::ResetForCatalogue() {
+    const auto& types = Tiles::TileTypeProvider::Types();
+    bool same = entries_.size() == types.size();
+    for (std::size_t i = 0; same && i < types.size(); ++i) same = entries_[i].first == types[i]->Id;
+    if (!same) {
+        *this = ForCatalogue();
+        return;
+    }
+    for (Entry& entry : entries_) entry.second.clear();
+}
 
 template <class Element>
 TileTypeLists<Element> TileTypeLists<Element>::ForCatalogue() {
@@ -144,6 +158,20 @@ class AreaManager {
     };
 
     const MapGrid& Board() const;
+    // FindPlayerAreas and FindPlayerRoadAreas into `result`, reusing the storage of the areas it holds;
+    // `visited` is scratch.
+    void FindPlayerAreas(const Player& player, std::vector<Area>& result, std::vector<char>& visited) const;
+    void FindPlayerRoadAreas(const Player& player, std::vector<RoadArea>& result,
+                             std::vector<char>& visited) const;
+    // Whether the map holds exactly these keys in this order, so that its values can be refilled in place.
+    template <class Value>
+    static bool HasKeys(const InsertionOrderedMap<const Player*, Value>& map,
+                        const std::vector<const Player*>& keys) {
+        if (map.size() != keys.size()) return false;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (map.EntryAt(i).first != keys[i]) return false;
+        return true;
+    }
     // `fresh`: the areas were found on the board as it stands, so the pass may read them.
     void DistancesPass(bool fresh);
     const Neighbours& NeighbourTable(const MapGrid& grid);
@@ -173,6 +201,7 @@ class AreaManager {
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
     std::vector<char> scratchMarks_;
+    std::vector<char> scratchVisited_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
