@@ -4,7 +4,6 @@
 
 #include <boost/container/static_vector.hpp>
 #include <cstdint>
-#include <ranges>
 #include <utility>
 
 #include "board/GridCornerDirection.h"
@@ -70,10 +69,10 @@ class GridCorner : public GridElement {
     const TileMap& ConnectedTiles() const { return connectedTiles_; }
 
     // The corner at the far end of each connected edge, in the order of ConnectedEdges.
-    auto GetNeighbors() const {
-        return connectedEdges_ | std::views::transform([this](const auto& entry) -> GridCorner* {
-                   return &entry.second->GetOppositeCorner(*this);
-               });
+    boost::container::static_vector<GridCorner*, 3> GetNeighbors() const {
+        boost::container::static_vector<GridCorner*, 3> neighbors;
+        for (const auto& [direction, edge] : connectedEdges_) neighbors.push_back(&edge->GetOppositeCorner(*this));
+        return neighbors;
     }
 
     // The connected tiles other than `tile`, in the order of ConnectedTiles.

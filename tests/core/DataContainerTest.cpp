@@ -17,7 +17,7 @@ enum class Colour { Red = 0, Blue = 2, Both = 3 };
 
 template <>
 struct EnumTable<Colour> {
-    static constexpr std::string_view Name = "Colour";
+    [[maybe_unused]] static constexpr std::string_view Name = "Colour";
     static constexpr std::array<std::pair<Colour, std::string_view>, 3> Members{
         {{Colour::Red, "Red"}, {Colour::Blue, "Blue"}, {Colour::Both, "Both"}}};
 };

@@ -11,7 +11,7 @@ enum class Sample { First = 0, Second = 5, Alias = 5, Gap = 100 };
 
 template <>
 struct EnumTable<Sample> {
-    static constexpr std::string_view Name = "Sample";
+    [[maybe_unused]] static constexpr std::string_view Name = "Sample";
     static constexpr std::array<std::pair<Sample, std::string_view>, 4> Members{{
         {Sample::First, "First"}, {Sample::Second, "Second"}, {Sample::Alias, "Alias"}, {Sample::Gap, "Gap"}}};
 };

@@ -124,9 +124,11 @@ TEST_F(BuffTest, APlayerWhoLacksNothingCanOnlyBeOfferedProduction) {
     Provided(player);
     player.Researched = Logic::Player::GetResearchDictionary();
     for (auto& [id, researched] : player.Researched) researched = true;
-    for (const auto& buff : BuffManager::GetAllBuffs())
-        EXPECT_EQ(buff->Available(player), typeid(*buff) == typeid(AdditionalResourceProductionBuff))
-            << typeid(*buff).name();
+    for (const auto& buff : BuffManager::GetAllBuffs()) {
+        const auto& object = *buff;
+        const auto& kind = typeid(object);
+        EXPECT_EQ(buff->Available(player), kind == typeid(AdditionalResourceProductionBuff)) << kind.name();
+    }
     player.ResourcesProduction = {3, 2, 1, 4};
     for (std::int32_t draw : {0, 57, 109}) {
         Draws({draw});

@@ -219,7 +219,9 @@ int Run(const Options& options) {
         lost += !row || row->GameState != match->Last || match->Submitted != 2 * options.Turns;
     }
     std::printf("%d players, %d matches, %.1f s\n", options.Clients, options.Clients / 2, seconds);
-    for (auto& [route, values] : latencies.ByRoute) {
+    for (auto& entry : latencies.ByRoute) {
+        const std::string& route = entry.first;
+        std::vector<double>& values = entry.second;
         std::sort(values.begin(), values.end());
         calls += static_cast<int>(values.size());
         const auto at = [&](double share) { return values[static_cast<std::size_t>(share * (values.size() - 1))]; };
