@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Slider.h"
+#include "menus/MenuLook.h"
 #include "shell/AudioPlayer.h"
 #include "shell/EntryPoint.h"
 #include "shell/LoadingScreen.h"
@@ -50,15 +51,18 @@ void BuildEntryScene(Scene& scene) {
 
 void BuildLoadingScene(Scene& scene) {
     Announce(scene);
-    RectElement& canvas = MakeCanvas(scene, "LoadingCanvas", true);
+    // In the menus' look: the hex backdrop, the brass title and a brass bar on slate.
+    RectElement& canvas = MakeCanvas(scene, "LoadingCanvas", false);
+    RectElement& backdrop = UI::Main::MenuLook::FillParent(canvas.Object(), "Backdrop");
+    UI::Main::MenuLook::MakeBackdrop(backdrop);
     RectElement& title = MakeRect(canvas.Object(), "Title", {0.5f, 0.5f}, {800, 120}, {0, 60});
-    MakeLabel(title, "<b>KESTRUNE</b>", 72, TextAnchor::MiddleCenter, AccentColor);
+    MakeLabel(title, "<b>KESTRUNE</b>", 72, TextAnchor::MiddleCenter, UI::Main::MenuLook::Brass);
 
     RectElement& bar = MakeRect(canvas.Object(), "ProgressSlider", {0.5f, 0.5f}, {640, 20}, {0, -60});
-    Fill(bar, PanelColor);
+    Fill(bar, UI::Main::MenuLook::SlateLight);
     RectElement& fill = bar.Object().AddChild("Fill").AddComponent<RectElement>();
     fill.Stretch();
-    Fill(fill, AccentColor);
+    Fill(fill, UI::Main::MenuLook::Brass);
     Slider& slider = bar.Object().AddComponent<Slider>();
     slider.FillRect = HandleOf(fill);
     slider.SetInteractable(false);
