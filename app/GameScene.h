@@ -27,11 +27,4 @@ class GameSceneDriver final : public Engine::Component {
     std::unique_ptr<Logic::GameManager> manager_;
 };
 
-// The start the in-game screen makes (MainUI::StartGame): the active slot's text through Game::Start. A
-// missing slot or a failed start logs "Failed to load game", reports it, and goes back to the main menu
-// once with the failure noted for it; true when the game started.
-bool StartActiveGameOrReturn();
-// Back to the main menu without the loading bar; the saved game stays in its slot.
-void ReturnToMainMenu();
-
 }  // namespace Tremvoll::Kestrune::Program
