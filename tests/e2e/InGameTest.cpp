@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "ui/controls/buttons/UiButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectElement.h"
+#include "core/services/Options.h"
 #include "rules/Game.h"
 #include "screens/ingame/InGameScreen.h"
 #include "ui/dialogs/DialogManager.h"
@@ -29,6 +32,13 @@ constexpr int ScreenHeight = 720;
 class InGameTest : public ::testing::Test {
   protected:
     void Open(const std::string& game) {
+        // Settings of its own: what another run stored (volumes, switches) must not show in the pictures.
+        const char* tmp = std::getenv("TEST_TMPDIR");
+        prefs_ = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
+                 ("ingame-prefs-" + game);
+        std::filesystem::remove_all(prefs_);
+        std::filesystem::create_directories(prefs_);
+        setenv("KESTRUNE_PREF_PATH", prefs_.c_str(), 1);
         Program::ProgramOptions options;
         options.LoadFile = std::string(KESTRUNE_E2E_GAMES_DIR "/") + game;
         options.Width = ScreenWidth;
@@ -41,7 +51,10 @@ class InGameTest : public ::testing::Test {
         ASSERT_NE(Screen(), nullptr) << "the game scene never opened";
         Frames(5);
     }
-    void TearDown() override { program_.reset(); }
+    void TearDown() override {
+        program_.reset();
+        if (!prefs_.empty()) std::filesystem::remove_all(prefs_);
+    }
 
     Engine::Host& Host() { return program_->GetHost(); }
     InGameScreen* Screen() {
@@ -51,6 +64,13 @@ class InGameTest : public ::testing::Test {
     InGameController& Controller() { return Screen()->Controller(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(Host().RunFrame());
+    }
+    // The shown element at a path of names, its first part found anywhere.
+    RectElement* Find(const std::string& path) {
+        std::size_t slash = path.find('/');
+        SceneObject* found = Host().GetWorld().FindObject(path.substr(0, slash));
+        if (found && slash != std::string::npos) found = found->FindChild(path.substr(slash + 1));
+        return found && found->ActiveInHierarchy() ? found->GetComponent<RectElement>() : nullptr;
     }
     // A real click at the middle of the button, as the window reports it.
     void Click(Component* button) {
@@ -99,6 +119,7 @@ class InGameTest : public ::testing::Test {
     }
 
     std::unique_ptr<Program::GameProgram> program_;
+    std::filesystem::path prefs_;
 };
 
 TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
@@ -122,9 +143,9 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     EXPECT_TRUE(screen.Visibility.MainTabs);
 
     // Help from the top menu opens its topic in a dialog window, which closes again.
-    Click(Host().GetWorld().FindObject("MenuButton")->FindChild("Button")->GetComponent<RectElement>());
+    Click(Find("MenuButton/Button"));
     ASSERT_TRUE(screen.State.MenuOpened);
-    Click(Host().GetWorld().FindObject("HelpAction")->FindChild("Button")->GetComponent<RectElement>());
+    Click(Find("HelpAction/Button"));
     EXPECT_FALSE(screen.State.MenuOpened);
     Frames(30);
     Dialogs::DialogManager* dialogs = Dialogs::DialogManager::Instance();
@@ -133,6 +154,24 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     EXPECT_EQ(dialogs->Top()->Info().Type, Dialogs::DialogType::Tutorial);
     dialogs->Top()->PressButton(0);
     Frames(30);
+
+    // The options from the top menu: the one-handed layout moves the end-turn button to the bottom.
+    Click(Find("MenuButton/Button"));
+    Click(Find("OptionsAction/Button"));
+    ASSERT_TRUE(screen.OptionsOpen);
+    ExpectPicture("ingame-options", {30, 15, 1220, 690});
+    Click(Find("OneHandedFriendlyLayoutYesToggle"));
+    EXPECT_TRUE(Options::OneHandedFriendlyLayout());
+    Click(Find("BackButton/Button"));
+    EXPECT_FALSE(screen.OptionsOpen);
+    EXPECT_TRUE(screen.Visibility.EndTurnBottom);
+    EXPECT_FALSE(screen.Visibility.EndTurnTop);
+    Click(Find("MenuButton/Button"));
+    Click(Find("OptionsAction/Button"));
+    Click(Find("OneHandedFriendlyLayoutNoToggle"));
+    EXPECT_FALSE(Options::OneHandedFriendlyLayout());
+    Click(Find("BackButton/Button"));
+    EXPECT_TRUE(screen.Visibility.EndTurnTop);
 
     int reports = 0;
     bool watchedComputer = false;

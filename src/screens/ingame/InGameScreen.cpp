@@ -102,6 +102,9 @@ void InGameScreen::OnCreated() {
     BuildTopMenu(*root);
     BuildEndPanels(*root);
     BuildStatistics(*root);
+    RectElement& options = Kit::Stretched(root->Object(), "GameOptionsMenuRoot");
+    options_ = HandleOf(options);
+    optionsView_ = std::make_unique<GameOptions::GameOptionsView>(options, [this] { controller_->CloseOptions(); });
     BuildAttackPanel(*root);
     BuildPassDevice(*root);
     Sync();
@@ -453,7 +456,13 @@ void InGameScreen::Sync() {
     shownRevision_ = controller_->Revision();
     const EndPanel panel = controller_->Panel;
     const bool ended = panel != EndPanel::None;
-    if (RectElement* gameUi = gameUi_.Get()) Kit::SetShown(*gameUi, !ended && !InGameController::IsSceneHidden());
+    const bool options = controller_->OptionsOpen && !ended;
+    if (RectElement* gameUi = gameUi_.Get())
+        Kit::SetShown(*gameUi, !ended && !options && !InGameController::IsSceneHidden());
+    if (RectElement* menu = options_.Get()) Kit::SetShown(*menu, options);
+    // The controls take the stored settings each time the menu opens, without sounding or writing.
+    if (options && !optionsShown_) optionsView_->Open();
+    optionsShown_ = options;
     SyncHud();
     SyncAssist();
     SyncPages();

@@ -18,6 +18,7 @@
 #include "screens/administration/AdministrationPanel.h"
 #include "screens/administration/AdministrationPanelView.h"
 #include "screens/contexttabs/ContextPanelView.h"
+#include "screens/ingame/GameOptionsView.h"
 #include "screens/contexttabs/ContextTabs.h"
 #include "screens/research/ResearchPanel.h"
 #include "screens/research/ResearchPanelView.h"
@@ -98,6 +99,9 @@ class InGameScreen final : public Engine::Component {
     TradePanel trade_;
     Administration::AdministrationPanel administration_;
     std::unique_ptr<ContextPanelView> contextView_;
+    std::unique_ptr<GameOptions::GameOptionsView> optionsView_;
+    Engine::Handle<Engine::RectElement> options_;
+    bool optionsShown_ = false;
     std::unique_ptr<Research::ResearchPanelView> researchView_;
     std::unique_ptr<TradePanelView> tradeView_;
     std::unique_ptr<Administration::AdministrationPanelView> administrationView_;

@@ -9,6 +9,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectElement.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
@@ -49,6 +52,12 @@ Controls::Buttons::UiButton& TextButton(Engine::RectElement& rect, const std::st
 Controls::Buttons::UiButton& IconButton(Engine::RectElement& rect, Icons::IconId icon, std::function<void()> onClick);
 // A full-size button without picture: a backdrop that takes a tap.
 Engine::Button& Backdrop(Engine::RectElement& rect, glm::vec4 color, std::function<void()> onClick);
+
+// One choice of a row of toggles that share the group: brass when on; its label is the child "Label".
+Engine::Toggle& Choice(Engine::RectElement& rect, Engine::ToggleGroup& group, const std::string& text,
+                       std::function<void(bool)> onChange);
+// A whole-number slider across the rectangle.
+Engine::Slider& Slider(Engine::RectElement& rect, float min, float max, std::function<void(float)> onChange);
 
 void SetShown(Engine::RectElement& rect, bool shown);
 
