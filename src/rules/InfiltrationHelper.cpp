@@ -6,7 +6,6 @@
 
 #include "board/InfiltrationTargets.h"
 #include "board/TileInfo.h"
-#include "core/Log.h"
 
 namespace Tremvoll::Kestrune::Logic {
 namespace {
@@ -37,7 +36,6 @@ class Targets final : public InfiltrationTargets {
 }  // namespace
 
 std::vector<TileInfo*> InfiltrationHelper::GetInfiltrateTiles(TileInfo& tile) {
-    Log().warn("infiltrate {} {}", tile.Column, tile.Row);
     return AddTerritoryBuildingNeighbors(GetByRoadConnectedTiles(tile, MaxRoadSteps));
 }
 
