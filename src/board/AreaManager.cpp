@@ -74,7 +74,6 @@ void AreaManager::Update() {
     UpdateAreas();
     UpdateRoadAreas();
     areasCurrent_ = true;
-    ++areasPass_;
 }
 
 bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const {
@@ -266,23 +265,42 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
     return true;
 }
 
+void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
+    const MapGrid& grid = Board();
+    key.clear();
+    key.push_back(reinterpret_cast<std::uintptr_t>(&grid));
+    key.push_back(static_cast<std::uintptr_t>(grid.Columns()) << 16 | static_cast<std::uintptr_t>(grid.Rows()));
+    for (const auto& player : Game::Players()) key.push_back(reinterpret_cast<std::uintptr_t>(player.get()));
+    for (const TileInfo* tile : grid.Tiles()) {
+        const Tiles::TileType* type = tile->TileType();
+        const bool read = type && (type->IsTerritorySource || type->IsStorageBuilding ||
+                                   type->Id == TileTypeId::Headquarters);
+        key.push_back(read ? reinterpret_cast<std::uintptr_t>(type) : type ? 1 : 0);
+        key.push_back(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+    }
+}
+
 void AreaManager::UpdateWithDistances() {
     Update();
     // Update has just read the board: the areas are current.
-    if (distancesCurrent_ && distancesPass_ == areasPass_) return;
+    DistancesKey(scratchKey_);
+    if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
     DistancesPass(true);
 }
 
 void AreaManager::UpdateDistances() {
     // Current only when the global stats read below came from the board as it stands.
     const bool fresh = areasCurrent_ && MatchBoard(areasSignature_, false);
-    if (fresh && distancesCurrent_ && distancesPass_ == areasPass_) return;
+    if (fresh) {
+        DistancesKey(scratchKey_);
+        if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
+    }
     DistancesPass(fresh);
 }
 
 void AreaManager::DistancesPass(bool fresh) {
     distancesCurrent_ = fresh;
-    distancesPass_ = areasPass_;
+    if (fresh) distancesKey_.swap(scratchKey_);
     const MapGrid& grid = Board();
     const Neighbours& neighbours = NeighbourTable(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();

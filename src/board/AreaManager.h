@@ -172,8 +172,12 @@ class AreaManager {
             if (map.EntryAt(i).first != keys[i]) return false;
         return true;
     }
-    // `fresh`: the areas were found on the board as it stands, so the pass may read them.
+    // `fresh`: the areas were found on the board as it stands, so the pass may read them; its key is then in
+    // scratchKey_.
     void DistancesPass(bool fresh);
+    // Every tile's owner and, where it is a territory source, a storage building or the headquarters, its
+    // type (any other type counts alike), after the board and the seats.
+    void DistancesKey(std::vector<std::uintptr_t>& key) const;
     const Neighbours& NeighbourTable(const MapGrid& grid);
     void RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
                          const Neighbours& neighbours, const std::vector<const Player*>& owners,
@@ -186,11 +190,12 @@ class AreaManager {
     bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const;
 
     const GridController* controller_;
-    // The board as the last Update read it, and which Update pass the distances last read; the distances
-    // count only while the global stats they read came from the board as it stood.
+    // The board as the last Update read it.
     std::vector<std::uintptr_t> areasSignature_;
-    std::uint64_t areasPass_ = 0;
-    std::uint64_t distancesPass_ = 0;
+    // What the last distance pass read of a board whose areas were current: the pass depends on nothing
+    // else, so a board with the same key has the same distances.
+    std::vector<std::uintptr_t> distancesKey_;
+    std::vector<std::uintptr_t> scratchKey_;
     bool areasCurrent_ = false;
     bool distancesCurrent_ = false;
     Neighbours neighbours_;
