@@ -5,6 +5,7 @@
 #include "menus/MenuLook.h"
 #include "menus/MenuServices.h"
 #include "menus/MenuViews.h"
+#include "menus/campaign/CampaignMenu.h"
 #include "menus/mainmenu/MainMenu.h"
 #include "menus/multiplayer/MultiplayerMenu.h"
 #include "menus/newgame/NewGameMenu.h"
@@ -29,6 +30,7 @@ void MenuScene::Build(RectElement& canvas) {
     layer.AddComponent<RectElement>().Stretch();
     dialogs_ = std::make_unique<Dialogs::DialogManager>(&layer.AddComponent<Dialogs::DialogLayer>());
     mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_);
+    campaign_ = std::make_unique<CampaignMenu>(navigator_, *dialogs_);
     newGame_ = std::make_unique<NewGameMenu>(navigator_);
     singleplayer_ = std::make_unique<SingleplayerMenu>(navigator_, *dialogs_, *newGame_);
     multiplayer_ = std::make_unique<MultiplayerMenu>(navigator_, *dialogs_, *newGame_);
@@ -65,6 +67,7 @@ void MenuScene::Build(RectElement& canvas) {
     screen(
         MenuScreenId::MainMenu, BuildMainMenuView(s, *mainMenu_), [this] { mainMenu_->OnShown(); },
         [this] { mainMenu_->OnHidden(); });
+    screen(MenuScreenId::Campaign, BuildCampaignView(s, *campaign_), [this] { campaign_->OnShown(); });
     screen(MenuScreenId::Singleplayer, BuildSingleplayerView(s, *singleplayer_),
            [this] { singleplayer_->OnShown(); });
     screen(MenuScreenId::Multiplayer, BuildMultiplayerView(s, *multiplayer_),

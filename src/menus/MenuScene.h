@@ -15,6 +15,7 @@ class DialogManager;
 
 namespace Tremvoll::Kestrune::UI::Main {
 
+class CampaignMenu;
 class MainMenu;
 class MultiplayerMenu;
 class NewGameMenu;
@@ -31,6 +32,7 @@ class MenuScene final : public Engine::Component {
 
     MenuNavigator& Navigator() { return navigator_; }
     MainMenu& Main() { return *mainMenu_; }
+    CampaignMenu& Campaign() { return *campaign_; }
     NewGameMenu& NewGame() { return *newGame_; }
     SingleplayerMenu& Singleplayer() { return *singleplayer_; }
     MultiplayerMenu& Multiplayer() { return *multiplayer_; }
@@ -45,6 +47,7 @@ class MenuScene final : public Engine::Component {
     MenuNavigator navigator_;
     std::unique_ptr<Dialogs::DialogManager> dialogs_;
     std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<CampaignMenu> campaign_;
     std::unique_ptr<NewGameMenu> newGame_;
     std::unique_ptr<SingleplayerMenu> singleplayer_;
     std::unique_ptr<MultiplayerMenu> multiplayer_;

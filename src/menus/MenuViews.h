@@ -10,6 +10,7 @@
 
 namespace Tremvoll::Kestrune::UI::Main {
 
+class CampaignMenu;
 class MainMenu;
 class MultiplayerMenu;
 class NewGameMenu;
@@ -23,6 +24,7 @@ class ViewSubscriptions final : public Engine::Component {
 };
 
 Engine::SceneObject& BuildMainMenuView(Engine::SceneObject& canvas, MainMenu& model);
+Engine::SceneObject& BuildCampaignView(Engine::SceneObject& canvas, CampaignMenu& model);
 Engine::SceneObject& BuildSingleplayerView(Engine::SceneObject& canvas, SingleplayerMenu& model);
 Engine::SceneObject& BuildMultiplayerView(Engine::SceneObject& canvas, MultiplayerMenu& model);
 Engine::SceneObject& BuildNewGameView(Engine::SceneObject& canvas, NewGameMenu& model);

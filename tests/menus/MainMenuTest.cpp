@@ -151,29 +151,15 @@ TEST_F(MainMenuTest, TheUpdateNoticeShowsOnceForAnOlderRelease) {
 }
 
 TEST_F(MainMenuTest, CampaignStartsChapterOneWhenNobodyHasPlayedIt) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "kestrune-menus-campaign";
-    fs::remove_all(folder);
-    fs::create_directories(folder / "CampaignData");
-    for (const auto& entry : fs::directory_iterator(ResourcesFolder::Path()))
-        if (entry.is_directory())
-            fs::create_directory_symlink(fs::absolute(entry.path()), folder / entry.path().filename());
-    for (const char* name : {"Chapter1", "Chapter2", "Chapter3", "Chapter4", "Chapter5", "Chapter6",
-                             "Chapter7", "Chapter8", "Rome"})
-        std::ofstream(folder / "CampaignData" / (std::string(name) + ".json")) << R"({"Chapter":1})";
-    ResourcesFolder::SetPath(folder);
     Logic::Campaign::CampaignHelper::Reset();
-
     menu_.CampaignClicked();
-    EXPECT_TRUE(Has("ActiveGameCampaign"));
+    EXPECT_EQ(Store()["ActiveGameCampaign"], Logic::Campaign::CampaignHelper::GetChapter(1)->Game);
     EXPECT_NE(navigator_.Current(), MenuScreenId::Campaign);
 
     Store()["MaxChapterUnlocked"] = "2";
     menu_.CampaignClicked();
     EXPECT_EQ(navigator_.Current(), MenuScreenId::Campaign);
     Logic::Campaign::CampaignHelper::Reset();
-    ResourcesFolder::ResetPath();
-    fs::remove_all(folder);
 }
 
 TEST_F(MainMenuTest, ACampaignWithoutItsChapterDataLeavesTheMenuAsItIs) {
