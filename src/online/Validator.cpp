@@ -5,10 +5,24 @@ namespace Tremvoll::Kestrune::Online::Validator {
 
 namespace {
 
-// Null, empty and white-space-only texts fail every check.
+bool IsWhiteSpace(std::uint32_t code) {
+    return code == 0x20 || (code >= 0x09 && code <= 0x0D) || code == 0x85 || code == 0xA0 || code == 0x1680 ||
+           (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 || code == 0x202F ||
+           code == 0x205F || code == 0x3000;
+}
+
+// Null, empty and white-space-only texts fail every check; white space is Unicode's, the ideographic space
+// of CJK input included. Text that is no valid UTF-8 fails its length check anyway.
 bool HasContent(std::string_view text) {
-    for (unsigned char c : text)
-        if (!(c == ' ' || (c >= '\t' && c <= '\r'))) return true;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : 3;
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (!IsWhiteSpace(code)) return true;
+        i += extra + 1;
+    }
     return false;
 }
 

@@ -17,6 +17,9 @@ TEST(Validator, ChecksCountSixteenBitUnitsAndRefuseBlankText) {
         {Validator::ValidateName, std::string(30, 'x'), true},
         {Validator::ValidateName, std::string(31, 'x'), false},
         {Validator::ValidateName, "    ", false},                     // blanks only
+        {Validator::ValidateName, "\xE3\x80\x80\xE3\x80\x80\xE3\x80\x80", false},  // ideographic spaces only
+        {Validator::ValidateName, "\xC2\xA0\xC2\xA0\xC2\xA0", false},              // no-break spaces only
+        {Validator::ValidateName, "\xE3\x80\x80\xE5\xBC\xA0\xE3\x80\x80", true},  // a name between them
         {Validator::ValidateName, "\xC3\xA4\xC3\xB6\xC3\xBC", true},  // three letters, six bytes
         {Validator::ValidateName, "a\xF0\x9F\x98\x80", true},  // one letter and a surrogate pair: 3 units
         {Validator::ValidateName, "ab\xFF", false},            // no UTF-8

@@ -21,7 +21,11 @@ class ReleaseManager {
     static constexpr bool EnableHelpLink = false;
     static constexpr bool EnableWelcomeMessage = false;
     static constexpr bool EnableUpdateNotifications = false;
+#ifdef KESTRUNE_ENABLE_ONLINE
+    static constexpr bool EnableOnline = true;
+#else
     static constexpr bool EnableOnline = false;
+#endif
     static constexpr bool AllowActiveGameCopy = false;
     static constexpr bool ShowDeveloperDistances = false;
 
