@@ -266,17 +266,18 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
 }
 
 void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
-    const MapGrid& grid = Board();
+    // Read off the areas' signature, which holds the board as it stands whenever this is asked.
+    const std::size_t players = Game::Players().size();
+    const std::size_t tilesAt = 2 + players * 2;
     key.clear();
-    key.push_back(reinterpret_cast<std::uintptr_t>(&grid));
-    key.push_back(static_cast<std::uintptr_t>(grid.Columns()) << 16 | static_cast<std::uintptr_t>(grid.Rows()));
-    for (const auto& player : Game::Players()) key.push_back(reinterpret_cast<std::uintptr_t>(player.get()));
-    for (const TileInfo* tile : grid.Tiles()) {
-        const Tiles::TileType* type = tile->TileType();
+    key.insert(key.end(), areasSignature_.begin(), areasSignature_.begin() + static_cast<std::ptrdiff_t>(tilesAt));
+    const std::size_t tiles = Board().Tiles().size();
+    for (std::size_t t = 0; t < tiles; ++t) {
+        const auto* type = reinterpret_cast<const Tiles::TileType*>(areasSignature_[tilesAt + 2 * t]);
         const bool read = type && (type->IsTerritorySource || type->IsStorageBuilding ||
                                    type->Id == TileTypeId::Headquarters);
         key.push_back(read ? reinterpret_cast<std::uintptr_t>(type) : type ? 1 : 0);
-        key.push_back(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+        key.push_back(areasSignature_[tilesAt + 2 * t + 1]);
     }
 }
 

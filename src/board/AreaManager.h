@@ -176,7 +176,7 @@ class AreaManager {
     // scratchKey_.
     void DistancesPass(bool fresh);
     // Every tile's owner and, where it is a territory source, a storage building or the headquarters, its
-    // type (any other type counts alike), after the board and the seats.
+    // type (any other type counts alike), after the board and the seats. Only while the areas are current.
     void DistancesKey(std::vector<std::uintptr_t>& key) const;
     const Neighbours& NeighbourTable(const MapGrid& grid);
     void RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
