@@ -1,5 +1,6 @@
 #include "online/FakeBackendClient.h"
 #include <algorithm>
+#include "core/Json.h"
 
 namespace Tremvoll::Kestrune::Online {
 
@@ -70,8 +71,9 @@ void FakeBackendClient::Call(std::string_view route, DataList args, Success onSu
         found == service_.answers_.end() ? FakeBackendService::Succeed() : found->second;
     service_.queue_.push_back([alive = alive_, outcome, onSuccess, onFailure] {
         if (!*alive) return;
+        // Results travel as JSON, as they would over the wire.
         if (outcome.Ok)
-            onSuccess({outcome.Result, outcome.IssuedToken});
+            onSuccess({Json::Parse(Json::Serialize(outcome.Result)), outcome.IssuedToken});
         else
             onFailure(outcome.Failure);
     });

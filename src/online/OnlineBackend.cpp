@@ -1,6 +1,7 @@
 #include "online/OnlineBackend.h"
 #include <algorithm>
 #include <tuple>
+#include "core/DataFormatError.h"
 #include "core/Log.h"
 #include "online/BackendExceptionReason.h"
 #include "online/BackendRoute.h"
@@ -116,8 +117,14 @@ void OnlineBackend::CallRoute(std::string_view route, DataList args,
     if (!service_) return onFailure({std::string(NotLoggedIn)});
     service_->Call(
         route, std::move(args),
-        [alive = alive_, onSuccess](BackendAnswer answer) {
-            if (*alive) onSuccess(answer.Result);
+        [alive = alive_, onSuccess, onFailure](BackendAnswer answer) {
+            if (!*alive) return;
+            // An answer that does not read as its record fails the call.
+            try {
+                onSuccess(answer.Result);
+            } catch (const DataFormatError& error) {
+                onFailure({error.what()});
+            }
         },
         [alive = alive_, onFailure](const BackendFailure& failure) {
             if (*alive) onFailure({MapException(failure)});
