@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "core/DataFormatError.h"
+#include "core/Json.h"
 #include "core/services/ResourcesFolder.h"
 
 #include <algorithm>
@@ -42,12 +44,12 @@ std::optional<std::string> Resources::ReadText(std::string_view path) const {
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<nlohmann::ordered_json> Resources::ReadJson(std::string_view path) const {
+std::optional<DataValue> Resources::ReadJson(std::string_view path) const {
     auto text = ReadText(path);
     if (!text) return std::nullopt;
     try {
-        return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
+        return Json::Parse(*text);
+    } catch (const DataFormatError& e) {
         throw ResourceError("The asset " + std::string(path) + " is not valid JSON: " + e.what());
     }
 }

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/DataValue.h"
 #include "engine/Image.h"
 
 namespace Tremvoll::Kestrune::Engine {
@@ -33,7 +33,7 @@ class Resources {
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path) const;
     std::optional<std::string> ReadText(std::string_view path) const;
     // Throws ResourceError when the text is not JSON.
-    std::optional<nlohmann::ordered_json> ReadJson(std::string_view path) const;
+    std::optional<DataValue> ReadJson(std::string_view path) const;
     // Throws ResourceError when the file is not an image.
     std::optional<Image> ReadImage(std::string_view path) const;
 

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "core/AtomicFile.h"
+#include "core/DataFormatError.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/Utf8.h"
 
@@ -97,18 +99,15 @@ void SettingsStore::DeleteAll() {
 }
 
 std::string SettingsStore::Serialize() const {
-    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    DataContainer entries;
     for (const auto& [key, value] : entries_) {
-        nlohmann::ordered_json entry;
-        if (const int* i = std::get_if<int>(&value)) entry["Int"] = *i;
-        if (const float* f = std::get_if<float>(&value)) entry["Float"] = static_cast<double>(*f);
-        if (const std::string* s = std::get_if<std::string>(&value)) entry["String"] = *s;
-        entries[key] = std::move(entry);
+        DataContainer entry;
+        if (const int* i = std::get_if<int>(&value)) entry.Add("Int", *i);
+        if (const float* f = std::get_if<float>(&value)) entry.Add("Float", *f);
+        if (const std::string* s = std::get_if<std::string>(&value)) entry.Add("String", *s);
+        entries.Add(key, std::move(entry));
     }
-    nlohmann::ordered_json document;
-    document["Format"] = FormatVersion;
-    document["Entries"] = std::move(entries);
-    return document.dump(1, '\t');
+    return Json::Serialize(DataContainer{{"Format", FormatVersion}, {"Entries", std::move(entries)}});
 }
 
 void SettingsStore::BeginTransaction() {
@@ -146,17 +145,23 @@ void SettingsStore::Read() {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        const nlohmann::json document = nlohmann::json::parse(text.str());
-        const nlohmann::json& entries = document.at("Entries");
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            const nlohmann::json& entry = it.value();
-            if (auto i = entry.find("Int"); i != entry.end() && i->is_number_integer()) {
-                const auto wide = i->get<long long>();
-                if (wide >= INT_MIN && wide <= INT_MAX) entries_.insert_or_assign(it.key(), Value(int(wide)));
-            } else if (auto f = entry.find("Float"); f != entry.end() && f->is_number())
-                entries_.insert_or_assign(it.key(), Value(static_cast<float>(f->get<double>())));
-            else if (auto s = entry.find("String"); s != entry.end() && s->is_string())
-                entries_.insert_or_assign(it.key(), Value(s->get<std::string>()));
+        const DataValue document = Json::Parse(text.str());
+        const DataContainer* values = document.AsContainer();
+        if (values == nullptr) throw DataFormatError("the settings are no JSON object");
+        for (const auto& [key, item] : values->GetContainer("Entries")) {
+            const DataContainer* entry = item.AsContainer();
+            if (entry == nullptr) continue;
+            if (const DataValue* i = entry->Find("Int"); i && i->AsInteger()) {
+                const std::int64_t wide = *i->AsInteger();
+                if (wide >= INT_MIN && wide <= INT_MAX) entries_.insert_or_assign(key, Value(int(wide)));
+            } else if (const DataValue* f = entry->Find("Float"); f && (f->AsDouble() || f->AsInteger())) {
+                const double number = f->AsDouble() ? *f->AsDouble() : static_cast<double>(*f->AsInteger());
+                // A float holds what it can; a number beyond it was never written by the store.
+                if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+                    entries_.insert_or_assign(key, Value(static_cast<float>(number)));
+            } else if (const DataValue* s = entry->Find("String"); s && s->AsString()) {
+                entries_.insert_or_assign(key, Value(*s->AsString()));
+            }
         }
     } catch (const std::exception& e) {
         // Keep the unreadable file for inspection rather than overwriting it with the next write.

@@ -40,7 +40,8 @@ TEST_F(ResourcesTest, ReadsTextAndJsonByPath) {
     EXPECT_EQ(resources.ReadText("Topics/a.json"), "{\"name\":\"a.json\"}");
     auto json = resources.ReadJson("Topics/nested/deep.json");
     ASSERT_TRUE(json);
-    EXPECT_EQ((*json)["name"], "nested/deep.json");
+    ASSERT_TRUE(json->AsContainer());
+    EXPECT_EQ(json->AsContainer()->GetString("name"), "nested/deep.json");
     EXPECT_EQ(resources.ReadText("Topics/none.json"), std::nullopt);
 }
 
