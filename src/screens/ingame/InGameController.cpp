@@ -21,6 +21,7 @@
 #include "rules/Game.h"
 #include "rules/GuideHooks.h"
 #include "screens/ActiveGameHelper.h"
+#include "screens/ingame/RangeIndicators.h"
 #include "ui/dialogs/DialogAmountContent.h"
 #include "ui/dialogs/DialogImageContent.h"
 #include "ui/dialogs/DialogKeys.h"
@@ -213,6 +214,15 @@ void InGameController::OnActiveTileChanged(Logic::TileInfo* tile) {
     State.Selection.ClearCounts();
     UpdateUi();
     Logic::Game::Current().UpdateMilitaryFloatingInfo();
+    UpdateRangeIndicators();
+}
+
+void InGameController::UpdateRangeIndicators() {
+    const std::vector<Logic::TileInfo*> tiles = AllTiles();
+    Logic::TileInfo* selected = State.CurrentActiveTile;
+    const std::vector<Logic::HighlightType> highlights =
+        RangeIndicators::For(selected, Logic::Game::DisplayPlayer(), Options::ShowAttackInfo(), tiles);
+    for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->SetHighlight(highlights[i], selected);
 }
 
 // Turn hand-over.

@@ -110,6 +110,8 @@ class InGameController : public SaveSlots {
 
     // Tile selection and posted actions.
     void OnActiveTileChanged(Logic::TileInfo* tile);
+    // Every tile's highlight for the reach of the selected tile.
+    void UpdateRangeIndicators();
     // The context panel of the selected tile that the screen hosts; none leaves the slot empty.
     void SetContextPanel(ContextPanel* panel) { contextPanel_ = panel; }
     ContextPanel* HostedContextPanel() const { return contextPanel_; }
