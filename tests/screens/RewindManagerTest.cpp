@@ -165,6 +165,18 @@ TEST_F(RewindTest, NoRewindChangesNothing) {
     EXPECT_EQ(loader_.Loads, 0);
 }
 
+TEST_F(RewindTest, ABackupWithoutTextNeverOverwritesTheGame) {
+    SetBackups(1, std::nullopt);
+    Store()[std::string(Slot) + "_Backup1"] = "";  // its round is known, its game is not
+    Store()[Slot] = "game of round 3";
+    SetRound(3);
+    ASSERT_TRUE(RewindManager::IsRewindAvailable());
+    const auto before = Store();
+    EXPECT_FALSE(RewindManager::DoRewind());
+    EXPECT_EQ(Store(), before);
+    EXPECT_EQ(loader_.Loads, 0);
+}
+
 TEST_F(RewindTest, RemovingBackupsLeavesTheSlotAndOtherSlotsAlone) {
     SetBackups(6, 1);
     Store()[Slot] = "game";
