@@ -333,5 +333,27 @@ TEST_F(MenusFlowTest, APersonReachesGamesAndOptionsThroughTheMenusOnly) {
     ExpectPicture("menus-options-changed");
 }
 
+// The campaign from the main menu: the first run starts chapter 1 at once with its lead-in story; once
+// the chapter is under way the campaign screen lists it with Restart and Continue.
+TEST_F(MenusFlowTest, ThePersonStartsTheCampaignAndComesBackToItsScreen) {
+    Click("CampaignButton");
+    ASSERT_TRUE(WaitFor("MenuButton")) << "chapter 1 did not open";
+    ASSERT_TRUE(WaitForDialog()) << "the lead-in story did not show";
+    ExpectPicture("campaign-chapter1-lead-in");
+    Answer(BackAnswer);
+    LeaveGame();
+    ASSERT_TRUE(WaitFor("MainMenu"));
+
+    Click("CampaignButton");
+    ASSERT_TRUE(WaitFor("CampaignMenu"));
+    EXPECT_TRUE(Shown("CampaignMenu/Panel/ActiveGamePanel"));
+    EXPECT_TRUE(Shown("CampaignMenu/Panel/Chapters/Chapter1Panel/RestartButton"));
+    EXPECT_FALSE(Shown("CampaignMenu/Panel/Chapters/Chapter2Panel"));
+    ExpectPicture("campaign-menu");
+    Click("CampaignMenu/Panel/Chapters/Chapter1Panel/ContinueButton");
+    ASSERT_TRUE(WaitFor("MenuButton")) << "Continue did not open the chapter";
+    EXPECT_EQ(Setting("ActiveGame"), "ActiveGameCampaign");
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune

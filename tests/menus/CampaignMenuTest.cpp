@@ -149,6 +149,11 @@ TEST_F(CampaignMenuTest, AnUnreadableCampaignGameCanBeDeletedButNotContinued) {
     EXPECT_TRUE(DialogOpen());
 }
 
+TEST_F(CampaignMenuTest, MakingTheScreenLeavesAFirstRunAsItIs) {
+    CampaignMenu another{navigator_, dialogs_};
+    EXPECT_FALSE(Has("MaxChapterUnlocked"));
+}
+
 TEST_F(CampaignMenuTest, BackShowsTheMainMenu) {
     navigator_.Show(MenuScreenId::Campaign);
     menu_.BackClicked();

@@ -33,9 +33,7 @@ void ChapterPanel::UpdateValues() {
 }
 
 CampaignMenu::CampaignMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs)
-    : navigator_(navigator), dialogs_(dialogs) {
-    UpdateUI();
-}
+    : navigator_(navigator), dialogs_(dialogs) {}
 
 void CampaignMenu::OnShown() {
     if (!visited_) Lifecycle::Analytics::AnalyticsManager::VisitScreen("campaign");

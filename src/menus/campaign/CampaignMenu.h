@@ -42,6 +42,8 @@ class CampaignMenu {
   public:
     static constexpr int Chapters = Logic::Campaign::CampaignHelper::MaxChapter;
 
+    // Reads nothing until shown: reading the unlocked chapter stores it, and the main menu takes a store
+    // without it for a first run that starts chapter 1 at once.
     CampaignMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs);
 
     void OnShown();

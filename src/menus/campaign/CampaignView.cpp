@@ -88,9 +88,9 @@ SceneObject& BuildCampaignView(SceneObject& canvas, CampaignMenu& model) {
             MenuLook::SmallSize, TextAnchor::MiddleLeft, MenuLook::Brass);
         card.start = &MenuLook::AddButton(rect.Object(), "StartButton", CardWidth - 140, 16, 128, 48,
                                           [&model, k] { model.StartChapterClicked(k); });
-        card.restart = &MenuLook::AddButton(rect.Object(), "RestartButton", CardWidth - 140, 6, 128, 32,
+        card.restart = &MenuLook::AddButton(rect.Object(), "RestartButton", CardWidth - 144, 4, 136, 34,
                                             [&model, k] { model.StartChapterClicked(k); }, true);
-        card.cont = &MenuLook::AddButton(rect.Object(), "ContinueButton", CardWidth - 140, 42, 128, 32,
+        card.cont = &MenuLook::AddButton(rect.Object(), "ContinueButton", CardWidth - 144, 42, 136, 34,
                                          [&model, k] { model.ChapterContinueClicked(k); });
         cards.push_back(card);
     }
