@@ -14,6 +14,7 @@
 #include "screens/mapview/MapView.h"
 #include "screens/mapview/MapViewInstall.h"
 #include "shell/AudioPlayer.h"
+#include "shell/CameraRotator.h"
 #include "shell/GameLoadFailure.h"
 #include "shell/LoadingManager.h"
 
@@ -37,6 +38,18 @@ class GameSceneHost final : public UI::InGame::InGameHost {
     void LoadMainMenu() override {
         if (Audio::AudioPlayer* audio = Audio::AudioPlayer::Instance()) audio->StopSoundScape();
         Lifecycle::LoadingManager::Load(Lifecycle::Scene::MainMenu, false);
+    }
+    // The end screens circle the camera rig about the board; leaving them puts it back.
+    void SetCameraRotating(bool rotating) override {
+        Engine::SceneObject* rig = world_->FindObject("CameraRig");
+        if (!rig) return;
+        CameraRotator* rotator = rig->GetComponent<CameraRotator>();
+        if (!rotator) {
+            if (!rotating) return;
+            rotator = &rig->AddComponent<CameraRotator>();
+        }
+        if (rotating) rotator->IsRotating = true;
+        else rotator->ResetRotation();
     }
     // Clears to black while the board is hidden; the pass-device dialog covers the rest.
     void SetSceneHidden(bool hidden) override {
