@@ -105,8 +105,10 @@ class GuideBotTest : public Testing::GameFlowTest {
             // The attack page's counts, as its amount buttons left them.
             info.SoldiersCount = soldiers_;
             info.GeneralsCount = generals_;
+            soldiers_ = generals_ = 0;  // the attack page opens again with nobody assigned
         }
         Game::ExecuteAction(action, &info);
+        if (action == ActionId::AttackWithTroops) attacks_.push_back(info.Tile ? info.Tile->Owner() : nullptr);
     }
     // The person ends the turn; the computer seats play theirs until it is the person's again.
     void EndTurn() {
@@ -201,6 +203,7 @@ class GuideBotTest : public Testing::GameFlowTest {
     BotScreen screen_;
     GameManager manager_;
     int soldiers_ = 0, generals_ = 0;
+    std::vector<Player*> attacks_;  // the owner of the attacked tile after each attack
 };
 
 TEST_F(GuideBotTest, ChapterOneIsPlayedToThePortal) {
@@ -219,6 +222,19 @@ TEST_F(GuideBotTest, ChapterOneIsPlayedToThePortal) {
     Campaign::CampaignHelper::FinishChapter(1);
     EXPECT_EQ(Campaign::CampaignHelper::GetCurrentUnlockedChapter(), 2);
     EXPECT_EQ(settings_.Values["ActiveGameCampaign"], Campaign::CampaignHelper::GetChapter(2)->Game);
+}
+
+TEST_F(GuideBotTest, ChapterTwoIsPlayedToItsLastHint) {
+    Start(2);
+    ASSERT_TRUE(Guide().IsActive());
+    EXPECT_EQ(Guide().Steps.size(), 75u);
+    PlayGuide();
+    EXPECT_FALSE(Guide().IsActive());
+    EXPECT_TRUE(Tutorial::TutorialManager::HasSeenTutorial(Tutorial::TopicId::GuideChapter2));
+    // The soldier alone is beaten back; with the general the enemy camp falls.
+    ASSERT_EQ(attacks_.size(), 2u);
+    EXPECT_EQ(attacks_[0], Game().Players[1].get());
+    EXPECT_EQ(attacks_[1], &Person());
 }
 
 }  // namespace
