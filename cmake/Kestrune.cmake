@@ -15,7 +15,6 @@ set(KESTRUNE_FP_FLAGS -ffp-contract=off -fno-fast-math)
 
 function(kestrune_flags target)
   target_compile_options(${target} PRIVATE ${KESTRUNE_WARNINGS} ${KESTRUNE_FP_FLAGS})
-  target_compile_definitions(${target} PRIVATE KESTRUNE_ASSETS_DIR="${KESTRUNE_ASSETS_DIR}")
   if(KESTRUNE_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
@@ -50,16 +49,17 @@ function(kestrune_tests area)
   add_executable(test_${area} ${sources})
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${area} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(test_${area} PRIVATE KESTRUNE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  target_compile_definitions(test_${area} PRIVATE KESTRUNE_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                  KESTRUNE_ASSETS_DIR="${KESTRUNE_ASSETS_DIR}")
   kestrune_flags(test_${area})
-  # Areas on the host layer open windows (offscreen); the others run with no display at all.
+  # Areas on the host layer open windows (offscreen); the others run with no display at all. The discovered
+  # tests take one value per property: a list here would spill into the next property.
   set(label headless)
   if(area IN_LIST KESTRUNE_HOST_AREAS)
     set(label window)
   endif()
   gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;KESTRUNE_ASSETS=${KESTRUNE_ASSETS_DIR}" LABELS ${label}
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT SDL_AUDIODRIVER=dummy LABELS ${label} TIMEOUT 300)
 endfunction()
 
 # kestrune_tool(<name> SOURCES ... DEPS ...): a command-line program in bin/.
