@@ -19,6 +19,10 @@ function(kestrune_flags target)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(KESTRUNE_FUZZ)
+    # Coverage for the fuzzer in every library; the harnesses link the fuzzer's own main.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # kestrune_library(<area> [DEPS lib...]): every .cpp below src/<area>/ becomes kestrune_<area>.
