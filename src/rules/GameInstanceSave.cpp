@@ -74,10 +74,17 @@ void GameInstance::CheckSavedGame(const DataContainer& values, std::size_t seats
             throw DataFormatError("PlayersToMakeTheirTurn: no seat " + std::to_string(seat));
     if (!values.GetBool("IsFinished", false) && values.GetList("PlayersToMakeTheirTurn").empty())
         throw DataFormatError("PlayersToMakeTheirTurn: no player to move");
-    const std::size_t players = values.GetList("PlayerInfo").size();
-    if (players > seats)
-        throw DataFormatError("PlayerInfo holds " + std::to_string(players) + " players for " +
+    const DataList& players = values.GetList("PlayerInfo");
+    if (players.size() > seats)
+        throw DataFormatError("PlayerInfo holds " + std::to_string(players.size()) + " players for " +
                               std::to_string(seats) + " seats");
+    // Every rule and the next save name a player by its index; it must be the player's seat.
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const DataContainer* player = players[i].AsContainer();
+        if (player && player->GetInt("Index") != static_cast<std::int32_t>(i))
+            throw DataFormatError("PlayerInfo: player " + std::to_string(i) + " holds the index " +
+                                  std::to_string(player->GetInt("Index")));
+    }
     CheckGridRecord(values.GetContainer("GridInfo"), seats);
 }
 
