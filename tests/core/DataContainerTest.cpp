@@ -163,6 +163,17 @@ TEST(DataContainer, GettersTreatAbsentNullAndWrongKindAsTheFormatSays) {
     }
 }
 
+TEST(DataContainer, AFloatBeyondTheFloatRangeFailsInsteadOfTurningInfinite) {
+    const DataValue parsed = Json::Parse(R"({"Huge":1e308,"Low":-3.5e38,"Largest":3.4028234e38,"Tiny":1e-300})");
+    const DataContainer& c = *parsed.AsContainer();
+    EXPECT_THROW(c.GetFloat("Huge"), DataFormatError);
+    EXPECT_THROW(c.GetFloat("Low", 1.0f), DataFormatError);
+    EXPECT_EQ(c.GetFloat("Largest"), 3.4028234e38f);
+    EXPECT_EQ(c.GetFloat("Tiny"), 0.0f);  // below the float range only loses digits
+    const DataValue list = Json::Parse(R"({"L":[1.5,1e39]})");
+    EXPECT_THROW(list.AsContainer()->GetListOfBaseType<float>("L"), DataFormatError);
+}
+
 TEST(DataContainer, GettersConvertTheParsedKinds) {
     const DataContainer& c = Parsed();
     EXPECT_EQ(c.GetInt("Big"), 102);  // low 32 bits of 2^32 + 102

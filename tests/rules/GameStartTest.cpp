@@ -432,6 +432,12 @@ TEST_F(GameFlowTest, ASavedBoardThatDoesNotFitItsGameIsRefusedAndTheRunningGameS
                                                 [](DataContainer& values) {
                                                     Record(values, "GridInfo").Find("Tiles")->AsList()->pop_back();
                                                 })},
+        {"a player whose index is another seat's", Edited(saved,
+                                                          [](DataContainer& values) {
+                                                              (*values.Find("PlayerInfo")->AsList())[1]
+                                                                  .AsContainer()
+                                                                  ->Set("Index", 2);
+                                                          })},
         {"a current player that is no seat", top("CurrentPlayer", 2)},
         {"a queue naming no seat", top("PlayersToMakeTheirTurn", DataList{1, 9})},
         {"an empty queue in a game not finished", top("PlayersToMakeTheirTurn", DataList{})},
@@ -478,6 +484,17 @@ TEST_F(GameFlowTest, AStoredCameraIsKeptWithinTheCamerasLimitsSoTheGameSavesAgai
         EXPECT_EQ(view.CameraPositionTarget.y, 1.5f) << c.about;  // the height is left as it was
         EXPECT_NO_THROW(Game::Serialize()) << c.about;
     }
+}
+
+// A name typed on a device that stored raw bytes must not make the game unloadable nor travel into its saves.
+TEST_F(GameFlowTest, ASeatNameThatIsNoUtf8IsRepairedOnLoad) {
+    Start({PlayerType::Local, PlayerType::Local});
+    std::string saved = Game::Serialize();
+    const std::string name = "\"Seat 1\"";
+    saved.replace(saved.find(name), name.size(), "\"Gr\xFC\xDF\"");
+    Game::Start(saved);
+    EXPECT_EQ(Game::Current().Info.Players[1].Name, "Gr\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(Game::Serialize().find("\xFC"), std::string::npos);
 }
 
 TEST_F(GameFlowTest, ARoundCounterAtItsLimitEndsTheGameInsteadOfWrapping) {

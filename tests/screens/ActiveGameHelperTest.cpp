@@ -67,6 +67,8 @@ TEST_F(SlotsTest, ANewGameIsStoredInShortFormAndStartsFromItsSlot) {
 
     ASSERT_EQ(slot, "ActiveGameSingleplayer2");
     EXPECT_EQ(Store()["ActiveGame"], "ActiveGameSingleplayer2");
+    // The slot, the end of its old backups and the active slot change together or not at all.
+    EXPECT_EQ(services_.SettingsWrites, 1);
     EXPECT_EQ(loader_.Loads, 1);
     EXPECT_EQ(loader_.ActiveGameAtLoad, "ActiveGameSingleplayer2");
     EXPECT_FALSE(Has("ActiveGameSingleplayer2_Backup1"));

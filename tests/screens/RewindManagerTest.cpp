@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,6 +154,34 @@ TEST_F(RewindTest, RewindingToTheOlderBackupLeavesItAsTheOnlyOne) {
     EXPECT_EQ(Store()[Slot], "game of round 1");
     EXPECT_EQ(RewindManager::GetBackupRound(Slot, 1), 1);
     EXPECT_EQ(loader_.Loads, 2);
+}
+
+// A crash between the writes of a backup and its round would offer one round's game as another's.
+TEST_F(RewindTest, KeysThatBelongTogetherReachTheDeviceInOneWrite) {
+    const struct {
+        const char* about;
+        std::function<void()> change;
+    } cases[] = {
+        {"a new backup moving the older one on", [&] {
+             SetBackups(1, std::nullopt);
+             PlayRound(6);
+         }},
+        {"a rewind to the older backup", [&] {
+             SetBackups(6, 1);
+             Store()[Slot] = "game of round 8";
+             SetRound(8);
+             EXPECT_TRUE(RewindManager::DoRewind());
+         }},
+        {"removing the backups", [&] {
+             SetBackups(6, 1);
+             RewindManager::RemoveBackups(Slot);
+         }},
+    };
+    for (const auto& c : cases) {
+        services_.SettingsWrites = 0;
+        c.change();
+        EXPECT_EQ(services_.SettingsWrites, 1) << c.about;
+    }
 }
 
 TEST_F(RewindTest, NoRewindChangesNothing) {

@@ -37,6 +37,8 @@ class RecordingServices final : public Audio::AudioService,
     std::vector<std::string> Analytics;  // "GameStart ActiveGameCampaign", "GameStart (none)", ...
     std::map<UI::Strings::StringId, std::string> Texts;
     std::map<std::string, std::string> Settings;
+    // The writes that would reach the device: one per change, or one per outermost transaction.
+    int SettingsWrites = 0;
 
     RecordingServices() {
         Options::Reset();
@@ -60,8 +62,21 @@ class RecordingServices final : public Audio::AudioService,
         const auto it = Settings.find(key);
         return it == Settings.end() ? std::nullopt : std::optional(it->second);
     }
-    void SetString(const std::string& key, const std::string& value) override { Settings[key] = value; }
-    void DeleteKey(const std::string& key) override { Settings.erase(key); }
+    void SetString(const std::string& key, const std::string& value) override {
+        Settings[key] = value;
+        Wrote();
+    }
+    void DeleteKey(const std::string& key) override {
+        Settings.erase(key);
+        Wrote();
+    }
+    void BeginTransaction() override { ++transactionDepth_; }
+    void CommitTransaction() override {
+        if (--transactionDepth_ == 0 && pendingWrite_) {
+            pendingWrite_ = false;
+            ++SettingsWrites;
+        }
+    }
     void MoveCamera(int column, int row, bool instant) override {
         CameraMoves.push_back({column, row, instant});
     }
@@ -102,6 +117,15 @@ class RecordingServices final : public Audio::AudioService,
     void Report(const char* event, const Lifecycle::Analytics::GameKey& game) {
         Analytics.push_back(std::string(event) + " " + (game ? *game : "(none)"));
     }
+    void Wrote() {
+        if (transactionDepth_ > 0)
+            pendingWrite_ = true;
+        else
+            ++SettingsWrites;
+    }
+
+    int transactionDepth_ = 0;
+    bool pendingWrite_ = false;
 };
 
 }  // namespace Tremvoll::Kestrune
