@@ -4,6 +4,13 @@
 #include "ProgramHooks.h"
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
+#include "campaign/guide/GuideManager.h"
+#include "campaign/guide/GuideScreen.h"
+#include "core/services/StringProvider.h"
+#include "screens/contexttabs/ContextTabs.h"
+#include "ui/controls/buttons/FocusVeil.h"
+#include "ui/dialogs/DialogManager.h"
+#include "ui/dialogs/DialogTextContent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/dialogs/DialogPanel.h"
@@ -129,6 +136,108 @@ class InGameScreenHost final : public Engine::Component {
     Subscription selection_;
 };
 
+
+// The guide on the game screen: the person's tile and tab choices go to it first, its hint panel shows on
+// the veil with the continue and skip buttons, and it ticks every frame. The screen's elements carry no
+// focus rectangles, so the veil never darkens or blocks: the hint says what to do.
+class GuideBinding final : public Engine::Component,
+                           public Logic::Guide::GuideScreen,
+                           public UI::Controls::Buttons::GuideHintListener {
+  public:
+    GuideBinding(GameSceneHost& host, Engine::Handle<UI::InGame::InGameScreen> screen)
+        : host_(host), screen_(screen) {}
+
+    Logic::TileInfo* SelectedTile() const override {
+        MapView::MapView* view = host_.View();
+        return view ? view->ActiveTile() : nullptr;
+    }
+    Logic::Guide::TabId SelectedMainTab() const override {
+        UI::InGame::InGameScreen* screen = screen_.Get();
+        return screen ? static_cast<Logic::Guide::TabId>(screen->Controller().State.SelectedMainTab)
+                      : Logic::Guide::TabId::None;
+    }
+    Logic::Guide::TabId SelectedContextTab() const override {
+        UI::InGame::InGameScreen* screen = screen_.Get();
+        if (!screen || !SelectedTile()) return Logic::Guide::TabId::None;
+        return static_cast<Logic::Guide::TabId>(screen->Controller().State.ActiveContextTab);
+    }
+    void HighlightTiles(const std::vector<Logic::TileInfo*>& tiles) override {
+        if (MapView::MapView* view = host_.View()) view->HighlightTiles(tiles.empty() ? nullptr : &tiles);
+    }
+    void AskSkip(std::function<void(const std::string&)> answer) override {
+        using UI::Strings::StringId;
+        UI::Dialogs::DialogManager* dialogs = UI::Dialogs::DialogManager::Instance();
+        if (!dialogs) return;
+        UI::Dialogs::DialogInfo info;
+        info.Type = UI::Dialogs::DialogType::Warning;
+        info.Title = StringId::GuideSkipTitle;
+        info.AddContent<UI::Dialogs::DialogTextContent>(StringId::GuideSkipMessage);
+        info.Buttons.push_back(UI::Dialogs::DialogButtonInfo("BACK", StringId::GuideSkipBackToGuide));
+        info.Buttons.push_back(UI::Dialogs::DialogDestructiveButtonInfo("SKIP", StringId::GuideSkipSkipGuide));
+        info.Callback = [answer = std::move(answer)](const UI::Dialogs::DialogResult& result) {
+            answer(result.ButtonPressed.value_or(""));
+        };
+        dialogs->Show(std::move(info));
+    }
+    void HandleGuideHintContinueButtonClick() override {
+        Logic::Guide::GuideManager::Instance().HandleGuideHintContinueButtonClick();
+    }
+    void HandleGuideHintSkipButtonClick() override {
+        Logic::Guide::GuideManager::Instance().HandleGuideHintSkipButtonClick();
+    }
+
+  protected:
+    void OnCreated() override {
+        Logic::Guide::GuideScreen::Install(this);
+        UI::Controls::Buttons::GuideHintListener::Install(this);
+        veil_ = Engine::HandleOf(UI::Controls::Buttons::FocusVeil::Build(OwnerWorld()));
+    }
+    void OnDestroyed() override {
+        if (&Logic::Guide::GuideScreen::Current() == this) Logic::Guide::GuideScreen::Install(nullptr);
+        if (&UI::Controls::Buttons::GuideHintListener::Instance() == this)
+            UI::Controls::Buttons::GuideHintListener::Install(nullptr);
+    }
+    void OnFrame() override {
+        Logic::Guide::GuideManager& guide = Logic::Guide::GuideManager::Instance();
+        if (MapView::MapView* view = host_.View(); view && !view->TileSelectGuard)
+            view->TileSelectGuard = [](Logic::TileInfo* tile) {
+                return Logic::Guide::GuideManager::Instance().HandleTileSelect(tile);
+            };
+        if (UI::InGame::InGameScreen* screen = screen_.Get())
+            if (UI::InGame::ContextPanel* panel = screen->Controller().HostedContextPanel();
+                panel && !panel->SelectGuard)
+                panel->SelectGuard = [](UI::InGame::TabId tab) {
+                    return Logic::Guide::GuideManager::Instance().HandleTabSelect(
+                        static_cast<Logic::Guide::TabId>(tab), true);
+                };
+        guide.TimerTick();
+        Show(guide.VeilState());
+    }
+
+  private:
+    void Show(const Logic::Guide::GuideVeilState& state) {
+        UI::Controls::Buttons::FocusVeil* veil = veil_.Get();
+        if (!veil) return;
+        Engine::SceneObject& root = veil->Object().Root();
+        if (root.ActiveSelf() != state.Visible) root.SetActive(state.Visible);
+        if (!state.Visible) return;
+        veil->SetDarken(false);
+        veil->SetBlock(false);
+        veil->SetShowArrow(false);
+        veil->SetShowHint(state.ShowHint);
+        veil->SetHint(state.Hint);
+        veil->SetInstruction(state.Instruction);
+        veil->SetShowHintButton(state.ShowHintButton);
+        veil->SetShowSkipButton(state.ShowSkipButton);
+        veil->SetHintButtonLabel(UI::Strings::StringProvider::Get(UI::Strings::StringId::GuideContinue));
+        veil->SetSkipButtonLabel(UI::Strings::StringProvider::Get(UI::Strings::StringId::GuideSkip));
+    }
+
+    GameSceneHost& host_;
+    Engine::Handle<UI::InGame::InGameScreen> screen_;
+    Engine::Handle<UI::Controls::Buttons::FocusVeil> veil_;
+};
+
 }  // namespace
 
 void InstallInGameScreen(Engine::Scene& scene) {
@@ -136,6 +245,7 @@ void InstallInGameScreen(Engine::Scene& scene) {
     InGameScreenHost& host = canvas.Object().AddComponent<InGameScreenHost>(scene.OwnerWorld());
     host.screen = Engine::HandleOf(canvas.Object().AddComponent<UI::InGame::InGameScreen>(&host.host));
     host.campaign.screen = host.screen;
+    canvas.Object().AddComponent<GuideBinding>(host.host, host.screen);
     // The screen's dialogs (blessings, questions, tutorials, story events) draw above everything else.
     Engine::SceneObject& dialogs = scene.CreateObject("Dialogs");
     dialogs.AddComponent<Engine::RectElement>();

@@ -4,6 +4,7 @@
 #include "board/GridController.h"
 #include "board/MainUI.h"
 #include "campaign/StoryEventCheck.h"
+#include "campaign/guide/GuideManager.h"
 #include "screens/ingame/InGameController.h"
 #include "core/services/Options.h"
 #include "screens/ActiveGameHelper.h"
@@ -52,6 +53,7 @@ ProgramHooks::ProgramHooks() {
     Logic::Campaign::CampaignHooks::Install(&campaign_);
     // A campaign game asks for its chapter's story events at each turn.
     Logic::Campaign::StoryEventCheck::Install();
+    Logic::Guide::GuideManager::Instance();  // the guide the turn engine asks from now on
     UI::InGame::ScreenHooks::Install(&screens_);
     // Safe with no game: the refresh walks the tiles of the registered grid, if any.
     Options::SetFloatingInfoRefresh([] { Logic::Game::UpdateFloatingInfo(); });

@@ -11,6 +11,7 @@
 #include "GameProgram.h"
 #include "campaign/CampaignHelper.h"
 #include "campaign/TutorialManager.h"
+#include "campaign/guide/GuideManager.h"
 #include "core/services/Options.h"
 #include "core/services/SettingsService.h"
 #include "engine/Image.h"
@@ -341,6 +342,35 @@ TEST_F(MenusFlowTest, ThePersonStartsTheCampaignAndComesBackToItsScreen) {
     ASSERT_TRUE(WaitForDialog()) << "the lead-in story did not show";
     ExpectPicture("campaign-chapter1-lead-in");
     Answer(BackAnswer);
+
+    // The guide's first hints follow, each moved on with its continue button.
+    auto& guide = Logic::Guide::GuideManager::Instance();
+    ASSERT_TRUE(guide.IsActive());
+    EXPECT_EQ(guide.Index, 0);
+    ASSERT_TRUE(WaitFor("HintPanel/HintButton"));
+    ExpectPicture("campaign-guide-welcome");
+    Click("HintPanel/HintButton");
+    EXPECT_EQ(guide.Index, 1);
+    Click("HintPanel/HintButton");
+    EXPECT_EQ(guide.Index, 2);  // select a coast tile: no continue button, the skip stays
+    EXPECT_FALSE(Shown("HintPanel/HintButton"));
+    ExpectPicture("campaign-guide-select-coast");
+    // The end of the turn waits for the guide's goal.
+    Click("EndTurnButton");
+    Frames(10);
+    EXPECT_EQ(Logic::Game::Current().CurrentRound, 1);
+    // Skipping asks first; going back keeps the guide, skipping ends it for both guided chapters.
+    Click("HintPanel/SkipButton");
+    ASSERT_TRUE(WaitForDialog());
+    Answer(BackAnswer);
+    EXPECT_TRUE(guide.IsActive());
+    Click("HintPanel/SkipButton");
+    ASSERT_TRUE(WaitForDialog());
+    Answer(ContinueAnswer);
+    EXPECT_FALSE(guide.IsActive());
+    Frames(2);
+    EXPECT_FALSE(Shown("HintPanel"));
+    EXPECT_TRUE(Logic::Tutorial::TutorialManager::HasSeenTutorial(Logic::Tutorial::TopicId::GuideChapter2));
     LeaveGame();
     ASSERT_TRUE(WaitFor("MainMenu"));
 

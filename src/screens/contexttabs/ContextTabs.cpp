@@ -262,6 +262,7 @@ void ContextPanel::Show(Logic::TileInfo* activeTile) {
 }
 
 bool ContextPanel::SelectTab(TabId id) {
+    if (SelectGuard && !SelectGuard(id)) return false;
     for (const ContextTab* tab : Tabs())
         if (tab->Id == id && tab->Offered) {
             selectedTab_ = activeTab_ = id;

@@ -2,6 +2,8 @@
 // its rule holds for the tile and the actions the rules make available on it.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -152,8 +154,10 @@ class ContextPanel {
     explicit ContextPanel(Actions::AttackSelection& selection, EditorPanel* editor = nullptr);
 
     void Show(Logic::TileInfo* activeTile);
-    // A tab the player picks; false when it is not offered now.
+    // A tab the player picks; false when it is not offered now or the guard refuses it.
     bool SelectTab(TabId id);
+    // Asked before a tab the player picks opens; the guide sets it, none allows all.
+    std::function<bool(TabId)> SelectGuard;
     // Hands every button's press to the screen instead of posting it straight to the display player.
     void SetExecutor(const Actions::ActionsPanel::Executor& executor);
 
