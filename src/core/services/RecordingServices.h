@@ -11,7 +11,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/FeedbackManager.h"
 #include "core/services/Options.h"
-#include "core/services/PlayerInput.h"
+#include "core/services/GameCamera.h"
 #include "core/services/SettingsService.h"
 #include "core/services/StringProvider.h"
 
@@ -111,7 +111,7 @@ class RecordingServices final : public Audio::AudioService,
         FeedbackManager::Install(services);
         UI::Strings::StringProvider::Install(services);
         SettingsService::Install(services);
-        PlayerInput::Install(services);
+        GameCamera::Install(services);
         Lifecycle::Analytics::AnalyticsManager::Install(services);
     }
     void Report(const char* event, const Lifecycle::Analytics::GameKey& game) {

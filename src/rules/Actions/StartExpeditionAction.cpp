@@ -3,7 +3,7 @@
 #include "board/GridController.h"
 #include "board/TileTypeProvider.h"
 #include "core/services/AudioManager.h"
-#include "core/services/PlayerInput.h"
+#include "core/services/GameCamera.h"
 #include "rules/ActionHelper.h"
 #include "rules/ActionInfo.h"
 
@@ -30,7 +30,7 @@ void StartExpeditionAction::Execute(ActionInfo& info) const {
     board.UpdateOwnership();
     board.AreaManager().Update();
     SetupConstruction(target);
-    if (shown) PlayerInput::MoveCamera(target.Column, target.Row, false);
+    if (shown) GameCamera::MoveCamera(target.Column, target.Row, false);
 }
 
 void StartExpeditionAction::SetupConstruction(TileInfo& tile) const {

@@ -13,7 +13,7 @@
 #include "core/services/AnalyticsManager.h"
 #include "core/services/AudioManager.h"
 #include "core/services/Options.h"
-#include "core/services/PlayerInput.h"
+#include "core/services/GameCamera.h"
 #include "core/services/ReleaseManager.h"
 #include "rules/ActionInfo.h"
 #include "rules/BuffManager.h"
@@ -209,7 +209,7 @@ void InGameController::OnActiveTileChanged(Logic::TileInfo* tile) {
     if (tile) {
         tileInfoChanged_ = tile->InfoChanged.Subscribe([this](auto&&...) { UpdateInfoPanel(); });
         tileTypeChanged_ = tile->TileTypeChanged.Subscribe([this](auto&&...) { UpdateInfoPanel(); });
-        if (Options::AutoFocusView()) PlayerInput::MoveCamera(tile->Column, tile->Row, false);
+        if (Options::AutoFocusView()) GameCamera::MoveCamera(tile->Column, tile->Row, false);
     }
     State.Selection.ClearCounts();
     UpdateUi();
@@ -386,7 +386,7 @@ void InGameController::ShowAttackResult(std::shared_ptr<Attack::AttackInfo> repo
 }
 
 void InGameController::GoToAttackLocation() {
-    if (attackReport_) PlayerInput::MoveCamera(attackReport_->AttackLocationX, attackReport_->AttackLocationY, false);
+    if (attackReport_) GameCamera::MoveCamera(attackReport_->AttackLocationX, attackReport_->AttackLocationY, false);
 }
 
 void InGameController::AttackReportClosed() {
@@ -546,7 +546,7 @@ bool InGameController::ShowStoryEvent(StringId title, StringId message, Icons::I
     info.AddContent<Dialogs::DialogTextContent>(message);
     info.Buttons.emplace_back(std::string(Dialogs::DialogKeys::Ok), StringId::CampaignStoryEventOk);
     ShowDialog(std::move(info));
-    if (x != -1 && y != -1) PlayerInput::MoveCamera(x, y, false);
+    if (x != -1 && y != -1) GameCamera::MoveCamera(x, y, false);
     return true;
 }
 
@@ -582,7 +582,7 @@ void InGameController::ShowEndGameScreen() {
 }
 
 void InGameController::ShowChapterEnd(int x, int y) {
-    if (x != -1 && y != -1) PlayerInput::MoveCamera(x, y, false);
+    if (x != -1 && y != -1) GameCamera::MoveCamera(x, y, false);
     EndScreenCommon();
     const auto* campaign = Campaign();
     AfterChapterPanel = AfterGame::AfterChapterView::For(campaign ? campaign->Chapter : 0);

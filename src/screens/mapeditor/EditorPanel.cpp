@@ -10,7 +10,7 @@
 #include "board/TileTypeProvider.h"
 #include "board/Tribe.h"
 #include "core/EnumTable.h"
-#include "core/services/PlayerInput.h"
+#include "core/services/GameCamera.h"
 #include "rules/Game.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
@@ -183,7 +183,7 @@ void EditorPanel::ResetState() {
     for (Logic::TileInfo* tile : controller->Grid()->Tiles()) {
         if (tile->TileType() && tile->TileType()->Id == TileTypeId::Headquarters &&
             tile->Owner() == Logic::Game::DisplayPlayer() && tile->Owner()) {
-            PlayerInput::MoveCamera(tile->Column, tile->Row, true);
+            GameCamera::MoveCamera(tile->Column, tile->Row, true);
             return;
         }
     }

@@ -4,7 +4,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/FeedbackManager.h"
 #include "core/services/Options.h"
-#include "core/services/PlayerInput.h"
+#include "core/services/GameCamera.h"
 #include "core/services/RecordingServices.h"
 #include "core/services/ReleaseManager.h"
 #include "core/services/StringProvider.h"
@@ -29,12 +29,12 @@ TEST(StringProvider, ReadsEnglishBeforeAnyLanguageAndFallsBackToTheMemberNameInB
 
 TEST(Services, DoNothingUntilInstalledAndAgainAfterwards) {
     AudioManager::PlayEffect(AudioId::StartBuilding);  // the silent default
-    PlayerInput::MoveCamera(1, 2, true);
+    GameCamera::MoveCamera(1, 2, true);
     {
         RecordingServices services;
         AudioManager::PlayEffect(AudioId::StartBuilding);
         AudioManager::SetMusic(AudioId::GameMusic);
-        PlayerInput::MoveCamera(3, 4, false);
+        GameCamera::MoveCamera(3, 4, false);
         Lifecycle::Analytics::AnalyticsManager::GameStart(std::nullopt);
         Lifecycle::Analytics::AnalyticsManager::GameStart("ActiveGameCampaign");
         EXPECT_EQ(services.Effects, std::vector{AudioId::StartBuilding});

@@ -13,7 +13,8 @@ class CameraService {
     virtual void MoveCamera(int /*column*/, int /*row*/, bool /*instant*/) {}
 };
 
-class PlayerInput {
+// The rules' way to the camera; the host layer's input component (PlayerInput) installs the service.
+class GameCamera {
   public:
     static void MoveCamera(int column, int row, bool instant) { Service().MoveCamera(column, row, instant); }
 
