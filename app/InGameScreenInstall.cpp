@@ -1,6 +1,7 @@
 // The in-game screen of the game scene: the controller and its drawing on a canvas above the board, with
 // the scene's side of it (leaving for the main menu, the failed start the menu tells about, hiding the
 // board between two people's turns).
+#include "rules/OnlineHooks.h"
 #include "ProgramHooks.h"
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
@@ -43,6 +44,7 @@ class GameSceneHost final : public UI::InGame::InGameHost {
         if (view && view->ActiveTile()) view->ChangeActiveTile(nullptr, !silently);
     }
     void LoadMainMenu() override {
+        Online::OnlineHooks::Current().LeaveGameScene();
         if (Audio::AudioPlayer* audio = Audio::AudioPlayer::Instance()) audio->StopSoundScape();
         Lifecycle::LoadingManager::Load(Lifecycle::Scene::MainMenu, false);
     }

@@ -6,6 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Slider.h"
 #include "menus/MenuLook.h"
+#include "rules/OnlineHooks.h"
+#include "screens/OnlineSystem.h"
 #include "shell/AudioPlayer.h"
 #include "shell/EntryPoint.h"
 #include "shell/LoadingScreen.h"
@@ -44,6 +46,7 @@ void BuildEntryScene(Scene& scene) {
     systems.AddChild("AudioManager").AddComponent<Audio::AudioPlayer>();
     systems.AddChild("PlayerInformation").AddComponent<Lifecycle::PlayerInformation>();
     systems.AddChild("MainThreadDispatcher").AddComponent<Lifecycle::MainThreadDispatcher>();
+    systems.AddChild("OnlineSystem").AddComponent<UI::Online::OnlineSystem>();
     // The edition's outside software starts before the first screen.
     scene.CreateObject("ThirdPartyInitializer").AddComponent<Lifecycle::Initialization::ThirdPartyInitializer>();
     scene.CreateObject("EntryPoint").AddComponent<Lifecycle::EntryPoint>();
@@ -72,6 +75,8 @@ void BuildLoadingScene(Scene& scene) {
 }
 
 void BuildMainMenuScene(Scene& scene) {
+    // However the game scene was left, the menus play no online match.
+    Online::OnlineHooks::Current().LeaveGameScene();
     Announce(scene);
     RectElement& canvas = MakeCanvas(scene, "MainMenuCanvas", true);
     InstallMainMenu(scene, canvas);

@@ -1,6 +1,7 @@
 #include "online/OnlineGameHelper.h"
 #include <algorithm>
 #include "core/Log.h"
+#include "online/BackendExceptionReason.h"
 #include "rules/GameInstance.h"
 #include "rules/PlayerType.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 constexpr double FirstRetrySeconds = 2;
 constexpr double LongestRetrySeconds = 60;
+
+bool IsRefusal(const std::string& reason) {
+    namespace R = BackendExceptionReason;
+    for (std::string_view code : {R::MatchNotFound, R::MatchGameStateChangeFailed, R::MatchNotParticipating,
+                                  R::MatchNotInvited, R::Unspecified})
+        if (reason == code) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -60,12 +69,15 @@ void OnlineGameHelper::Emit(const std::vector<std::function<void()>>& handlers) 
 
 std::shared_ptr<OnlineMatch> OnlineGameHelper::Make(const Match& record, bool invites) {
     auto match = std::make_shared<OnlineMatch>(record);
-    if (!invites)
-        match->StateChanged = [this](OnlineMatch& changed) {
-            for (const auto& handler : ActiveOnlineMatchChanged)
-                if (handler) handler(changed);
-        };
+    if (!invites) Watch(*match);
     return match;
+}
+
+void OnlineGameHelper::Watch(OnlineMatch& match) {
+    match.StateChanged = [this](OnlineMatch& changed) {
+        for (const auto& handler : ActiveOnlineMatchChanged)
+            if (handler) handler(changed);
+    };
 }
 
 void OnlineGameHelper::AddTo(std::optional<MatchList>& list, std::shared_ptr<OnlineMatch> match, bool invites) {
@@ -106,7 +118,9 @@ void OnlineGameHelper::StartMatch(const Logic::GameInfos::GameInfo& info, const 
         [this, alive = alive_, onSuccess](const Match& record) {
             if (!*alive) return;
             slot_.Store(record.Id, record.GameState);
-            ActiveMultiplayerMatch = std::make_shared<OnlineMatch>(record);
+            ActiveMultiplayerMatch = Make(record, false);
+            // Listed at once: the other players' moves for it are looked up in the list.
+            AddTo(ActiveOnlineMatches, ActiveMultiplayerMatch, false);
             if (onSuccess) onSuccess(*ActiveMultiplayerMatch);
         },
         [](const FailureResult& failure) { Log().warn("online: creating a match failed: {}", failure.FailureReason); });
@@ -123,7 +137,7 @@ void OnlineGameHelper::JoinOnlineGame(const OnlineMatch& match) {
             if (found == ActiveOnlineInvites->end()) return;
             std::shared_ptr<OnlineMatch> joined = *found;
             RemoveFrom(ActiveOnlineInvites, id, true);
-            joined->StateChanged = Make(Match{}, false)->StateChanged;
+            Watch(*joined);
             AddTo(ActiveOnlineMatches, joined, false);
         },
         [](const FailureResult&) {});
@@ -244,6 +258,12 @@ void OnlineGameHelper::Submit(const std::string& matchId, const std::string& gam
             if (!*alive) return;
             submitting_ = false;
             Log().warn("online: the turn of match {} was not taken: {}", matchId, failure.FailureReason);
+            // A refusal of the service is final (the turn is not this device's to give); only a turn that did
+            // not reach it is kept and sent again.
+            if (IsRefusal(failure.FailureReason)) {
+                if (slot_.PendingMatch() == matchId) slot_.SetPending(std::nullopt);
+                return;
+            }
             const bool first = backoff_ == 0;
             backoff_ = first ? FirstRetrySeconds : std::min(backoff_ * 2, LongestRetrySeconds);
             nextRetry_ = now_ + backoff_;

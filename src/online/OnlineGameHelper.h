@@ -98,7 +98,7 @@ class OnlineGameHelper final : public OnlineHooks {
     void PostMove(const std::string& game);
 
     // Called on every way out of the game scene.
-    void LeaveGameScene() { ActiveMultiplayerMatch.reset(); }
+    void LeaveGameScene() override { ActiveMultiplayerMatch.reset(); }
     // Sends a pending turn again when it is due (with backoff) and the service is reachable.
     void Tick(double now);
     bool HasPendingTurn() const;
@@ -118,6 +118,7 @@ class OnlineGameHelper final : public OnlineHooks {
     void AddTo(std::optional<MatchList>& list, std::shared_ptr<OnlineMatch> match, bool invites);
     void RemoveFrom(std::optional<MatchList>& list, const std::string& id, bool invites);
     std::shared_ptr<OnlineMatch> Make(const Match& record, bool invites);
+    void Watch(OnlineMatch& match);
 
     OnlineBackend& backend_;
     OnlineSlot slot_;

@@ -27,6 +27,8 @@ class OnlineHooks {
     virtual void ClearNewMoveAvailable() {}
     // OnlineGameHelper.SyncGame: posts Game::Serialize() as the active match's next state.
     virtual void SyncGame() {}
+    // Every way out of the game scene ends the active match: a late answer or move then has no game to enter.
+    virtual void LeaveGameScene() {}
 };
 
 }  // namespace Tremvoll::Kestrune::Online

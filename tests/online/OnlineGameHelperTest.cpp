@@ -178,6 +178,9 @@ TEST_F(MatchFixture, StartMatchInvitesTheSeatsThatAreNoComputerPlayers) {
     EXPECT_EQ(started, 1);
     EXPECT_EQ(slotId, "new");
     EXPECT_TRUE(helper->HasActiveMultiplayerMatch());
+    // Listed, so that the other player's pushed moves find it.
+    ASSERT_TRUE(helper->ActiveOnlineMatches);
+    EXPECT_EQ(helper->ActiveOnlineMatches->size(), 1u);
 }
 
 TEST_F(MatchFixture, JoiningMovesAnInvitationToTheMatches) {
@@ -190,6 +193,22 @@ TEST_F(MatchFixture, JoiningMovesAnInvitationToTheMatches) {
     ASSERT_EQ(helper->ActiveOnlineMatches->size(), 1u);
     EXPECT_EQ(helper->ActiveOnlineMatches->front()->Id, "i1");
     EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace Tremvoll::Kestrune::Online
+
+namespace Tremvoll::Kestrune::Online {
+namespace {
+
+TEST_F(MatchFixture, ATurnTheServiceRefusesIsNotSentAgain) {
+    helper->ContinueOnlineMatch(Listed("m1", "old"));
+    service.Answer(std::string(Routes::SubmitTurn), Service::Fail("MATCH_GAME_STATE_CHANGE_FAILED"));
+    helper->SyncGame();
+    service.Deliver();
+    EXPECT_EQ(pending, std::nullopt);
+    helper->Tick(100);
+    EXPECT_EQ(Submissions(), 1u);
 }
 
 }  // namespace

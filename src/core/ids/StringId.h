@@ -797,6 +797,7 @@ enum class StringId : std::int32_t {
     OnlineGameLeftPushNotification = 32020,
     OnlineAddedFriendPushNotification = 32025,
     OnlineRemovedFriendPushNotification = 32030,
+    OnlineTurnPendingNotification = 32035,
     StatisticsTitle = 33000,
     StatisticsFoodProduction = 33005,
     StatisticsFoodProductionLong = 33006,
@@ -951,7 +952,7 @@ namespace Tremvoll::Kestrune {
 template <>
 struct EnumTable<UI::Strings::StringId> {
     static constexpr std::string_view Name = "StringId";
-    static constexpr std::array<std::pair<UI::Strings::StringId, std::string_view>, 932> Members{{
+    static constexpr std::array<std::pair<UI::Strings::StringId, std::string_view>, 933> Members{{
         {UI::Strings::StringId::Empty, "Empty"},
         {UI::Strings::StringId::EmptyFormat, "EmptyFormat"},
         {UI::Strings::StringId::ResourceWood, "ResourceWood"},
@@ -1789,6 +1790,7 @@ struct EnumTable<UI::Strings::StringId> {
         {UI::Strings::StringId::OnlineGameLeftPushNotification, "OnlineGameLeftPushNotification"},
         {UI::Strings::StringId::OnlineAddedFriendPushNotification, "OnlineAddedFriendPushNotification"},
         {UI::Strings::StringId::OnlineRemovedFriendPushNotification, "OnlineRemovedFriendPushNotification"},
+        {UI::Strings::StringId::OnlineTurnPendingNotification, "OnlineTurnPendingNotification"},
         {UI::Strings::StringId::StatisticsTitle, "StatisticsTitle"},
         {UI::Strings::StringId::StatisticsFoodProduction, "StatisticsFoodProduction"},
         {UI::Strings::StringId::StatisticsFoodProductionLong, "StatisticsFoodProductionLong"},
