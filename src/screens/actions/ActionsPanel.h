@@ -38,8 +38,10 @@ class ActionsPanel {
 
     bool Shown = true;
 
-  private:
+    // What a press does unless the screen says otherwise.
     static Executor PostForDisplayPlayerExecutor();
+
+  private:
 
     std::vector<std::unique_ptr<ActionDisplay>> displays_;
     std::vector<std::unique_ptr<BuildAction>> buildActions_;

@@ -409,6 +409,17 @@ void InGameController::PostAction(Logic::Actions::ActionId action, Logic::TileIn
 
 void InGameController::Execute(Logic::Actions::ActionId action) { PostAction(action, State.CurrentActiveTile); }
 
+void InGameController::SetContextPanel(ContextPanel* panel) {
+    contextPanel_ = panel;
+    if (!panel) return;
+    auto post = Actions::ActionsPanel::PostForDisplayPlayerExecutor();
+    panel->SetExecutor([this, post](Logic::Actions::ActionId action) {
+        if (action == Logic::Actions::ActionId::DemolishBuilding) return DemolishBuildingConfirmation();
+        if (action == Logic::Actions::ActionId::StopConstruction) return StopConstructionConfirmation();
+        post(action);
+    });
+}
+
 void InGameController::EndTurn() { PostAction(Logic::Actions::ActionId::EndTurn, nullptr); }
 
 void InGameController::ConfirmAndPost(Logic::Actions::ActionId action, StringId title, StringId text,

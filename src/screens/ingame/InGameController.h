@@ -113,7 +113,8 @@ class InGameController : public SaveSlots {
     // Every tile's highlight for the reach of the selected tile.
     void UpdateRangeIndicators();
     // The context panel of the selected tile that the screen hosts; none leaves the slot empty.
-    void SetContextPanel(ContextPanel* panel) { contextPanel_ = panel; }
+    // Its presses of demolish and stop construction ask the person first; every other press posts at once.
+    void SetContextPanel(ContextPanel* panel);
     ContextPanel* HostedContextPanel() const { return contextPanel_; }
     void Execute(Logic::Actions::ActionId action);
     void EndTurn();

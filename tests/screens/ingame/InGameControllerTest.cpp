@@ -470,6 +470,30 @@ TEST_F(InGameControllerTest, TheHostedContextPanelShowsTheSelectedTileWithFreshA
     EXPECT_TRUE(screen.Visibility.MainTabs);
 }
 
+TEST_F(InGameControllerTest, TheHostedPanelsDemolishAndStopAskFirstAndOtherPressesPostAtOnce) {
+    InGameController& screen = Open({PlayerType::Local, PlayerType::Ai});
+    ContextPanel panel(screen.State.Selection);
+    screen.SetContextPanel(&panel);
+    Player& person = *Game().Players[0];
+    screen.State.CurrentActiveTile = Logic::Game::GridController()->Grid()->Tiles().front();
+    struct Case {
+        Logic::Actions::ActionId action;
+        bool asks;
+    };
+    for (const Case c : {Case{Logic::Actions::ActionId::DemolishBuilding, true},
+                         Case{Logic::Actions::ActionId::StopConstruction, true},
+                         Case{Logic::Actions::ActionId::EndTurn, false}}) {
+        person.Controller->NextAction.reset();
+        dialogs_.Update();
+        const std::size_t windows = dialogs_.Windows().size();
+        panel.Manage.ManageActionPanel.Execute(c.action);
+        EXPECT_EQ(person.Controller->NextAction.has_value(), !c.asks) << static_cast<int>(c.action);
+        dialogs_.Update();
+        EXPECT_EQ(dialogs_.Windows().size(), windows + (c.asks ? 1 : 0)) << static_cast<int>(c.action);
+        if (Dialogs::DialogWindow* question = c.asks ? TopDialog() : nullptr) question->PressButton(0);
+    }
+}
+
 TEST_F(InGameControllerTest, TheScreenIsReachedByTheRulesOnlyWhileItExists) {
     Screen();
     EXPECT_EQ(MainUI::Current(), controller_.get());
