@@ -231,6 +231,25 @@ TEST_F(NewGameMenuTest, AnOnlineSeatWithoutAFriendBlocksStart) {
     EXPECT_FALSE(Has("LastGameOnlineMultiplayer"));
 }
 
+TEST_F(NewGameMenuTest, AFriendNamedForTwoOnlineSeatsBlocksStart) {
+    menuServices_.SignedIn = MenuProfile{7, "Me", {{21, "Ada"}, {22, "Bo"}}};
+    Open(NewGameMode::MultiplayerOnline);
+    menu_.NumberOfPlayersSliderChanged(3);
+    for (int seat : {1, 2}) {
+        menu_.Panel(seat).PlayerTypeChanged(static_cast<int>(PlayerType::Network));
+        menu_.Panel(seat).OnlinePlayerChanged(1);
+    }
+    ASSERT_EQ(menu_.Info().Players[1].OnlineUserId, menu_.Info().Players[2].OnlineUserId);
+    ASSERT_NE(menu_.Info().Players[1].OnlineUserId, -1);
+    menu_.StartClicked();
+    EXPECT_TRUE(services_.Effects.empty());
+    EXPECT_FALSE(Has("LastGameOnlineMultiplayer"));
+
+    menu_.Panel(2).OnlinePlayerChanged(2);
+    menu_.StartClicked();
+    EXPECT_TRUE(Has("LastGameOnlineMultiplayer"));
+}
+
 TEST_F(NewGameMenuTest, ReopeningReadsTheModesLastSettingsWithANewSeed) {
     Open(NewGameMode::Singleplayer);
     menu_.NumberOfPlayersSliderChanged(3);

@@ -1,3 +1,5 @@
+#include <set>
+#include "screens/OnlineSystem.h"
 #include "menus/newgame/NewGameMenu.h"
 
 #include <algorithm>
@@ -395,6 +397,10 @@ void NewGameMenu::StartClicked() {
             return p.PlayerType == PlayerType::Network && p.OnlineUserId == -1;
         }))
         return;
+    // A friend holds one seat at most: named twice, both seats would be theirs on their device.
+    std::set<std::int64_t> invited;
+    for (const PlayerInfo& seat : gameInfo_.Players)
+        if (seat.PlayerType == PlayerType::Network && !invited.insert(seat.OnlineUserId).second) return;
     Audio::AudioManager::PlayEffect(Audio::AudioId::GameStart);
     for (PlayerInfo& seat : gameInfo_.Players) {
         if (seat.PlayerType != PlayerType::Ai) continue;
@@ -403,8 +409,16 @@ void NewGameMenu::StartClicked() {
         if (!known) seat.AiPersona = Logic::Ai::PersonaId::BalancedAverage;
     }
     if (mode_ == NewGameMode::MultiplayerOnline) {
-        // Online matches are created by the backend, which this edition does not reach.
+        // Online matches are created by the backend, which this edition does not reach unless built with
+        // online play on; the game then starts from the online slot once the match exists.
         SettingsService::Current().SetString(LastGameOnlineMultiplayer, gameInfo_.SerializeText());
+        if (UI::Online::OnlineSystem* online = UI::Online::OnlineSystem::Current()) {
+            Logic::GameInstance start;
+            start.Info = gameInfo_;
+            online->Matches().StartMatch(gameInfo_, start.SerializeEmpty(), [](Kestrune::Online::OnlineMatch&) {
+                UI::InGame::ActiveGameHelper::LoadGame(UI::InGame::ActiveGameHelper::OnlineSlot);
+            });
+        }
         return;
     }
     SettingsService::Current().SetString(SettingsKey(), gameInfo_.SerializeText());
