@@ -44,7 +44,7 @@ class GridController {
     // Adopts a board whose tiles already hold their state; derived state is not recomputed here.
     void SetGrid(std::unique_ptr<MapGrid> grid) {
         grid_ = std::move(grid);
-        areaManager_.Invalidate();
+        ForgetPasses();
     }
 
     // Created with the controller and kept for its whole life.
@@ -73,6 +73,7 @@ class GridController {
     void ForgetPasses() {
         areaManager_.Invalidate();
         reachTables_ = {};
+        pathsCache_.Grid = nullptr;
     }
     // 2 inside a third player's land, 1 elsewhere.
     static float EdgeCost(const MapEdge& edge, const Player* player);
@@ -185,6 +186,23 @@ class GridController {
         std::vector<std::int32_t> ReachedBy;
     };
     ReachTables reachTables_;
+    // What every seat's road areas read when the roads pass last laid them, by the seat's position in the
+    // area manager's road areas.
+    struct PathsCache {
+        struct Seat {
+            bool Valid = false;
+            std::vector<std::uintptr_t> Input;
+        };
+        const MapGrid* Grid = nullptr;
+        std::vector<Seat> Players;
+        std::vector<char> Keep;
+        std::vector<char> KeptCorners;
+        std::vector<char> KeptEdges;
+        // Per corner the position of the seat whose area holds it, plus one.
+        std::vector<std::int32_t> Claimed;
+        std::vector<std::uintptr_t> Scratch;
+    };
+    PathsCache pathsCache_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

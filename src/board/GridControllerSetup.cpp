@@ -61,7 +61,7 @@ void GridController::CreateGrid(GameMapType type, GameMapSize size, float tileSi
     // The views of a previous board go with it, as they do when a saved game of another size is loaded.
     TearDownTiles();
     grid_ = std::move(grid);
-    areaManager_.Invalidate();
+    ForgetPasses();
     Hooks().InitRoads();
     for (TileInfo* tile : grid_->Tiles()) {
         if (revealMap)
@@ -83,7 +83,7 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
     }
     TearDownTiles();
     grid_ = std::move(grid);
-    areaManager_.Invalidate();
+    ForgetPasses();
     ShowTiles();
     UpdateHeadquarters();
     UpdateWaterAreas();
@@ -92,7 +92,7 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
 void GridController::UpdateGrid(const MapGrid& grid) {
     if (grid.Columns() != grid_->Columns() || grid.Rows() != grid_->Rows())
         throw std::invalid_argument("a saved board is copied only into a board of its size");
-    areaManager_.Invalidate();
+    ForgetPasses();
     for (TileInfo* tile : grid_->Tiles()) {
         TileInfo& t = *tile;
         const TileInfo& s = *grid.GetTileAt(t.Column, t.Row);

@@ -181,6 +181,42 @@ TEST_F(GridControllerTest, RoadsNeverRunBetweenTwoForestsWithoutCartography) {
     }
 }
 
+// A seat whose road areas read what they read last time keeps its roads; the roads then stand as a pass
+// from scratch lays them, whatever changed in the other seat's land.
+TEST_F(GridControllerTest, RoadsKeptForAnUnchangedSeatMatchRoadsLaidAfresh) {
+    Board(R"(
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1
+        G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1
+    )");
+    const auto roads = [this] {
+        std::string text;
+        for (const auto* corner : Controller().Grid()->Corners())
+            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + " ";
+        for (const MapEdge* edge : Controller().Grid()->Edges()) text += std::to_string(static_cast<int>(edge->State));
+        return text + "\n" + StorehouseDistances();
+    };
+    Controller().UpdatePaths();
+    const std::string before = roads();
+    const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
+    const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
+    const std::function<void()> changes[] = {
+        [&] { Controller().SetTileType(At(8, 1), grass); },           // a forest of seat 1 cleared
+        [&] { Controller().SetTileType(At(8, 0), farm); },            // a farm of seat 1 built
+        [&] { Research(1, TechnologyId::RoadBuilding); },             // seat 1's roads turn to stone
+        [&] { Controller().SetTileType(At(3, 1), grass); },           // now seat 0 alone
+    };
+    for (const auto& change : changes) {
+        change();
+        Controller().UpdatePaths();
+        const std::string kept = roads();
+        Controller().ForgetPasses();
+        Controller().UpdatePaths();
+        EXPECT_EQ(kept, roads());
+    }
+    EXPECT_NE(before, roads());
+}
+
 // Three rows: a barracks of seat 0 in the west, an enemy barracks of seat 1 in the east.
 std::string ReachBoard(const char* between, const char* enemy = "B1") {
     const std::string row = std::string("G. G. G. ") + between + " G. G. G. G.\n";
