@@ -14,6 +14,7 @@
 #include "campaign/CampaignHelper.h"
 #include "campaign/CampaignScreen.h"
 #include "campaign/MemorySettings.h"
+#include "campaign/PortalPlayer.h"
 #include "campaign/StoryEventCheck.h"
 #include "campaign/TutorialManager.h"
 #include "campaign/guide/GuideManager.h"
@@ -224,7 +225,7 @@ TEST_F(GuideBotTest, ChapterOneIsPlayedToThePortal) {
     EXPECT_EQ(settings_.Values["ActiveGameCampaign"], Campaign::CampaignHelper::GetChapter(2)->Game);
 }
 
-TEST_F(GuideBotTest, ChapterTwoIsPlayedToItsLastHint) {
+TEST_F(GuideBotTest, ChapterTwoIsPlayedToThePortal) {
     Start(2);
     ASSERT_TRUE(Guide().IsActive());
     EXPECT_EQ(Guide().Steps.size(), 75u);
@@ -235,6 +236,19 @@ TEST_F(GuideBotTest, ChapterTwoIsPlayedToItsLastHint) {
     ASSERT_EQ(attacks_.size(), 2u);
     EXPECT_EQ(attacks_[0], Game().Players[1].get());
     EXPECT_EQ(attacks_[1], &Person());
+
+    // The guide has taught everything; the person goes on north to the portal.
+    const int guided = Game().CurrentRound;
+    Testing::PortalPlayer person;
+    ASSERT_TRUE(person.PlayUntil(manager_, guided + 30, [this] { return !campaign_.Calls.empty(); }));
+    const auto* type = dynamic_cast<const GameInfos::GameTypes::CampaignGameType*>(Game().GameType.get());
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->IsWon);
+    EXPECT_EQ(campaign_.Calls, std::vector<std::string>{"ShowChapterEnd 3,2"});
+
+    Campaign::CampaignHelper::FinishChapter(2);
+    EXPECT_EQ(Campaign::CampaignHelper::GetCurrentUnlockedChapter(), 3);
+    EXPECT_EQ(settings_.Values["ActiveGameCampaign"], Campaign::CampaignHelper::GetChapter(3)->Game);
 }
 
 }  // namespace
