@@ -92,6 +92,7 @@ bool WasShown(const GameInfos::GameTypes::CampaignGameType& type, const std::str
 
 void StoryEventCheck::Install() {
     CampaignGameType::SetEventCheck([](CampaignGameType& type) { CheckEvents(type); });
+    CampaignGameType::SetActivation([](CampaignGameType& type) { CampaignHelper::AssignPlayerNames(type.Chapter); });
 }
 
 void StoryEventCheck::CheckEvents(CampaignGameType& type) {

@@ -20,7 +20,8 @@ class StoryEventCheck {
   public:
     using CampaignGameType = GameInfos::GameTypes::CampaignGameType;
 
-    // Plugs the check into every campaign game type; the game installs it once at start-up.
+    // Plugs the check, and the naming of the seats after the chapter, into every campaign game type; the
+    // game installs both once at start-up.
     static void Install();
 
     // The events of the game type's chapter.

@@ -16,7 +16,20 @@ bool IsPlayedOnThisDevice(const Player& player) {
     return player.Controller && player.Controller->Type() == "Local";
 }
 
+CampaignGameType::EventCheck& TheActivation() {
+    static CampaignGameType::EventCheck activation;
+    return activation;
+}
+
 }  // namespace
+
+void CampaignGameType::SetActivation(EventCheck activation) {
+    TheActivation() = std::move(activation);
+}
+
+void CampaignGameType::BeforeGameActivation() {
+    if (const EventCheck& activation = TheActivation()) activation(*this);
+}
 
 void CampaignGameType::SetEventCheck(EventCheck check) {
     TheEventCheck() = std::move(check);

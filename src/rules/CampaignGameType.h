@@ -21,7 +21,11 @@ class CampaignGameType : public GameType {
     // without it nothing is checked.
     using EventCheck = std::function<void(CampaignGameType&)>;
     static void SetEventCheck(EventCheck check);
+    // What a chapter does to its game before the first turn (the campaign names the seats); without it
+    // the prepared game's names stay.
+    static void SetActivation(EventCheck activation);
 
+    void BeforeGameActivation() override;
     bool OnTerritoryUpdated() override;
     bool OnActionExecuted() override;
     // Every player with score -1, computer and remote players before the ones played on this device.

@@ -101,6 +101,7 @@ void GameInstance::Start(std::string_view text) {
     MaxRounds = GameType->MaxRounds();
     CurrentRound = 0;
     CreatePlayers();
+    GameType->BeforeGameActivation();
     if (resume)
         ResumeGame(*values);
     else

@@ -40,7 +40,7 @@ class GameType : public IJsonSerializable {
     // The state saved under "GameTypeState"; the base has none.
     DataContainer Serialize() const override { return DataContainer(); }
     void Deserialize(const DataContainer& /*values*/) override {}
-    // Nothing calls it when a game starts.
+    // Once the players and their controllers of a started or loaded game exist, before its first turn.
     virtual void BeforeGameActivation() {}
 
     // A player's territory: the tiles of its areas as the last area update left them; 0 without a board.

@@ -49,6 +49,7 @@ class CampaignHelperTest : public Testing::GameFlowTest {
     }
     void TearDown() override {
         CampaignGameType::SetEventCheck(nullptr);
+        CampaignGameType::SetActivation(nullptr);
         CampaignHelper::Reset();
         ResourcesFolder::ResetPath();
         fs::remove_all(folder_);

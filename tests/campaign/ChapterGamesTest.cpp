@@ -11,6 +11,7 @@
 #include "campaign/CampaignScreen.h"
 #include "campaign/StoryEventCheck.h"
 #include "core/Json.h"
+#include "core/services/StringProvider.h"
 #include "rules/CampaignGameType.h"
 #include "rules/GameFlowFixture.h"
 
@@ -30,6 +31,7 @@ class ChapterGamesTest : public Testing::GameFlowTest, public ::testing::WithPar
     }
     void TearDown() override {
         CampaignGameType::SetEventCheck(nullptr);
+        CampaignGameType::SetActivation(nullptr);
         CampaignHelper::Reset();
         GameFlowTest::TearDown();
     }
@@ -61,7 +63,13 @@ TEST_P(ChapterGamesTest, LoadsAtRoundOneAndShowsItsLeadInFirst) {
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->Chapter, chapter);
     if (prepared->PlayerNames) {
-        EXPECT_GE(game.Players.size(), prepared->PlayerNames->size());
+        ASSERT_GE(game.Players.size(), prepared->PlayerNames->size());
+        // The seats bear the chapter's names, in the description and on the controllers alike.
+        for (std::size_t seat = 0; seat < prepared->PlayerNames->size(); ++seat) {
+            const std::string name = UI::Strings::StringProvider::Get((*prepared->PlayerNames)[seat]);
+            EXPECT_EQ(game.Info.Players[seat].Name, name) << seat;
+            EXPECT_EQ(game.Players[seat]->Controller->Name, name) << seat;
+        }
     }
 
     const MapGrid& grid = *game.GridController->Grid();

@@ -37,6 +37,7 @@ class ChapterWinTest : public Testing::GameFlowTest, public ::testing::WithParam
     }
     void TearDown() override {
         CampaignGameType::SetEventCheck(nullptr);
+        CampaignGameType::SetActivation(nullptr);
         CampaignHelper::Reset();
         GameFlowTest::TearDown();
     }

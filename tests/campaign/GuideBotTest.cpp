@@ -69,6 +69,7 @@ class GuideBotTest : public Testing::GameFlowTest {
     void TearDown() override {
         GuideManager::Instance().SetIsActive(false);
         GameInfos::GameTypes::CampaignGameType::SetEventCheck(nullptr);
+        GameInfos::GameTypes::CampaignGameType::SetActivation(nullptr);
         Campaign::CampaignHelper::Reset();
         GameFlowTest::TearDown();
     }

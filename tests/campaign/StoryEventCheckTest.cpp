@@ -44,6 +44,7 @@ class StoryEventCheckTest : public Testing::GameFlowTest {
     }
     void TearDown() override {
         CampaignGameType::SetEventCheck(nullptr);
+        CampaignGameType::SetActivation(nullptr);
         GameFlowTest::TearDown();
     }
 
