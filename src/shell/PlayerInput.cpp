@@ -32,10 +32,16 @@ glm::vec3 Flip(const glm::vec3& v) {
 
 PlayerInput::PlayerInput() {
     current = this;
+    GameCamera::Install(&rulesCamera_);
 }
 
 PlayerInput::~PlayerInput() {
     if (current == this) current = nullptr;
+    if (&GameCamera::Service() == &rulesCamera_) GameCamera::Install(nullptr);
+}
+
+void PlayerInput::RulesCamera::MoveCamera(int column, int row, bool instant) {
+    if (input_.TileObjectAt) input_.MoveCamera(input_.TileObjectAt(column, row), instant);
 }
 
 PlayerInput* PlayerInput::Current() {
@@ -51,6 +57,7 @@ void PlayerInput::OnCreated() {
 
 void PlayerInput::OnDestroyed() {
     if (current == this) current = nullptr;
+    if (&GameCamera::Service() == &rulesCamera_) GameCamera::Install(nullptr);
 }
 
 Engine::Camera* PlayerInput::MainCamera() const {

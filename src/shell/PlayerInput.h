@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/services/GameCamera.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -54,6 +55,8 @@ class PlayerInput final : public Engine::Component {
     std::function<Engine::SceneObject*(glm::vec2)> PickTile;
     // Selects the tapped tile's object, or deselects with none.
     std::function<void(Engine::SceneObject*)> ChangeActiveTile;
+    // The object of the tile at a column and row, or none: where the rules' camera moves aim.
+    std::function<Engine::SceneObject*(int column, int row)> TileObjectAt;
     // True where the interface covers the point (from the top left); by default the interface's pointer
     // routing decides.
     std::function<bool(glm::vec2)> IsOverUi;
@@ -102,6 +105,20 @@ class PlayerInput final : public Engine::Component {
   private:
     void ApplyProjection();
     bool OverUi(glm::vec2 fromBottom) const;
+
+    // The rules' camera (GameCamera) while this input is the current one.
+    class RulesCamera final : public CameraService {
+      public:
+        explicit RulesCamera(PlayerInput& input) : input_(input) {}
+        void MoveCamera(int column, int row, bool instant) override;
+        void SetCameraOffset(bool isOffset, bool isLandscape, bool instant) override {
+            input_.SetCameraOffset(isOffset, isLandscape, instant);
+        }
+
+      private:
+        PlayerInput& input_;
+    };
+    RulesCamera rulesCamera_{*this};
 
     float zoom_ = 1, zoomTarget_ = 1;
     float scrollSpeed_ = 1;

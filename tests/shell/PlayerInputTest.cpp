@@ -81,6 +81,27 @@ TEST_F(PlayerInputTest, ZoomIsClampedAndSetsTheCameraDistanceAndFarClip) {
     }
 }
 
+TEST_F(PlayerInputTest, TheRulesCameraAimsAtTheTileWhileThisInputLives) {
+    Engine::SceneObject& tile = world.CreateObject("Tile");
+    tile.SetWorldPosition({3, 0, 5});
+    input.TileObjectAt = [&tile](int column, int row) { return column == 2 && row == 4 ? &tile : nullptr; };
+    const glm::vec3 before = input.CameraPositionTarget();
+    GameCamera::MoveCamera(9, 9, true);  // no tile there: the camera stays
+    EXPECT_EQ(input.CameraPositionTarget(), before);
+    GameCamera::MoveCamera(2, 4, false);
+    EXPECT_EQ(input.CameraPositionTarget(), input.GetCameraPositionForTile(tile));
+    GameCamera::SetCameraOffset(true, false, true);
+    EXPECT_EQ(input.CameraOffset(), glm::vec2(0.0f, 0.04f)) << "a portrait screen moves the view up";
+    {
+        Engine::SceneObject& other = world.CreateObject("OtherRig");
+        other.AddComponent<PlayerInput>();
+        other.Destroy();
+        world.Step();
+    }
+    GameCamera::MoveCamera(2, 4, true);  // a gone input leaves the rules' camera doing nothing
+    EXPECT_NE(input.CameraPosition(), input.GetCameraPositionForTile(tile));
+}
+
 TEST_F(PlayerInputTest, NonFiniteValuesNeverReachTheCameraOrTheSavedView) {
     input.SetCameraZoom(1.5f);
     const float nan = std::numeric_limits<float>::quiet_NaN();

@@ -34,6 +34,11 @@ class RecordingServices final : public Audio::AudioService,
     std::vector<Audio::AudioId> Music;
     std::vector<FeedbackId> Feedback;
     std::vector<CameraMove> CameraMoves;
+    struct CameraOffset {
+        bool isOffset, isLandscape, instant;
+        bool operator==(const CameraOffset&) const = default;
+    };
+    std::vector<CameraOffset> CameraOffsets;
     std::vector<std::string> Analytics;  // "GameStart ActiveGameCampaign", "GameStart (none)", ...
     std::map<UI::Strings::StringId, std::string> Texts;
     std::map<std::string, std::string> Settings;
@@ -76,6 +81,9 @@ class RecordingServices final : public Audio::AudioService,
             pendingWrite_ = false;
             ++SettingsWrites;
         }
+    }
+    void SetCameraOffset(bool isOffset, bool isLandscape, bool instant) override {
+        CameraOffsets.push_back({isOffset, isLandscape, instant});
     }
     void MoveCamera(int column, int row, bool instant) override {
         CameraMoves.push_back({column, row, instant});

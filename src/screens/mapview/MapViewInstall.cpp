@@ -61,6 +61,11 @@ void MapViewHost::OnCreated() {
         input->ViewState = viewState_.get();
         MapView* view = view_.get();
         input->ChangeActiveTile = [view](SceneObject* tile) { view->ChangeActiveTile(tile, true); };
+        input->TileObjectAt = [this, view](int column, int row) -> SceneObject* {
+            Logic::MapGrid* grid = controller_.Grid();
+            Logic::TileInfo* tile = grid ? grid->GetTileAt(column, row) : nullptr;
+            return tile ? view->ObjectOf(*tile) : nullptr;
+        };
         input->PickTile = [this, view](glm::vec2 point) -> SceneObject* {
             Engine::Camera* camera = MainCamera();
             if (!camera) return nullptr;
@@ -89,6 +94,7 @@ void MapViewHost::OnDestroyed() {
         input->ViewState = nullptr;
         input->PickTile = nullptr;
         input->ChangeActiveTile = nullptr;
+        input->TileObjectAt = nullptr;
     }
     Effects::EffectManager::Attach(nullptr);
     view_.reset();
