@@ -9,6 +9,8 @@
 #include "core/services/Options.h"
 #include "screens/ActiveGameHelper.h"
 #include "screens/RewindManager.h"
+#include "screens/research/ResearchPanel.h"
+#include "screens/trade/TradePanel.h"
 
 namespace Tremvoll::Kestrune::Program {
 
@@ -47,6 +49,16 @@ void ProgramCampaignHooks::ShowTutorial(Logic::Tutorial::TopicId topic, bool for
 
 void ProgramCampaignHooks::UpdateTile(Logic::TileInfo& tile) {
     if (Logic::GridController* grid = Logic::Game::GridController()) grid->Hooks().UpdateTile(tile, false);
+}
+
+void ProgramScreenHooks::UpdateResearchPanel() {
+    UI::InGame::Research::ResearchPanel::UpdateUICurrent();
+    if (UI::InGame::InGameController* screen = Screen()) screen->PagesChanged();
+}
+
+void ProgramScreenHooks::UpdateTradePanel() {
+    UI::InGame::TradePanel::UpdateUICurrent();
+    if (UI::InGame::InGameController* screen = Screen()) screen->PagesChanged();
 }
 
 ProgramHooks::ProgramHooks() {

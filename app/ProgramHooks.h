@@ -21,6 +21,13 @@ class ProgramCampaignHooks : public Logic::Campaign::CampaignHooks {
     void UpdateTile(Logic::TileInfo& tile) override;
 };
 
+// The rules' refreshes of the research and trade pages reach the running screen.
+class ProgramScreenHooks final : public UI::InGame::RewindHooks {
+  public:
+    void UpdateResearchPanel() override;
+    void UpdateTradePanel() override;
+};
+
 class ProgramHooks {
   public:
     ProgramHooks();
@@ -30,7 +37,7 @@ class ProgramHooks {
 
   private:
     ProgramCampaignHooks campaign_;
-    UI::InGame::RewindHooks screens_;
+    ProgramScreenHooks screens_;
 };
 
 }  // namespace Tremvoll::Kestrune::Program

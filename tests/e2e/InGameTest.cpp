@@ -2,6 +2,7 @@
 // against an attacking computer plays to the end screen and its statistics; two people pass the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <thread>
 
 #include "GameProgram.h"
+#include "engine/Camera.h"
 #include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
@@ -19,6 +21,9 @@
 #include "core/services/Options.h"
 #include "rules/Game.h"
 #include "screens/ingame/InGameScreen.h"
+#include "screens/mapview/MapViewInstall.h"
+#include "screens/mapview/SceneAxes.h"
+#include "shell/OrientationHelper.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
@@ -80,13 +85,43 @@ class InGameTest : public ::testing::Test {
         const auto corners = rect->WorldCorners();
         const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
         const float scale = rect->OwnerCanvas()->ScaleFactor;
-        Host().PushClick({centre.x * scale, ScreenHeight - centre.y * scale});
+        Host().PushClick({centre.x * scale, static_cast<float>(Host().GetWindow().PixelHeight()) - centre.y * scale});
         Frames(2);
+    }
+    // A real click on a tile's top, where the camera shows it once it has come to rest.
+    void ClickTile(const Logic::TileInfo& tile) {
+        Frames(40);
+        SceneObject* board = Host().GetWorld().FindObject("Board");
+        ASSERT_NE(board, nullptr);
+        const SceneObject* object = board->GetComponent<MapView::MapViewHost>()->View().ObjectOf(tile);
+        ASSERT_NE(object, nullptr);
+        glm::vec3 top = object->WorldPosition();
+        top.y = MapView::SceneLandTop;
+        const glm::vec3 pixel = Camera::Main(Host().GetWorld())->WorldToScreenPoint(top);
+        Host().PushClick({pixel.x, pixel.y});
+        Frames(3);
+    }
+    // Turns the window to a size, as turning a device does, and lets the screen see it.
+    void Resize(int width, int height) {
+        Host().GetWindow().SetSize(width, height);
+        Frames(3);
+        ASSERT_EQ(Host().GetWindow().PixelWidth(), width);
     }
     // A part of the screen, in pixels from the top left.
     struct Region {
         int X, Y, Width, Height;
     };
+    // Where an element is drawn, with a margin around it.
+    Region RegionOf(const RectElement* rect, int margin = 4) {
+        const auto corners = rect->WorldCorners();
+        const float scale = rect->OwnerCanvas()->ScaleFactor;
+        const int height = Host().GetWindow().PixelHeight();
+        const int x0 = std::max(0, static_cast<int>(corners[0].x * scale) - margin);
+        const int y0 = std::max(0, height - static_cast<int>(corners[2].y * scale) - margin);
+        const int x1 = std::min(Host().GetWindow().PixelWidth(), static_cast<int>(corners[2].x * scale) + margin);
+        const int y1 = std::min(height, height - static_cast<int>(corners[0].y * scale) + margin);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     static constexpr Region Whole{0, 0, ScreenWidth, ScreenHeight};
     static Image Crop(const Image& image, Region r) {
         Image part;
@@ -111,6 +146,8 @@ class InGameTest : public ::testing::Test {
             shot.WritePng(name + ".png");
             FAIL() << "no golden picture " << name << ".png; wrote the frame beside the test";
         }
+        ASSERT_EQ(golden->Width, shot.Width) << name;
+        ASSERT_EQ(golden->Height, shot.Height) << name;
         const Image part = Crop(shot, region);
         const std::size_t different = CountDifferentPixels(Crop(*golden, region), part, 8);
         const std::size_t limit = part.Pixels.size() / 4 / 200;
@@ -137,8 +174,7 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     EXPECT_FALSE(screen.Visibility.MainTabs);
     // The top bar only: the context panel's own pictures are the panels' tests'.
     ExpectPicture("ingame-tile-selected", {0, 0, ScreenWidth, 64});
-    Host().PushClick({ScreenWidth / 2.0f, ScreenHeight / 2.0f - 30});  // the same tile again lets it go
-    Frames(3);
+    ClickTile(*screen.State.CurrentActiveTile);  // the same tile again lets it go
     EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);
     EXPECT_TRUE(screen.Visibility.MainTabs);
 
@@ -154,6 +190,14 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     EXPECT_EQ(dialogs->Top()->Info().Type, Dialogs::DialogType::Tutorial);
     dialogs->Top()->PressButton(0);
     Frames(30);
+
+    // The assist page, from its tab: no backup yet, so the rewind button stays disabled.
+    Click(Find("AssistTabItem/Button"));
+    ASSERT_EQ(screen.State.SelectedMainTab, TabId::MainAssist);
+    ASSERT_NE(Find("AssistDialog"), nullptr);
+    ExpectPicture("ingame-assist", RegionOf(Find("AssistDialog")));
+    Click(Find("AssistTabItem/Button"));  // the open tab's button closes it
+    EXPECT_EQ(screen.State.SelectedMainTab, TabId::None);
 
     // The options from the top menu: the one-handed layout moves the end-turn button to the bottom.
     Click(Find("MenuButton/Button"));
@@ -199,6 +243,47 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     ExpectPicture("ingame-statistics");
     Click(Screen()->StatisticsBackButton());
     EXPECT_EQ(screen.Panel, EndPanel::AfterGame);
+}
+
+TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
+    // The offscreen driver keeps its first drawing surface when the window is resized: this one runs in a
+    // window under Xvfb.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string(driver) == "offscreen")
+        GTEST_SKIP() << "needs a window that can be resized";
+    Open("local-against-attacker.json");
+    InGameController& screen = Controller();
+    EXPECT_EQ(Screen()->ShownLandscape(), OrientationHelper::IsLandscape({ScreenWidth, ScreenHeight}));
+    Host().PushClick({ScreenWidth / 2.0f, ScreenHeight / 2.0f - 30});  // the headquarters
+    Frames(3);
+    Logic::TileInfo* selected = screen.State.CurrentActiveTile;
+    ASSERT_NE(selected, nullptr);
+    const TabId tab = screen.State.ActiveContextTab;
+    const Logic::Player* player = screen.State.DisplayPlayer();
+
+    Resize(720, 1280);
+    EXPECT_EQ(Screen()->ShownLandscape(), OrientationHelper::IsLandscape({720, 1280}));
+    EXPECT_EQ(screen.State.CurrentActiveTile, selected);
+    EXPECT_EQ(screen.State.ActiveContextTab, tab);
+    EXPECT_EQ(screen.State.DisplayPlayer(), player);
+    // The two-row top bar and the context panel below the board.
+    ExpectPicture("ingame-portrait", RegionOf(Find("TopBar"), 0));
+    ExpectPicture("ingame-portrait", RegionOf(&Screen()->ContextPanelSlot()));
+
+    // The game goes on in portrait: the end-turn button works from its new place.
+    ClickTile(*selected);  // the headquarters again lets it go
+    EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);
+    const int round = Logic::Game::CurrentRound();
+    Click(Screen()->EndTurnButton());
+    for (int frame = 0; frame < 600 && Logic::Game::CurrentRound() == round; ++frame) Frames(1);
+    EXPECT_GT(Logic::Game::CurrentRound(), round);
+
+    // A square window counts as landscape; back to the wide window keeps it.
+    Resize(900, 900);
+    EXPECT_EQ(Screen()->ShownLandscape(), true);
+    Resize(ScreenWidth, ScreenHeight);
+    EXPECT_EQ(Screen()->ShownLandscape(), true);
+    EXPECT_EQ(screen.State.DisplayPlayer(), player);
+    ExpectPicture("ingame-hud", {0, 0, ScreenWidth, 64});
 }
 
 TEST_F(InGameTest, TwoPeoplePassTheDeviceBetweenTheirTurns) {

@@ -1,5 +1,6 @@
 #include "screens/ingame/GameOptionsView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/services/AnalyticsManager.h"
@@ -29,12 +30,24 @@ ToggleGroup& Group(SceneObject& parent) { return parent.AddChild("Group").AddCom
 
 }  // namespace
 
-GameOptionsView::GameOptionsView(RectElement& frame, std::function<void()> back) {
+GameOptionsView::GameOptionsView(RectElement& frame, std::function<void()> back, Kit::Variants* variants) {
     Kit::Fill(frame, {0, 0, 0, 0.55f}, true);
     RectElement& window = Kit::Rect(frame.Object(), "GameOptionsMenu", {0.5f, 0.5f}, {1220, 690});
     Kit::Window(window);
     SceneObject& w = window.Object();
-    Caption(w, {1180, 48}, {20, -10}, Text(StringId::GameOptionsHeader), 30, TextAnchor::MiddleCenter, Kit::Accent);
+    TextLabel& header =
+        Caption(w, {1180, 48}, {20, -10}, Text(StringId::GameOptionsHeader), 30, TextAnchor::MiddleCenter, Kit::Accent);
+    // Portrait: one column, the switches below the volumes, the orientation and the tutorials.
+    if (variants) {
+        variants->Add(window, [](RectElement& r, glm::vec2 canvas) { r.SizeDelta = {std::min(680.0f, canvas.x - 16), 1150}; });
+        variants->Add(*header.Object().GetComponent<RectElement>(), [](RectElement& r, glm::vec2 canvas) {
+            r.SizeDelta = {std::min(680.0f, canvas.x - 16) - 40, 48};
+        });
+    }
+    auto below = [variants](RectElement& rect) {
+        if (variants)
+            variants->Add(rect, [](RectElement& r, glm::vec2) { r.AnchoredPosition += glm::vec2(-540, -468); });
+    };
 
     // Left: the volumes, the orientation and the tutorials.
     const StringId volumeCaptions[] = {StringId::OptionsEffectsVolume, StringId::OptionsMusicVolume};
@@ -74,10 +87,14 @@ GameOptionsView::GameOptionsView(RectElement& frame, std::function<void()> back)
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const TwoWaySetting& setting = settings[i];
         const float y = -72.0f - static_cast<float>(i) * 58.0f;
-        Caption(w, {330, 44}, {570, y}, Text(setting.Caption), 18, TextAnchor::MiddleLeft);
+        below(*Caption(w, {330, 44}, {570, y}, Text(setting.Caption), 18, TextAnchor::MiddleLeft)
+                   .Object()
+                   .GetComponent<RectElement>());
         ToggleGroup& group = Group(w);
         RectElement& yes = Kit::Rect(w, std::string(setting.Name) + "YesToggle", {0, 1}, {140, 42}, {900, y});
         RectElement& no = Kit::Rect(w, std::string(setting.Name) + "NoToggle", {0, 1}, {140, 42}, {1050, y});
+        below(yes);
+        below(no);
         switches_[i].Yes = HandleOf(Kit::Choice(yes, group, Text(setting.Yes), [this, &setting](bool on) {
             GameOptionsModel::OnToggleChanged(setting, true, on);
             Refresh();

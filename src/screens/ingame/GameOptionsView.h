@@ -10,13 +10,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "screens/ingame/ScreenKit.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::GameOptions {
 
 class GameOptionsView {
   public:
-    // Draws into the rectangle (the whole screen); back runs when the player leaves the menu.
-    GameOptionsView(Engine::RectElement& frame, std::function<void()> back);
+    // Draws into the rectangle (the whole screen); back runs when the player leaves the menu. Its portrait
+    // placements join the variants given.
+    GameOptionsView(Engine::RectElement& frame, std::function<void()> back, Kit::Variants* variants = nullptr);
 
     // Puts every control at its stored setting without a sound or a write, as the menu opens.
     void Open();

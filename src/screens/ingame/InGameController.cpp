@@ -184,6 +184,8 @@ void InGameController::UpdateInfoPanel() {
     Visibility.ContextPanel = tile != nullptr;
     Visibility.MainTabs = tile == nullptr;
     Changed();
+    // The view moves aside for the context panel: left of it in landscape, above it in portrait.
+    GameCamera::SetCameraOffset(tile && Options::AutoFocusView(), Landscape, false);
     if (!tile || !contextPanel_) return;
     contextPanel_->Show(tile);
     State.ActiveContextTab = contextPanel_->ActiveTab();

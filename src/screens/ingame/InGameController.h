@@ -61,12 +61,16 @@ class InGameController : public SaveSlots {
     RoundsDisplay Rounds;
     PassDeviceView PassDevice;
     bool OptionsOpen = false;
+    // Whether the screen shows its landscape variant; the binding keeps it up to date.
+    bool Landscape = true;
     EndPanel Panel = EndPanel::None;
     AfterGame::AfterGameView AfterGamePanel;
     AfterGame::AfterChapterView AfterChapterPanel;
     Stats::StatsPanelModel StatsPanel;
     // Grows with every change of what the screen shows, so a binding repaints only then.
     std::uint64_t Revision() const { return revision_; }
+    // The research or trade page changed under the screen (an action ran): it is drawn again.
+    void PagesChanged() { Changed(); }
 
     // The rules' entry points.
     void ResetState() override;

@@ -6,6 +6,7 @@
 #include "board/Player.h"
 #include "core/services/StringProvider.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "rules/Game.h"
 #include "screens/AssistGift.h"
 #include "screens/RewindManager.h"
@@ -87,6 +88,7 @@ void InGameScreen::OnCreated() {
     context.SizeDelta = {ContextPanelView::Width, ContextPanelView::Height};
     context.AnchoredPosition = {-8, -66};
     contextSlot_ = HandleOf(context);
+    variants_.Add(context, [](RectElement& r, glm::vec2) { Kit::Place(r, {0.5f, 0}, {0, BottomRowHeight}); });
     // A press on the panel changes the game or the panel: the screen refreshes and the panel redraws.
     contextView_ = std::make_unique<ContextPanelView>(context, contextPanel_, [this] { controller_->UpdateUi(); });
     RectElement& mainTab = gameUi.Object().AddChild("MainTabSlot").AddComponent<RectElement>();
@@ -104,7 +106,8 @@ void InGameScreen::OnCreated() {
     BuildStatistics(*root);
     RectElement& options = Kit::Stretched(root->Object(), "GameOptionsMenuRoot");
     options_ = HandleOf(options);
-    optionsView_ = std::make_unique<GameOptions::GameOptionsView>(options, [this] { controller_->CloseOptions(); });
+    optionsView_ = std::make_unique<GameOptions::GameOptionsView>(options, [this] { controller_->CloseOptions(); },
+                                                                  &variants_);
     BuildAttackPanel(*root);
     BuildPassDevice(*root);
     Sync();
@@ -113,7 +116,32 @@ void InGameScreen::OnCreated() {
 void InGameScreen::OnDestroyed() { controller_.reset(); }
 
 void InGameScreen::OnFrame() {
-    if (controller_ && controller_->Revision() != shownRevision_) Sync();
+    if (!controller_) return;
+    // The variant follows the screen's shape on the frame that sees it change; a resize within one
+    // orientation refits the windows.
+    const RectElement* root = Object().GetComponent<RectElement>();
+    const Canvas* canvas = root ? root->OwnerCanvas() : nullptr;
+    if (canvas) {
+        const bool landscape = OrientationHelper::IsLandscape(canvas->ScreenSize());
+        const bool turned = orientation_.Check(landscape);
+        if (turned || root->Size() != laidOutFor_) {
+            laidOutFor_ = root->Size();
+            variants_.Apply(landscape, laidOutFor_);
+            controller_->Landscape = landscape;
+            // The view's room for the context panel moves with it.
+            if (turned && controller_->State.CurrentActiveTile) controller_->UpdateInfoPanel();
+            Sync();
+            return;
+        }
+    }
+    if (controller_->Revision() != shownRevision_) Sync();
+}
+
+void InGameScreen::FitWidth(RectElement& rect, float width) {
+    variants_.Add(rect, [width](RectElement& r, glm::vec2 canvas) {
+        const float scale = Kit::FitScale(width, canvas.x);
+        r.Object().SetLocalScale({scale, scale, 1});
+    });
 }
 
 // Building.
@@ -121,9 +149,17 @@ void InGameScreen::OnFrame() {
 void InGameScreen::BuildHud(RectElement& root) {
     RectElement& bar = TopStrip(root.Object(), "TopBar", 64, 0);
     topBar_ = HandleOf(bar);
+    // Portrait: the resources on the first row, the people, the round and the buttons on the second.
+    variants_.Add(bar, [](RectElement& r, glm::vec2) { r.SizeDelta = {0, PortraitBarHeight}; });
+    auto row = [this](RectElement& rect, glm::vec2 anchor, float x, int line) {
+        variants_.Add(rect, [anchor, x, line](RectElement& r, glm::vec2) {
+            Kit::Place(r, anchor, {x, -8.0f - line * 56.0f});
+        });
+    };
     Kit::Fill(bar, Kit::PanelDark, true);
     for (int i = 0; i < 4; ++i) {
         RectElement& chip = Kit::Rect(bar.Object(), "ResourceDisplay", {0, 0.5f}, {148, 48}, {12.0f + i * 156.0f, 0});
+        row(chip, {0, 1}, 12.0f + i * 156.0f, 0);
         Kit::Fill(chip, Kit::Panel);
         Kit::Icon(Kit::Rect(chip.Object(), "Icon", {0, 0.5f}, {32, 32}, {8, 0}), ResourceIcons[i]);
         resources_[i].Amount = HandleOf(Caption(chip.Object(), "AmountText", {0, 0.5f}, {62, 40}, {42, 0}, "", 22,
@@ -132,6 +168,7 @@ void InGameScreen::BuildHud(RectElement& root) {
                                               TextAnchor::MiddleRight));
     }
     RectElement& people = Kit::Rect(bar.Object(), "PopulationDisplay", {0, 0.5f}, {148, 48}, {636, 0});
+    row(people, {0, 1}, 12, 1);
     Kit::Fill(people, Kit::Panel);
     InlineIcon(people.Object(), "population");
     population_ = HandleOf(Caption(people.Object(), "PopulationText", {0, 0.5f}, {44, 40}, {42, 0}, "", 22,
@@ -139,6 +176,7 @@ void InGameScreen::BuildHud(RectElement& root) {
     populationMax_ = HandleOf(Caption(people.Object(), "MaxPopulationText", {0, 0.5f}, {58, 40}, {88, 0}, "", 18,
                                       TextAnchor::MiddleLeft, Kit::Muted));
     RectElement& rounds = Kit::Rect(bar.Object(), "RoundsDisplay", {0, 0.5f}, {148, 48}, {792, 0});
+    row(rounds, {0, 1}, 168, 1);
     Kit::Fill(rounds, Kit::Panel);
     InlineIcon(rounds.Object(), "round");
     round_ = HandleOf(
@@ -148,14 +186,17 @@ void InGameScreen::BuildHud(RectElement& root) {
 
     RectElement& menu = Kit::Rect(bar.Object(), "MenuButton", {1, 0.5f}, {56, 48}, {-12, 0});
     menuButtonRect_ = HandleOf(menu);
+    row(menu, {1, 1}, -12, 1);
     Kit::TextButton(menu, "\u2630", [this] { controller_->ToggleMenu(); });
     RectElement& endTurn = Kit::Rect(bar.Object(), "EndTurnButton", {1, 0.5f}, {220, 48}, {-80, 0});
     endTurnTopRect_ = HandleOf(endTurn);
+    row(endTurn, {1, 1}, -80, 1);
     endTurnTop_ = HandleOf(Kit::TextButton(endTurn, Text(StringId::ActionEndTurn),
                                            [this] { controller_->EndTurn(); }));
 
     RectElement& waiting = Kit::Rect(root.Object(), "WaitingPanel", {0.5f, 1}, {460, 44}, {0, -76});
     waiting_ = HandleOf(waiting);
+    variants_.Add(waiting, [](RectElement& r, glm::vec2) { r.AnchoredPosition = {0, -PortraitBarHeight - 12}; });
     Kit::Fill(waiting, Kit::Panel);
     RectElement& waitingText = Kit::Stretched(waiting.Object(), "InfoText", 8);
     Kit::Label(waitingText, Text(StringId::WaitingForOtherPlayers), 20, TextAnchor::MiddleCenter, Kit::Muted);
@@ -188,12 +229,14 @@ void InGameScreen::BuildHud(RectElement& root) {
 void InGameScreen::BuildPages(RectElement& root) {
     auto frame = [&](const char* name, float width, float height) -> RectElement& {
         RectElement& rect = Kit::Rect(root.Object(), name, {0.5f, 0.5f}, {width, height}, {0, -4});
+        FitWidth(rect, width);
         return rect;
     };
     auto changed = [this] { controller_->UpdateUi(); };
     RectElement& research = frame("ResearchPanel", Research::ResearchPanelView::Width, Research::ResearchPanelView::Height);
     researchFrame_ = HandleOf(research);
     researchView_ = std::make_unique<Research::ResearchPanelView>(research, research_, changed);
+    researchView_->BackToGame = [this] { controller_->CloseMainTabs(); };
     RectElement& trade = frame("TradePanel", TradePanelView::Width, TradePanelView::Height);
     tradeFrame_ = HandleOf(trade);
     tradeView_ = std::make_unique<TradePanelView>(trade, trade_, changed);
@@ -213,6 +256,11 @@ void InGameScreen::SyncPages() {
     if (RectElement* r = researchFrame_.Get()) Kit::SetShown(*r, research);
     if (RectElement* r = tradeFrame_.Get()) Kit::SetShown(*r, trade);
     if (RectElement* r = administrationFrame_.Get()) Kit::SetShown(*r, administration);
+    // A page that opens becomes the one the rules refresh.
+    if (research && !researchShown_) research_.OnEnabled();
+    if (trade && !tradeShown_) trade_.OnEnabled();
+    researchShown_ = research;
+    tradeShown_ = trade;
     if (research) {
         research_.UpdateUI();
         researchView_->Repaint();
@@ -234,6 +282,7 @@ void InGameScreen::BuildTopMenu(RectElement& root) {
     Kit::Backdrop(backdrop, {0, 0, 0, 0.25f}, [this] { controller_->ToggleMenu(); });
     RectElement& menu = Kit::Rect(root.Object(), "TopMenuPanel", {1, 1}, {320, 3 * 60 + 20}, {-12, -72});
     topMenu_ = HandleOf(menu);
+    variants_.Add(menu, [](RectElement& r, glm::vec2) { r.AnchoredPosition = {-12, -PortraitBarHeight - 8}; });
     Kit::Window(menu);
     RectElement& options = Kit::Rect(menu.Object(), "OptionsAction", {0.5f, 1}, {296, 52}, {0, -12});
     optionsButton_ = HandleOf(Kit::TextButton(options, Text(StringId::TopMenuGameOptions),
@@ -280,6 +329,7 @@ void InGameScreen::BuildPassDevice(RectElement& root) {
     passDevice_ = HandleOf(cover);
     Kit::Fill(cover, {0, 0, 0, 1}, true);  // the board stays hidden behind it
     RectElement& window = Kit::Rect(cover.Object(), "Window", {0.5f, 0.5f}, {600, 380});
+    FitWidth(window, 600);
     Kit::Window(window);
     Caption(window.Object(), "HeaderText", {0.5f, 1}, {560, 48}, {0, -16}, Text(StringId::PassDeviceHeader), 32,
             TextAnchor::MiddleCenter, Kit::Accent);
@@ -325,6 +375,7 @@ void InGameScreen::BuildAttackPanel(RectElement& root) {
     RectElement& background = Kit::Stretched(panel.Object(), "Background");
     Kit::Backdrop(background, Kit::Dim, [this] { controller_->AttackReportClosed(); });
     RectElement& window = Kit::Rect(panel.Object(), "Window", {0.5f, 0.5f}, {780, 500});
+    FitWidth(window, 780);
     Kit::Window(window);
     Caption(window.Object(), "HeaderText", {0.5f, 1}, {740, 48}, {0, -12}, Text(StringId::AttackTitle), 30,
             TextAnchor::MiddleCenter, Kit::Accent);
@@ -344,6 +395,7 @@ void InGameScreen::BuildEndPanels(RectElement& root) {
     Kit::Fill(after, {0, 0, 0, 0.35f}, true);
     RectElement& window = Kit::Rect(after.Object(), "Window", {0.5f, 0.5f}, {680, 600});
     afterGameWindow_ = HandleOf(window);
+    FitWidth(window, 680);
     Kit::Window(window);
     Caption(window.Object(), "HeaderLabel", {0.5f, 1}, {640, 52}, {0, -14}, Text(StringId::AfterGameScreenHeader), 34,
             TextAnchor::MiddleCenter, Kit::Accent);
@@ -376,6 +428,7 @@ void InGameScreen::BuildEndPanels(RectElement& root) {
     afterChapter_ = HandleOf(chapter);
     Kit::Fill(chapter, {0, 0, 0, 0.35f}, true);
     RectElement& chapterWindow = Kit::Rect(chapter.Object(), "Window", {0.5f, 0.5f}, {640, 380});
+    FitWidth(chapterWindow, 640);
     Kit::Window(chapterWindow);
     chapterHeader_ = HandleOf(Caption(chapterWindow.Object(), "HeaderLabel", {0.5f, 1}, {600, 56}, {0, -16}, "", 32,
                                       TextAnchor::MiddleCenter, Kit::Accent));
@@ -400,12 +453,19 @@ void InGameScreen::BuildStatistics(RectElement& root) {
     RectElement& panel = Kit::Stretched(root.Object(), "StatsPanel");
     statistics_ = HandleOf(panel);
     Kit::Fill(panel, Kit::BackdropColor, true);
-    Caption(panel.Object(), "Header", {0.5f, 1}, {1200, 52}, {0, -12}, Text(StringId::StatisticsTitle), 34,
-            TextAnchor::MiddleCenter, Kit::Accent);
+    TextLabel& header = Caption(panel.Object(), "Header", {0.5f, 1}, {1200, 52}, {0, -12},
+                                Text(StringId::StatisticsTitle), 34, TextAnchor::MiddleCenter, Kit::Accent);
+    // Portrait: the buttons in two rows, the graph across the width and the ranking below it.
+    variants_.Add(*header.Object().GetComponent<RectElement>(),
+                  [](RectElement& r, glm::vec2 canvas) { r.SizeDelta = {canvas.x - 48, 52}; });
     const auto& buttons = Stats::StatsPanelModel::Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         RectElement& rect =
             Kit::Rect(panel.Object(), "StatisticButton", {0, 1}, {148, 44}, {24.0f + i * 154.0f, -72});
+        variants_.Add(rect, [i](RectElement& r, glm::vec2 canvas) {
+            const float left = std::max(24.0f, (canvas.x - 4 * 154.0f + 6) / 2);
+            r.AnchoredPosition = {left + (i % 4) * 154.0f, -72.0f - (i / 4) * 52.0f};
+        });
         const Stats::Statistic statistic = buttons[i].Id;
         statButtons_[i] = HandleOf(Kit::TextButton(rect, Text(buttons[i].Label), [this, statistic] {
             controller_->StatsPanel.Select(statistic);
@@ -414,7 +474,18 @@ void InGameScreen::BuildStatistics(RectElement& root) {
     }
     graphHeader_ = HandleOf(Caption(panel.Object(), "GraphHeader", {0, 1}, {820, 36}, {24, -130}, "", 22,
                                     TextAnchor::MiddleLeft));
+    variants_.Add(*graphHeader_.Get()->Object().GetComponent<RectElement>(), [](RectElement& r, glm::vec2 canvas) {
+        r.SizeDelta = {canvas.x - 48, 36};
+        r.AnchoredPosition = {24, -182};
+    });
     RectElement& frame = Kit::Rect(panel.Object(), "GraphFrame", {0, 1}, {820, 440}, {24, -196});
+    variants_.Add(frame, [](RectElement& r, glm::vec2 canvas) {
+        const float scale = Kit::FitScale(820, canvas.x, 24);
+        r.Object().SetLocalScale({scale, scale, 1});
+        r.AnchoredPosition = {24, -226};
+    });
+    // Where the ranking starts below the scaled graph in portrait.
+    auto below = [](glm::vec2 canvas) { return -226 - 440 * Kit::FitScale(820, canvas.x, 24) - 16; };
     Kit::Fill(frame, Kit::PanelDark);
     RectElement& strip = Kit::Rect(frame.Object(), "IndicatorStrip", {0.5f, 1}, {780, 14}, {0, -8});
     RectElement& indicator = Kit::Rect(strip.Object(), "RoundIndicator", {0, 0.5f}, {20, 14});
@@ -432,10 +503,18 @@ void InGameScreen::BuildStatistics(RectElement& root) {
 
     statsRound_ = HandleOf(Caption(panel.Object(), "RoundText", {1, 1}, {340, 36}, {-24, -130}, "", 22,
                                    TextAnchor::MiddleLeft, Kit::Accent));
+    variants_.Add(*statsRound_.Get()->Object().GetComponent<RectElement>(), [below](RectElement& r, glm::vec2 canvas) {
+        Kit::Place(r, {0, 1}, {24, below(canvas)});
+        r.SizeDelta = {canvas.x - 48, 36};
+    });
     for (std::size_t k = 0; k < statRows_.size(); ++k) {
         RankRow& row = statRows_[k];
         RectElement& rect = Kit::Rect(panel.Object(), "StatsPlayerPanel", {1, 1}, {340, 50}, {-24, -196.0f - k * 58.0f});
         row.Rect = HandleOf(rect);
+        variants_.Add(rect, [below, k](RectElement& r, glm::vec2 canvas) {
+            Kit::Place(r, {0, 1}, {24, below(canvas) - 44 - k * 58.0f});
+            r.SizeDelta = {canvas.x - 48, 50};
+        });
         row.Background = HandleOf(Kit::Fill(rect, Kit::PanelDark));
         RectElement& icon = Kit::Rect(rect.Object(), "Icon", {0, 0.5f}, {28, 28}, {12, 0});
         row.Circle = HandleOf(Kit::Fill(icon, Kit::White));
@@ -514,6 +593,17 @@ void InGameScreen::SyncHud() {
         if (tabs[i]) x += 72;
     }
     if (RectElement* r = summaryRect_.Get()) Kit::SetShown(*r, v.SummaryTab && v.MainTabs);
+    // The one-handed end-turn button keeps to the middle unless the tab buttons reach under it; then it
+    // stands right of them.
+    if (RectElement* r = bottomPanel_.Get()) {
+        float tabsRight = 0;
+        if (v.MainTabs && v.SummaryTab) tabsRight = 12 + 240;
+        else if (v.MainTabs && x > 0) tabsRight = 12 + x - 8;
+        const float canvas = laidOutFor_.x > 0 ? laidOutFor_.x : 1280;
+        const float left = std::max(canvas / 2 - BottomButtonWidth / 2, tabsRight + 12);
+        Kit::Place(*r, {0, 0}, {left, 12});
+        r->SizeDelta = {std::min(BottomButtonWidth, canvas - 12 - left), 64};
+    }
     if (RectElement* r = contextSlot_.Get()) Kit::SetShown(*r, v.ContextPanel);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -25,6 +26,8 @@
 #include "screens/trade/TradePanel.h"
 #include "screens/trade/TradePanelView.h"
 #include "screens/ingame/InGameController.h"
+#include "screens/ingame/ScreenKit.h"
+#include "shell/OrientationHelper.h"
 
 namespace Tremvoll::Kestrune::UI::Stats {
 class StatsGraphView;
@@ -49,6 +52,13 @@ class InGameScreen final : public Engine::Component {
     Controls::Buttons::UiButton* AttackOkButton() const { return attackOk_.Get(); }
     Controls::Buttons::UiButton* StatisticsButton() const { return statisticsButton_.Get(); }
     Controls::Buttons::UiButton* StatisticsBackButton() const { return statisticsBack_.Get(); }
+    // The variant shown: landscape, portrait, or none before the first frame.
+    std::optional<bool> ShownLandscape() const { return orientation_.Current(); }
+
+    // The top bar's height in the portrait variant, where it holds two rows; the bottom row's in both.
+    static constexpr float PortraitBarHeight = 120;
+    static constexpr float BottomRowHeight = 88;
+    static constexpr float BottomButtonWidth = 360;
 
   protected:
     void OnCreated() override;
@@ -90,8 +100,13 @@ class InGameScreen final : public Engine::Component {
     void SyncAssist();
     void SyncPages();
     void BuildPages(Engine::RectElement& root);
+    // In portrait the rectangle, of that width, is scaled down to fit the canvas.
+    void FitWidth(Engine::RectElement& rect, float width);
 
     InGameHost* host_;
+    Kit::Variants variants_;
+    OrientationSwitch orientation_;
+    glm::vec2 laidOutFor_{0, 0};
     std::unique_ptr<InGameController> controller_;
     ContextPanel contextPanel_;
     Research::ResearchPanelState researchState_;
@@ -102,6 +117,7 @@ class InGameScreen final : public Engine::Component {
     std::unique_ptr<GameOptions::GameOptionsView> optionsView_;
     Engine::Handle<Engine::RectElement> options_;
     bool optionsShown_ = false;
+    bool researchShown_ = false, tradeShown_ = false;
     std::unique_ptr<Research::ResearchPanelView> researchView_;
     std::unique_ptr<TradePanelView> tradeView_;
     std::unique_ptr<Administration::AdministrationPanelView> administrationView_;

@@ -142,4 +142,33 @@ void SetShown(RectElement& rect, bool shown) {
     if (rect.Object().ActiveSelf() != shown) rect.Object().SetActive(shown);
 }
 
+float FitScale(float width, float canvasWidth, float margin) {
+    if (width <= 0) return 1;
+    return std::clamp((canvasWidth - 2 * margin) / width, 0.1f, 1.0f);
+}
+
+void Variants::Add(RectElement& rect, Placement portrait) {
+    entries_.push_back({HandleOf(rect), rect.AnchorMin, rect.AnchorMax, rect.Pivot, rect.SizeDelta,
+                        rect.AnchoredPosition, rect.Object().LocalScale(), std::move(portrait)});
+}
+
+void Variants::Apply(bool landscape, glm::vec2 canvas) {
+    for (const Entry& entry : entries_) {
+        RectElement* rect = entry.Rect.Get();
+        if (!rect) continue;
+        rect->AnchorMin = entry.AnchorMin;
+        rect->AnchorMax = entry.AnchorMax;
+        rect->Pivot = entry.Pivot;
+        rect->SizeDelta = entry.SizeDelta;
+        rect->AnchoredPosition = entry.AnchoredPosition;
+        rect->Object().SetLocalScale(entry.Scale);
+        if (!landscape) entry.Portrait(*rect, canvas);
+    }
+}
+
+void Place(RectElement& rect, glm::vec2 anchor, glm::vec2 offset) {
+    rect.AnchorMin = rect.AnchorMax = rect.Pivot = anchor;
+    rect.AnchoredPosition = offset;
+}
+
 }  // namespace Tremvoll::Kestrune::UI::InGame::Kit

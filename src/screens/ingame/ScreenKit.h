@@ -5,7 +5,9 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectElement.h"
@@ -60,5 +62,31 @@ Engine::Toggle& Choice(Engine::RectElement& rect, Engine::ToggleGroup& group, co
 Engine::Slider& Slider(Engine::RectElement& rect, float min, float max, std::function<void(float)> onChange);
 
 void SetShown(Engine::RectElement& rect, bool shown);
+
+// The scale at which a width fits the canvas's with a margin each side; never above 1.
+float FitScale(float width, float canvasWidth, float margin = 8);
+
+// The portrait variant of a screen: each element's landscape placement is the one it was built with, and its
+// portrait placement is made from that for the canvas's size. The elements stay, so does all they show.
+class Variants {
+  public:
+    using Placement = std::function<void(Engine::RectElement& rect, glm::vec2 canvas)>;
+    // Remembers the element's placement as it stands now as its landscape one.
+    void Add(Engine::RectElement& rect, Placement portrait);
+    // Every element of the variant, placed for a canvas of that size.
+    void Apply(bool landscape, glm::vec2 canvas);
+
+  private:
+    struct Entry {
+        Engine::Handle<Engine::RectElement> Rect;
+        glm::vec2 AnchorMin, AnchorMax, Pivot, SizeDelta, AnchoredPosition;
+        glm::vec3 Scale;
+        Placement Portrait;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Puts a rectangle at a point of its parent with that pivot, as Rect does.
+void Place(Engine::RectElement& rect, glm::vec2 anchor, glm::vec2 offset);
 
 }  // namespace Tremvoll::Kestrune::UI::InGame::Kit

@@ -12,6 +12,7 @@
 #include "board/Player.h"
 #include "board/TileInfo.h"
 #include "campaign/TutorialManager.h"
+#include "core/services/Options.h"
 #include "fixtures/RecordingHooks.h"
 #include "rules/ActionInfo.h"
 #include "rules/BuffManager.h"
@@ -468,6 +469,30 @@ TEST_F(InGameControllerTest, TheHostedContextPanelShowsTheSelectedTileWithFreshA
     EXPECT_FALSE(screen.Visibility.MainTabs);
     screen.CancelTileSelection();
     EXPECT_TRUE(screen.Visibility.MainTabs);
+}
+
+TEST_F(InGameControllerTest, ASelectedTileMovesTheViewAsideForThePanelOnlyWithAutoFocus) {
+    struct Case {
+        bool autoFocus, landscape;
+        RecordingServices::CameraOffset selected;
+    };
+    const Case cases[] = {
+        {true, true, {true, true, false}},
+        {true, false, {true, false, false}},
+        {false, true, {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        Options::SetAutoFocusView(c.autoFocus);
+        InGameController& screen = Open({PlayerType::Local, PlayerType::Ai});
+        screen.Landscape = c.landscape;
+        Logic::TileInfo* tile = Logic::Game::GridController()->Grid()->Tiles().front();
+        services_.CameraOffsets.clear();
+        screen.OnActiveTileChanged(tile);
+        ASSERT_FALSE(services_.CameraOffsets.empty());
+        EXPECT_EQ(services_.CameraOffsets.back(), c.selected) << c.autoFocus << c.landscape;
+        screen.CancelTileSelection();
+        EXPECT_EQ(services_.CameraOffsets.back(), (RecordingServices::CameraOffset{false, c.landscape, false}));
+    }
 }
 
 TEST_F(InGameControllerTest, TheHostedPanelsDemolishAndStopAskFirstAndOtherPressesPostAtOnce) {
