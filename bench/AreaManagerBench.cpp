@@ -46,6 +46,7 @@ struct HugeBoard {
         for (TileInfo* tile : grid.Tiles())
             if (tile->Owner())
                 for (MapCorner* corner : tile->Corners()) corner->Owner = tile->Owner();
+        TileInfo::NoteBoardChange();
     }
     ~HugeBoard() {
         controller.reset();

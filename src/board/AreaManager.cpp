@@ -76,7 +76,7 @@ void AreaManager::Update() {
     areasCurrent_ = true;
 }
 
-bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const {
+bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) {
     const MapGrid& grid = Board();
     const auto& players = Game::Players();
     const std::size_t size = 2 + grid.Tiles().size() * 2 + grid.Corners().size() + players.size() * 2;
@@ -85,11 +85,18 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         if (!fill) return false;
         signature.assign(size, 0);
     }
+    // No tile or corner has changed on any board since the signature last held this one.
+    const std::uint64_t revision = TileInfo::BoardRevision();
+    const bool boardStands = same && signatureRevision_ == revision;
+    bool changed = false;
     std::size_t at = 0;
     auto put = [&](std::uintptr_t word) {
         if (signature[at] != word) {
             same = false;
-            if (fill) signature[at] = word;
+            if (fill) {
+                signature[at] = word;
+                changed = true;
+            }
         }
         ++at;
     };
@@ -101,17 +108,22 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         put(static_cast<std::uintptr_t>(research.CanBuildShips) | std::uintptr_t{research.CanCrossMountains} << 1 |
             std::uintptr_t{research.CanCrossForest} << 2);
     }
-    for (const TileInfo* tile : grid.Tiles()) {
-        put(reinterpret_cast<std::uintptr_t>(tile->TileType()));
-        put(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+    if (!boardStands) {
+        for (const TileInfo* tile : grid.Tiles()) {
+            put(reinterpret_cast<std::uintptr_t>(tile->TileType()));
+            put(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+        }
+        for (const MapCorner* corner : grid.Corners()) put(reinterpret_cast<std::uintptr_t>(corner->Owner));
     }
-    for (const MapCorner* corner : grid.Corners()) put(reinterpret_cast<std::uintptr_t>(corner->Owner));
+    if (same || fill) signatureRevision_ = revision;
+    if (changed) ++signatureVersion_;
     return same;
 }
 
 void AreaManager::Invalidate() {
     areasCurrent_ = false;
     distancesCurrent_ = false;
+    signatureRevision_ = NoRevision;
 }
 
 void AreaManager::UpdateGlobalStats() {
@@ -283,7 +295,9 @@ void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
 
 void AreaManager::UpdateWithDistances() {
     Update();
-    // Update has just read the board: the areas are current.
+    // Update has just read the board: the areas are current. The key is read off the signature alone.
+    if (distancesCurrent_ && distancesVersion_ == signatureVersion_) return;
+    distancesVersion_ = signatureVersion_;
     DistancesKey(scratchKey_);
     if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
     DistancesPass(true);
@@ -293,6 +307,8 @@ void AreaManager::UpdateDistances() {
     // Current only when the global stats read below came from the board as it stands.
     const bool fresh = areasCurrent_ && MatchBoard(areasSignature_, false);
     if (fresh) {
+        if (distancesCurrent_ && distancesVersion_ == signatureVersion_) return;
+        distancesVersion_ = signatureVersion_;
         DistancesKey(scratchKey_);
         if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
     }

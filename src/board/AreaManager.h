@@ -187,11 +187,18 @@ class AreaManager {
 
     // Everything the passes read from the board, one word each: set from the board when `fill` is true, else
     // compared with it; true when it held the board already.
-    bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) const;
+    // Skips the tiles and corners while TileInfo::BoardRevision stands where it stood when the signature
+    // last held the board.
+    bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill);
 
     const GridController* controller_;
     // The board as the last Update read it.
     std::vector<std::uintptr_t> areasSignature_;
+    static constexpr std::uint64_t NoRevision = ~std::uint64_t{0};
+    std::uint64_t signatureRevision_ = NoRevision;
+    // Counts the changes of the signature; distancesVersion_ is its count when the distance key was read.
+    std::uint64_t signatureVersion_ = 0;
+    std::uint64_t distancesVersion_ = ~std::uint64_t{0};
     // What the last distance pass read of a board whose areas were current: the pass depends on nothing
     // else, so a board with the same key has the same distances.
     std::vector<std::uintptr_t> distancesKey_;

@@ -122,6 +122,7 @@ class BoardText {
             }
             corner->Owner = contested ? nullptr : owner;
         }
+        Logic::TileInfo::NoteBoardChange();
     }
 
     // One field per tile, right-aligned to the widest, rows as in the board text.

@@ -163,6 +163,7 @@ void GridController::UpdateOwnership() {
                 IsEdgeCorner(*corner) ? nullptr : DecideOwner(claims[static_cast<std::size_t>(corner->Index)]);
     }
 
+    TileInfo::NoteBoardChange();
     // By index: a removal below may run a nested update.
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         TileInfo& tile = *tiles[i];
@@ -198,6 +199,7 @@ void GridController::UpdateOwnership() {
                 if (!held) corner->Owner = nullptr;
             }
     }
+    TileInfo::NoteBoardChange();
 
     areaManager_.UpdateWithDistances();
     Hooks().PlaceBorderTiles();

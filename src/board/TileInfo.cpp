@@ -59,6 +59,7 @@ void TileInfo::SetFloatingInfoUpdater(FloatingInfoUpdater updater) {
 void TileInfo::SetOwner(Player* owner) {
     if (owner == owner_) return;
     owner_ = owner;
+    NoteBoardChange();
     OwnerChanged.Raise(*this);
 }
 
@@ -66,6 +67,7 @@ void TileInfo::SetTileType(const Tiles::TileType* tileType) {
     if (tileType == tileType_) return;
     const TileTypeChangedEventArgs args{tileType_, tileType};
     tileType_ = tileType;
+    NoteBoardChange();
     TileTypeChanged.Raise(*this, args);
 }
 

@@ -3,6 +3,7 @@
 // changes, and it is saved as one record of the board.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,11 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
   public:
     TileInfo();
     ~TileInfo() override;
+
+    // Counts the changes of tiles' owners and types and of corners' owners, on every board: a pass that reads
+    // nothing else may skip comparing the board while the count stands. Whoever sets corner owners notes it.
+    static std::uint64_t BoardRevision() { return boardRevision_.load(std::memory_order_relaxed); }
+    static void NoteBoardChange() { boardRevision_.fetch_add(1, std::memory_order_relaxed); }
 
     // Owner and type raise their events only for a different value.
     Player* Owner() const { return owner_; }
@@ -185,6 +191,7 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     void FollowUnitList(UnitList& list, Subscription& subscription);
     void RefreshFloatingInfo();
 
+    static inline std::atomic<std::uint64_t> boardRevision_{0};
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
     Decimal remainingWork_;
