@@ -6,6 +6,7 @@
 
 #include "screens/PanelLook.h"
 #include "ui/controls/ButtonLongPress.h"
+#include "ui/controls/buttons/RectChangeNotify.h"
 #include "ui/controls/buttons/ResourceActionButton.h"
 #include "ui/look/UiLook.h"
 #include "screens/mapeditor/EditorPanel.h"
@@ -72,6 +73,11 @@ void Costs(RectElement& card, const std::array<Actions::CostView, 4>& costs, flo
     }
 }
 
+// The guide finds the element by its key, as the page is made anew at each repaint.
+void Tag(RectElement& element, std::string key) {
+    Controls::Buttons::RectChangeNotify::Tag(element.Object(), std::move(key));
+}
+
 }  // namespace
 
 ContextPanelView::ContextPanelView(RectElement& frame, ContextPanel& panel, std::function<void()> changed)
@@ -103,6 +109,7 @@ void ContextPanelView::TabStrip(RectElement& content) {
         RectElement& item = Place(content, "Tab", x, 72, 48, 42);
         const bool open = tab->Id == panel_->ActiveTab();
         const TabId id = tab->Id;
+        Tag(item, "Tab:" + std::to_string(static_cast<int>(id)));
         MakeButton(
             item, [this, id] {
                 panel_->SelectTab(id);
@@ -212,6 +219,7 @@ void ContextPanelView::ButtonsPage(RectElement& page, const Actions::ActionsPane
         const auto& view = display->Current();
         if (!view.Shown) continue;
         RectElement& card = Place(page, "ActionDisplay", 0, y, Inner, height);
+        Tag(card, "Action:" + std::to_string(static_cast<int>(display->ActionType)));
         Actions::ActionDisplay* pressed = display.get();
         // A long press shows the topic and never posts: the click that follows its release is dropped.
         auto held = std::make_shared<bool>(false);
@@ -243,6 +251,7 @@ void ContextPanelView::ButtonsPage(RectElement& page, const Actions::ActionsPane
         const auto& view = build->Current();
         if (!view.Shown) continue;
         RectElement& card = Place(page, "BuildAction", 0, y, Inner, height);
+        Tag(card, "Action:" + std::to_string(static_cast<int>(build->Action())));
         Fill(card, CardColor);
         Icon(card, view.Icon, 10, 9, 40, WithAlpha(TextColor, view.Alpha));
         Text(card, view.Title, 60, 0, 150, height, 16, TextAnchor::MiddleLeft, WithAlpha(TextColor, view.Alpha), true);
@@ -277,6 +286,7 @@ void ContextPanelView::AttackPage(RectElement& page, float& y) {
     auto row = [&](AttackRow which, Icons::IconId icon) {
         const auto& shown = view.Rows[static_cast<int>(which)];
         RectElement& line = Place(page, "AmountRow", 0, y, Inner, 44);
+        Tag(line, "AmountRow:" + std::to_string(static_cast<int>(which)));
         Fill(line, CardColor);
         Icon(line, icon, 8, 6, 32, ActiveColor);
         const char* glyphs[] = {"first_page", "remove", "add", "last_page"};
@@ -284,6 +294,7 @@ void ContextPanelView::AttackPage(RectElement& page, float& y) {
         for (int b = 0; b < 4; ++b) {
             RectElement& button = Place(line, "Amount", xs[b], 4, 42, 36);
             const AmountButton amount = static_cast<AmountButton>(b);
+            Tag(button, "Amount:" + std::to_string(static_cast<int>(which)) + ":" + std::to_string(b));
             MakeButton(
                 button, [this, &attack, which, amount] {
                     attack.Press(which, amount);
@@ -295,17 +306,18 @@ void ContextPanelView::AttackPage(RectElement& page, float& y) {
         Text(line, shown.CountText, 148, 0, 116, 44, 18, TextAnchor::MiddleCenter, TextColor, true);
         y += 50;
     };
-    auto start = [&](const std::string& label, std::function<void()> post) {
+    auto start = [&](const std::string& label, std::function<void()> post) -> RectElement& {
         RectElement& button = Place(page, "AttackAction", 0, y, Inner, 46);
         MakeButton(button, std::move(post), true, {0.62f, 0.24f, 0.2f, 1});
         Glyph(button, "gps_fixed", 12, 9, 28);
         Text(button, label, 50, 0, Inner - 60, 46, 17, TextAnchor::MiddleLeft, TextColor, true);
         y += 56;
+        return button;
     };
     if (view.TroopGroupShown) {
         row(AttackRow::Generals, Icons::IconId::ActionPromoteSoldier);
         row(AttackRow::Soldiers, Icons::IconId::ActionRecruitSoldier);
-        start(view.TroopActionText, [&attack] { attack.AttackWithTroops(); });
+        Tag(start(view.TroopActionText, [&attack] { attack.AttackWithTroops(); }), "AttackWithTroops");
     }
     if (view.CatapultGroupShown) {
         row(AttackRow::Catapults, Icons::IconId::TileCatapult);
