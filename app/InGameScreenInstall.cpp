@@ -10,6 +10,9 @@
 #include "core/services/StringProvider.h"
 #include "screens/contexttabs/ContextTabs.h"
 #include "ui/controls/buttons/FocusVeil.h"
+#include "ui/controls/buttons/RectChangeNotify.h"
+#include "screens/attack/AttackActionsPanel.h"
+#include "core/services/Options.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogTextContent.h"
 #include "engine/ui/Canvas.h"
@@ -139,9 +142,65 @@ class InGameScreenHost final : public Engine::Component {
 };
 
 
+// The keys of the screen elements the guide points at. The top bar's are given here, the context panel
+// gives its tabs and buttons theirs at each repaint ("Tab:<tab>", "Action:<action>", the attack rows).
+std::vector<std::string> KeysOf(Logic::Guide::GuideElement element) {
+    using E = Logic::Guide::GuideElement;
+    using Logic::Actions::ActionId;
+    auto tab = [](UI::InGame::TabId id) { return "Tab:" + std::to_string(static_cast<int>(id)); };
+    auto action = [](ActionId id) { return "Action:" + std::to_string(static_cast<int>(id)); };
+    auto row = [](UI::InGame::Actions::AttackRow which) {
+        return "AmountRow:" + std::to_string(static_cast<int>(which));
+    };
+    auto all = [](UI::InGame::Actions::AttackRow which) {
+        return "Amount:" + std::to_string(static_cast<int>(which)) + ":" +
+               std::to_string(static_cast<int>(UI::InGame::Actions::AmountButton::All));
+    };
+    using UI::InGame::TabId;
+    using UI::InGame::Actions::AttackRow;
+    switch (element) {
+        case E::None: return {};
+        case E::FoodDisplay: return {"FoodDisplay"};
+        case E::ResourceDisplays: return {"FoodDisplay", "WoodDisplay", "StoneDisplay", "GoldDisplay"};
+        case E::PopulationDisplay: return {"PopulationDisplay"};
+        case E::RoundsDisplay: return {"RoundsDisplay"};
+        case E::EndTurnButton:
+            return {Options::OneHandedFriendlyLayout() ? "EndTurnButton2" : "EndTurnButton"};
+        case E::MainTabs: return {"MainTabs"};
+        case E::ContextTabs:
+            return {tab(TabId::ContextInfo), tab(TabId::ContextManage), tab(TabId::ContextBuild),
+                    tab(TabId::ContextMilitary), tab(TabId::ContextAttack), tab(TabId::ContextExpedition)};
+        case E::InfoTabItem: return {tab(TabId::ContextInfo)};
+        case E::BuildTabItem: return {tab(TabId::ContextBuild)};
+        case E::MilitaryTabItem: return {tab(TabId::ContextMilitary)};
+        case E::AttackTabItem: return {tab(TabId::ContextAttack)};
+        case E::ExpeditionTabItem: return {tab(TabId::ContextExpedition)};
+        case E::BuildFishermanAction: return {action(ActionId::BuildFisherman)};
+        case E::BuildLumberjackAction: return {action(ActionId::BuildLumberjack)};
+        case E::BuildHunterAction: return {action(ActionId::BuildHunter)};
+        case E::BuildMasonAction: return {action(ActionId::BuildMason)};
+        case E::BuildBarracksAction: return {action(ActionId::BuildBarracks)};
+        case E::BuildFarmAction: return {action(ActionId::BuildFarm)};
+        case E::BuildTentAction: return {action(ActionId::BuildTent)};
+        case E::EnterPortalAction: return {action(ActionId::EnterPortal)};
+        case E::BuildStorehouseAction: return {action(ActionId::BuildStorehouse)};
+        case E::BuildStoneMineAction: return {action(ActionId::BuildStoneMine)};
+        case E::BuildGoldMineAction: return {action(ActionId::BuildGoldMine)};
+        case E::SendScoutAction: return {action(ActionId::SendScout)};
+        case E::SendGeologistAction: return {action(ActionId::SendGeologist)};
+        case E::TrainSoldierAction: return {action(ActionId::TrainSoldier)};
+        case E::PromoteSoldierAction: return {action(ActionId::TrainGeneral)};
+        case E::TroopCountPanels: return {row(AttackRow::Soldiers), row(AttackRow::Generals)};
+        case E::SoldiersAllButton: return {all(AttackRow::Soldiers)};
+        case E::GeneralsAllButton: return {all(AttackRow::Generals)};
+        case E::AttackWithTroopsAction: return {"AttackWithTroops"};
+    }
+    return {};
+}
+
 // The guide on the game screen: the person's tile and tab choices go to it first, its hint panel shows on
-// the veil with the continue and skip buttons, and it ticks every frame. The screen's elements carry no
-// focus rectangles, so the veil never darkens or blocks: the hint says what to do.
+// the veil with the continue and skip buttons, and it ticks every frame. The veil darkens everything but
+// the element the step is about, swallows touches outside it and points at it.
 class GuideBinding final : public Engine::Component,
                            public Logic::Guide::GuideScreen,
                            public UI::Controls::Buttons::GuideHintListener {
@@ -223,9 +282,11 @@ class GuideBinding final : public Engine::Component,
         Engine::SceneObject& root = veil->Object().Root();
         if (root.ActiveSelf() != state.Visible) root.SetActive(state.Visible);
         if (!state.Visible) return;
-        veil->SetDarken(false);
-        veil->SetBlock(false);
-        veil->SetShowArrow(false);
+        // What cannot be found on the screen is neither pointed at nor left as the only way through.
+        const bool found = Focus(*veil, state.Focused);
+        veil->SetDarken(state.Darken && found);
+        veil->SetBlock(state.Block && found);
+        veil->SetShowArrow(found);
         veil->SetShowHint(state.ShowHint);
         veil->SetHint(state.Hint);
         veil->SetInstruction(state.Instruction);
@@ -235,9 +296,56 @@ class GuideBinding final : public Engine::Component,
         veil->SetSkipButtonLabel(UI::Strings::StringProvider::Get(UI::Strings::StringId::GuideSkip));
     }
 
+    // Hands the veil the element's pieces on the screen, as a new list only when they changed; false when
+    // none is shown.
+    bool Focus(UI::Controls::Buttons::FocusVeil& veil, Logic::Guide::GuideElement element) {
+        using UI::Controls::Buttons::RectChangeNotify;
+        const std::vector<std::string> keys = KeysOf(element);
+        std::vector<RectChangeNotify*> shown = Object().GetComponentsInChildren<RectChangeNotify>(false);
+        const auto has = [&](const std::string& key) {
+            return std::any_of(shown.begin(), shown.end(), [&](const RectChangeNotify* n) { return n->Key == key; });
+        };
+        if (!has("RoundsDisplay")) {
+            TagTopBar(Object());
+            shown = Object().GetComponentsInChildren<RectChangeNotify>(false);
+        }
+        std::vector<RectChangeNotify*> focused;
+        for (const std::string& key : keys)
+            for (RectChangeNotify* notify : shown)
+                if (notify->Key == key && !notify->Object().IsMarkedForDestruction()) focused.push_back(notify);
+        // A piece of the held list gone with a repaint always makes a new list.
+        bool same = focused.size() == focused_.size();
+        for (std::size_t i = 0; same && i < focused.size(); ++i) same = focused_[i].Get() == focused[i];
+        if (!same) {
+            auto list = std::make_shared<std::vector<Engine::Handle<RectChangeNotify>>>();
+            for (RectChangeNotify* notify : focused) list->push_back(Engine::HandleOf(*notify));
+            focused_ = *list;
+            veil.SetFocusedElements(std::move(list));
+        }
+        return !focused.empty();
+    }
+    // The top bar and the main tabs are made once with the screen: their keys are their names, the
+    // resources in stock order and the bottom end-turn button as the second one.
+    static void TagTopBar(Engine::SceneObject& root) {
+        using UI::Controls::Buttons::RectChangeNotify;
+        static const char* const Resources[] = {"FoodDisplay", "WoodDisplay", "StoneDisplay", "GoldDisplay"};
+        std::size_t resource = 0;
+        std::function<void(Engine::SceneObject&)> walk = [&](Engine::SceneObject& object) {
+            const std::string& name = object.Name();
+            if (name == "ResourceDisplay" && resource < 4) RectChangeNotify::Tag(object, Resources[resource++]);
+            else if (name == "BottomEndTurnButton") RectChangeNotify::Tag(object, "EndTurnButton2");
+            else if (name == "PopulationDisplay" || name == "RoundsDisplay" || name == "EndTurnButton" ||
+                     name == "MainTabs")
+                RectChangeNotify::Tag(object, name);
+            for (std::size_t i = 0; i < object.ChildCount(); ++i) walk(object.Child(i));
+        };
+        walk(root);
+    }
+
     GameSceneHost& host_;
     Engine::Handle<UI::InGame::InGameScreen> screen_;
     Engine::Handle<UI::Controls::Buttons::FocusVeil> veil_;
+    std::vector<Engine::Handle<UI::Controls::Buttons::RectChangeNotify>> focused_;
 };
 
 }  // namespace

@@ -351,6 +351,11 @@ TEST_F(MenusFlowTest, ThePersonStartsTheCampaignAndComesBackToItsScreen) {
     ExpectPicture("campaign-guide-welcome");
     Click("HintPanel/HintButton");
     EXPECT_EQ(guide.Index, 1);
+    // The resources hint darkens the rest of the screen, points at the stock and lets no press through
+    // elsewhere.
+    ExpectPicture("campaign-guide-resources");
+    Click("MenuButton");
+    EXPECT_FALSE(Shown("TopMenuPanel"));
     Click("HintPanel/HintButton");
     EXPECT_EQ(guide.Index, 2);  // select a coast tile: no continue button, the skip stays
     EXPECT_FALSE(Shown("HintPanel/HintButton"));
