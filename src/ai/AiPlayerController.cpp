@@ -33,6 +33,19 @@ const std::vector<TileInfo*>& ListOf(const Area& area, TileTypeId type) {
 
 }  // namespace
 
+AiPlayerController::AiPlayerController() = default;
+AiPlayerController::~AiPlayerController() = default;
+
+AiPlanner& AiPlayerController::PlannerFor(Player& player) {
+    const GameInfos::GameInfo& info = Game::Info();
+    const PlannerKey key{&player, Persona, info.MapType, info.Biome, info.UnlockResearch, info.GameType};
+    if (!planner_ || !(key == plannerKey_)) {
+        planner_ = std::make_unique<AiPlanner>(player, Persona, info);
+        plannerKey_ = key;
+    }
+    return *planner_;
+}
+
 void AiPlayerController::Install() {
     ComputerPlayerController::SetFactory([] { return std::make_unique<AiPlayerController>(); });
 }
@@ -79,7 +92,7 @@ void AiPlayerController::Step() {
 
     const auto* stats = areas.GlobalStats.Find(player);
     if (stats == nullptr) return EndTurn();
-    AiPlanner planner(*player, Persona, Game::Info());
+    AiPlanner& planner = PlannerFor(*player);
     const std::int32_t round = Game::CurrentRound();
     if (actionsThisTurn_ < planner.MaxBuildActionsPerRound) {
         std::unique_ptr<Plan> plan = planner.GetPlan(*stats, round, lockedResources_);

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ai/LockedResources.h"
+#include "board/Biome.h"
+#include "board/GameMapType.h"
+#include "rules/GameTypeId.h"
 #include "rules/ComputerPlayerController.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -15,10 +19,14 @@ class Player;
 
 namespace Tremvoll::Kestrune::Logic::Ai {
 
+class AiPlanner;
 class Persona;
 
 class AiPlayerController : public ComputerPlayerController {
   public:
+    AiPlayerController();
+    ~AiPlayerController() override;
+
     // Makes every computer seat of games started from now on an AiPlayerController.
     static void Install();
 
@@ -43,6 +51,21 @@ class AiPlayerController : public ComputerPlayerController {
   private:
     void Step();
     void Post(Actions::ActionId action, Actions::ActionInfo info);
+    // The planner of this seat, persona and game, built once: its planners keep nothing between steps
+    // but the goals they were built with.
+    AiPlanner& PlannerFor(Player& player);
+
+    struct PlannerKey {
+        const Player* Seat = nullptr;
+        PersonaId Persona{};
+        GameMapType MapType{};
+        Logic::Biome Biome{};
+        bool UnlockResearch = false;
+        GameInfos::GameTypeId GameType{};
+        friend bool operator==(const PlannerKey&, const PlannerKey&) = default;
+    };
+    std::unique_ptr<AiPlanner> planner_;
+    PlannerKey plannerKey_;
 
     std::int32_t actionsThisTurn_ = 0;
     std::int32_t attacksThisTurn_ = 0;
