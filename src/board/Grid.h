@@ -57,6 +57,11 @@ class Grid {
     // Builds tiles, corners and edges; their creation order is part of the rules (road generation breaks
     // ties by it). A grid set up again loses its former elements.
     void Setup(int columns, int rows, float size);
+    // Setup's tiles alone, for a board read only to be copied into a present one; CompleteSetup adds the
+    // corners, edges and neighbour lists.
+    void SetupTiles(int columns, int rows, float size);
+    void CompleteSetup();
+    bool HasCorners() const { return !corners_.empty() || tiles_.empty(); }
 
     // Column by column: the tile at (column, row) has index row + column x Rows.
     const std::vector<T*>& Tiles() const { return tiles_; }
@@ -103,7 +108,9 @@ class Grid {
     // Sets the grid up with Size 1 whatever was saved and reads every tile from its record. Sides outside
     // 1 to 64, a "Tiles" list of any length but Columns x Rows, an element that is no record, or a tile
     // whose record names a cell other than its place in the list throw DataFormatError.
-    void Deserialize(const DataContainer& values) requires JsonRecord<T>;
+    void Deserialize(const DataContainer& values) requires JsonRecord<T> { Deserialize(values, false); }
+    // With `tilesOnly`, the grid is set up with SetupTiles.
+    void Deserialize(const DataContainer& values, bool tilesOnly) requires JsonRecord<T>;
 
   private:
     void CreateCorners(T& tile);
@@ -127,6 +134,12 @@ class Grid {
 
 template <class T>
 void Grid<T>::Setup(int columns, int rows, float size) {
+    SetupTiles(columns, rows, size);
+    CompleteSetup();
+}
+
+template <class T>
+void Grid<T>::SetupTiles(int columns, int rows, float size) {
     if (columns < 0) throw ArgumentOutOfRangeError("columns", "columns must not be negative");
     if (rows < 0) throw ArgumentOutOfRangeError("rows", "rows must not be negative");
     tiles_.clear();
@@ -152,7 +165,10 @@ void Grid<T>::Setup(int columns, int rows, float size) {
             tiles_.push_back(&tile);
         }
     }
+}
 
+template <class T>
+void Grid<T>::CompleteSetup() {
     for (T* tile : tiles_) {
         CreateCorners(*tile);
         CreateEdges(*tile);
@@ -287,7 +303,7 @@ DataContainer Grid<T>::Serialize() const requires JsonRecord<T> {
 }
 
 template <class T>
-void Grid<T>::Deserialize(const DataContainer& values) requires JsonRecord<T> {
+void Grid<T>::Deserialize(const DataContainer& values, bool tilesOnly) requires JsonRecord<T> {
     const std::int32_t columns = ReadBoundedInteger(values, "Columns", MinRecordSide, MaxRecordSide);
     const std::int32_t rows = ReadBoundedInteger(values, "Rows", MinRecordSide, MaxRecordSide);
     // A short list would leave tiles without a type, which every later rule reads.
@@ -296,7 +312,10 @@ void Grid<T>::Deserialize(const DataContainer& values) requires JsonRecord<T> {
     if (stored != expected)
         throw DataFormatError("Tiles holds " + std::to_string(stored) + " records, not " +
                               std::to_string(columns) + " x " + std::to_string(rows));
-    Setup(columns, rows, 1.0f);
+    if (tilesOnly)
+        SetupTiles(columns, rows, 1.0f);
+    else
+        Setup(columns, rows, 1.0f);
     values.FillListOf("Tiles", tiles_);
     // Every rule finds a tile by its place in the list; a record naming another cell would alias it.
     for (std::size_t i = 0; i < tiles_.size(); ++i) {

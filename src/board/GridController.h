@@ -44,7 +44,7 @@ class GridController {
     // Adopts a board whose tiles already hold their state; derived state is not recomputed here.
     void SetGrid(std::unique_ptr<MapGrid> grid) {
         grid_ = std::move(grid);
-        ForgetPasses();
+        ForgetBoard();
     }
 
     // Created with the controller and kept for its whole life.
@@ -149,6 +149,11 @@ class GridController {
     static Decimal RefundShare(const Decimal& remainingWork, const Decimal& totalWork);
 
   private:
+    // For a board of other tiles and corners: the reach tables hold for any board of the same size.
+    void ForgetBoard() {
+        areaManager_.Invalidate();
+        pathsCache_.Grid = nullptr;
+    }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
     void FollowTile(TileInfo& tile);
     void ShowTiles();

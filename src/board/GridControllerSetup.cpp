@@ -61,7 +61,7 @@ void GridController::CreateGrid(GameMapType type, GameMapSize size, float tileSi
     // The views of a previous board go with it, as they do when a saved game of another size is loaded.
     TearDownTiles();
     grid_ = std::move(grid);
-    ForgetPasses();
+    ForgetBoard();
     Hooks().InitRoads();
     for (TileInfo* tile : grid_->Tiles()) {
         if (revealMap)
@@ -81,9 +81,10 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
         UpdateGrid(*grid);
         return;
     }
+    if (!grid->HasCorners()) grid->CompleteSetup();
     TearDownTiles();
     grid_ = std::move(grid);
-    ForgetPasses();
+    ForgetBoard();
     ShowTiles();
     UpdateHeadquarters();
     UpdateWaterAreas();
@@ -92,7 +93,8 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
 void GridController::UpdateGrid(const MapGrid& grid) {
     if (grid.Columns() != grid_->Columns() || grid.Rows() != grid_->Rows())
         throw std::invalid_argument("a saved board is copied only into a board of its size");
-    ForgetPasses();
+    // The corners stay, and with them the roads the paths pass may keep.
+    areaManager_.Invalidate();
     for (TileInfo* tile : grid_->Tiles()) {
         TileInfo& t = *tile;
         const TileInfo& s = *grid.GetTileAt(t.Column, t.Row);

@@ -193,7 +193,11 @@ void GameInstance::ResumeGame(const DataContainer& values) {
     DisplayPlayer = FirstLocalOrFirst(Players);
 
     auto grid = std::make_unique<MapGrid>();
-    grid->Deserialize(values.GetContainer("GridInfo"));
+    const DataContainer& gridValues = values.GetContainer("GridInfo");
+    // A board of the present one's size is copied into it, so it needs no corners or edges of its own.
+    const MapGrid* present = Board().Grid();
+    grid->Deserialize(gridValues, present && gridValues.GetInt("Columns", -1) == present->Columns() &&
+                                      gridValues.GetInt("Rows", -1) == present->Rows());
     Board().CreateGrid(std::move(grid));
     // The total is not saved: it is what starting the construction gave.
     for (TileInfo* tile : GridController->Grid()->Tiles())

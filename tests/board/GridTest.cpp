@@ -289,6 +289,26 @@ TEST(Grid, EdgeVariationIsTheSameForEveryGridOfASize) {
     }
 }
 
+// A board read for its tiles alone and completed later is the board a whole set-up builds.
+TEST(Grid, TilesSetUpAloneThenCompletedGiveTheWholeSetUp) {
+    const auto whole = TestGrid::Create(7, 6, 1.0f);
+    TestGrid later;
+    later.SetupTiles(7, 6, 1.0f);
+    EXPECT_FALSE(later.HasCorners());
+    EXPECT_EQ(later.Tiles().size(), whole->Tiles().size());
+    later.CompleteSetup();
+    ASSERT_TRUE(later.HasCorners());
+    ASSERT_EQ(later.Corners().size(), whole->Corners().size());
+    ASSERT_EQ(later.Edges().size(), whole->Edges().size());
+    for (std::size_t i = 0; i < later.Edges().size(); ++i) {
+        EXPECT_EQ(IndexOf(later.Corners(), later.Edges()[i]->WestCorner()),
+                  IndexOf(whole->Corners(), whole->Edges()[i]->WestCorner()));
+        EXPECT_EQ(later.Edges()[i]->RoadGenCostVariation, whole->Edges()[i]->RoadGenCostVariation);
+    }
+    for (std::size_t i = 0; i < later.Tiles().size(); ++i)
+        EXPECT_EQ(Positions(later.Tiles()[i]->Neighbors()), Positions(whole->Tiles()[i]->Neighbors()));
+}
+
 class CornerSearch : public ::testing::Test {
   protected:
     using Corner = TestGrid::Corner;
