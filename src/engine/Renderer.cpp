@@ -158,6 +158,31 @@ void main() {
 }
 )";
 
+// Without grain the vignette is a smooth weight with no per-pixel detail: it is worked out at the corners of
+// a coarse grid and interpolated, so each pixel only blends a colour.
+const char* VignetteVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in float aWeight;
+uniform vec2 uScreen;
+out float vWeight;
+void main() {
+    vWeight = aWeight;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* VignetteFragment = R"(
+precision mediump float;
+in float vWeight;
+uniform vec3 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(uColor, vWeight);
+}
+)";
+
+constexpr int VignetteCell = 32;  // pixels; the weight's curve is far too gentle for the grid to show
+
 bool IsIdentifier(const std::string& word) {
     return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -199,6 +224,7 @@ struct Renderer::TextTexture {
 Renderer::Renderer(GraphicsApi api) : api_(api) {
     overlayProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, OverlayFragment);
     postProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, PostFragment);
+    vignetteProgram_ = std::make_unique<Program>(api_, "", VignetteVertex, VignetteFragment);
     ui_ = std::make_unique<UiRenderer>(api_, fonts_);
     glGenBuffers(1, &instanceBuffer_);
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -220,6 +246,9 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteVertexArrays(1, &quadArray_);
+    glDeleteBuffers(1, &vignette_.Vertices);
+    glDeleteBuffers(1, &vignette_.Indices);
+    glDeleteVertexArrays(1, &vignette_.Array);
 }
 
 Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -445,6 +474,11 @@ void Renderer::DrawEffects(const PostProcessing& effects, int width, int height)
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    if (grain == 0) {
+        DrawVignetteGrid(effects.Vignette.Color, vignette, width, height);
+        glDisable(GL_BLEND);
+        return;
+    }
     glUseProgram(postProgram_->Id);
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     glUniform4f(postProgram_->Uniform("uRect"), 0, 0, w, h);
@@ -457,6 +491,67 @@ void Renderer::DrawEffects(const PostProcessing& effects, int width, int height)
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    ++drawCalls_;
+}
+
+float Renderer::VignetteWeight(float x, float y, int width, int height, float intensity) {
+    // As the full-screen shader has it, from the point's place in the drawing area.
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const glm::vec2 centred = (glm::vec2(x / w, y / h) - 0.5f) * glm::vec2(w / h, 1.0f);
+    const float t = std::clamp((glm::length(centred) * 1.2f - 0.25f) / 0.75f, 0.0f, 1.0f);
+    return intensity * t * t * (3.0f - 2.0f * t);
+}
+
+void Renderer::DrawVignetteGrid(const glm::vec3& color, float intensity, int width, int height) {
+    VignetteGrid& grid = vignette_;
+    if (!grid.Array) {
+        glGenVertexArrays(1, &grid.Array);
+        glGenBuffers(1, &grid.Vertices);
+        glGenBuffers(1, &grid.Indices);
+    }
+    glBindVertexArray(grid.Array);
+    if (grid.Width != width || grid.Height != height || grid.Intensity != intensity) {
+        grid.Width = width;
+        grid.Height = height;
+        grid.Intensity = intensity;
+        const int columns = (width + VignetteCell - 1) / VignetteCell, rows = (height + VignetteCell - 1) / VignetteCell;
+        std::vector<float> vertices;
+        std::vector<float> weights;
+        for (int row = 0; row <= rows; ++row)
+            for (int column = 0; column <= columns; ++column) {
+                const float x = static_cast<float>(std::min(column * VignetteCell, width));
+                const float y = static_cast<float>(std::min(row * VignetteCell, height));
+                const float weight = VignetteWeight(x, y, width, height, intensity);
+                vertices.insert(vertices.end(), {x, y, weight});
+                weights.push_back(weight);
+            }
+        // Cells weightless at every corner lie inside the untouched middle (a disc): nothing to blend there.
+        std::vector<std::uint32_t> indices;
+        const auto at = [&](int column, int row) { return static_cast<std::uint32_t>(row * (columns + 1) + column); };
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const std::uint32_t a = at(column, row), b = at(column + 1, row), c = at(column, row + 1),
+                                    d = at(column + 1, row + 1);
+                if (weights[a] == 0 && weights[b] == 0 && weights[c] == 0 && weights[d] == 0) continue;
+                indices.insert(indices.end(), {a, c, b, b, c, d});
+            }
+        grid.IndexCount = static_cast<int>(indices.size());
+        glBindBuffer(GL_ARRAY_BUFFER, grid.Vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 3 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, grid.Indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+    glUseProgram(vignetteProgram_->Id);
+    glUniform2f(vignetteProgram_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform3f(vignetteProgram_->Uniform("uColor"), color.r, color.g, color.b);
+    glDrawElements(GL_TRIANGLES, grid.IndexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
     ++drawCalls_;
 }
 

@@ -58,6 +58,8 @@ class Renderer {
     TextTexture& Text(const std::string& text, int size);
     void DrawScene(World& world, bool highDynamicRange);
     void DrawEffects(const PostProcessing& effects, int width, int height);
+    void DrawVignetteGrid(const glm::vec3& color, float intensity, int width, int height);
+    static float VignetteWeight(float x, float y, int width, int height, float intensity);
     void DrawOverlay(World& world, int width, int height);
     void ForgetUnused();
 
@@ -66,6 +68,12 @@ class Renderer {
     std::map<std::set<std::string>, std::unique_ptr<Program>> litPrograms_;
     std::unique_ptr<Program> overlayProgram_;
     std::unique_ptr<Program> postProgram_;
+    std::unique_ptr<Program> vignetteProgram_;
+    struct VignetteGrid {
+        unsigned Array = 0, Vertices = 0, Indices = 0;
+        int IndexCount = 0, Width = 0, Height = 0;
+        float Intensity = -1.0f;
+    } vignette_;
     std::map<std::pair<std::string, int>, std::unique_ptr<TextTexture>> texts_;
     unsigned instanceBuffer_ = 0;
     unsigned quadArray_ = 0;

@@ -85,6 +85,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
 
     const glm::mat4 placement = WorldMatrix();
     Scene& scene = OwnerScene();
+    PlacementChanged();
     auto& from = Siblings();
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
@@ -180,6 +181,7 @@ void SceneObject::CopyInto(SceneObject& copy, CloneMap& map) const {
     copy.localPosition_ = localPosition_;
     copy.localRotation_ = localRotation_;
     copy.localScale_ = localScale_;
+    copy.PlacementChanged();
     for (const auto& component : components_) {
         if (component->IsMarkedForDestruction()) continue;
         std::unique_ptr<Component> cloned = component->Clone();
@@ -234,6 +236,7 @@ void SceneObject::RunDestroyedHooks() {
 
 void SceneObject::SetLocalYaw(float degrees) {
     localRotation_ = glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+    PlacementChanged();
 }
 
 glm::mat4 SceneObject::LocalMatrix() const {
@@ -241,8 +244,12 @@ glm::mat4 SceneObject::LocalMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 SceneObject::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& SceneObject::WorldMatrix() const {
+    if (!worldKept_) {
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldKept_ = true;
+    }
+    return worldMatrix_;
 }
 
 glm::vec3 SceneObject::WorldPosition() const {
@@ -256,10 +263,12 @@ glm::quat SceneObject::WorldRotation() const {
 void SceneObject::SetWorldPosition(const glm::vec3& position) {
     localPosition_ =
         parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(position, 1.0f)) : position;
+    PlacementChanged();
 }
 
 void SceneObject::SetWorldPlacement(const glm::mat4& world) {
     const glm::mat4 local = parent_ ? glm::inverse(parent_->WorldMatrix()) * world : world;
+    PlacementChanged();
     localPosition_ = glm::vec3(local[3]);
     glm::vec3 axes[3];
     for (int i = 0; i < 3; ++i) {

@@ -99,13 +99,23 @@ class SceneObject {
     const glm::vec3& LocalPosition() const { return localPosition_; }
     const glm::quat& LocalRotation() const { return localRotation_; }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
-    void SetLocalRotation(const glm::quat& rotation) { localRotation_ = rotation; }
-    void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void SetLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        PlacementChanged();
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        localRotation_ = rotation;
+        PlacementChanged();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        PlacementChanged();
+    }
     void SetLocalYaw(float degrees);  // rotation about the vertical axis
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 WorldMatrix() const;
+    // Kept from the last call until this object's or a parent's placement changes.
+    const glm::mat4& WorldMatrix() const;
     glm::vec3 WorldPosition() const;
     glm::quat WorldRotation() const;
     void SetWorldPosition(const glm::vec3& position);
@@ -127,6 +137,13 @@ class SceneObject {
         for (const auto& child : children_) child->CollectComponents(found, includeInactive);
     }
 
+    // Forgets the kept world matrix of this object and its subtree. A subtree whose root has none kept has
+    // none kept below it either (a matrix is only kept once the parent's is), so the walk stops there.
+    void PlacementChanged() {
+        if (!worldKept_) return;
+        worldKept_ = false;
+        for (const auto& child : children_) child->PlacementChanged();
+    }
     void Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
     bool ParentEffective() const;
@@ -153,6 +170,8 @@ class SceneObject {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable bool worldKept_ = false;
     Lifetime lifetime_;
 };
 

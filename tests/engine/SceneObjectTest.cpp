@@ -194,6 +194,40 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPlacementWhenAsked) {
     EXPECT_NEAR(b.WorldPosition().z, 3, 1e-5);
 }
 
+// The world matrix is kept between reads: every way of moving an object or a parent must reach the subtree.
+TEST_F(SceneObjectTest, KeptWorldPlacementFollowsEveryMoveOfTheObjectOrAParent) {
+    SceneObject& top = world.CreateObject("top");
+    SceneObject& middle = top.AddChild("middle");
+    SceneObject& leaf = middle.AddChild("leaf");
+    leaf.SetLocalPosition({1, 0, 0});
+    const auto x = [&] { return leaf.WorldPosition().x; };
+    EXPECT_NEAR(x(), 1, 1e-5);
+    top.SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(x(), 6, 1e-5);
+    middle.SetLocalScale(glm::vec3(3));
+    EXPECT_NEAR(x(), 8, 1e-5);
+    top.SetLocalYaw(180);
+    EXPECT_NEAR(x(), 2, 1e-5);
+    top.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_NEAR(x(), 8, 1e-5);
+    middle.SetWorldPosition({0, 0, 0});
+    EXPECT_NEAR(x(), 3, 1e-5);
+    middle.SetWorldPlacement(glm::mat4(1.0f));
+    EXPECT_NEAR(x(), 1, 1e-5);
+
+    SceneObject& other = world.CreateObject("other");
+    other.SetLocalPosition({100, 0, 0});
+    (void)other.WorldMatrix();
+    middle.SetParent(&other, false);  // keeps its local (-5,0,0)
+    EXPECT_NEAR(x(), 96, 1e-5);
+    other.SetLocalPosition({50, 0, 0});
+    EXPECT_NEAR(x(), 46, 1e-5);
+
+    // A copy of a moved template stands where the template's placement puts it, not where a kept matrix says.
+    SceneObject& copy = SceneObject::Instantiate(middle, &top);
+    EXPECT_NEAR(copy.Child(0).WorldPosition().x, 5 - 5 + 1, 1e-5);
+}
+
 TEST_F(SceneObjectTest, ReparentingUnderAnInactiveParentDisables) {
     SceneObject& off = world.CreateObject("off");
     off.SetActive(false);
