@@ -12,7 +12,9 @@
 #include "ui/controls/buttons/FocusVeil.h"
 #include "ui/controls/buttons/RectChangeNotify.h"
 #include "screens/attack/AttackActionsPanel.h"
+#include "core/services/GameCamera.h"
 #include "core/services/Options.h"
+#include "shell/PlayerInput.h"
 #include "ui/dialogs/DialogManager.h"
 #include "ui/dialogs/DialogTextContent.h"
 #include "engine/ui/Canvas.h"
@@ -213,17 +215,23 @@ class GuideBinding final : public Engine::Component,
         return view ? view->ActiveTile() : nullptr;
     }
     Logic::Guide::TabId SelectedMainTab() const override {
+        if (mainTab_.Telling) return static_cast<Logic::Guide::TabId>(mainTab_.Told);
         UI::InGame::InGameScreen* screen = screen_.Get();
         return screen ? static_cast<Logic::Guide::TabId>(screen->Controller().State.SelectedMainTab)
                       : Logic::Guide::TabId::None;
     }
     Logic::Guide::TabId SelectedContextTab() const override {
+        if (contextTab_.Telling) return static_cast<Logic::Guide::TabId>(contextTab_.Told);
         UI::InGame::InGameScreen* screen = screen_.Get();
         if (!screen || !SelectedTile()) return Logic::Guide::TabId::None;
         return static_cast<Logic::Guide::TabId>(screen->Controller().State.ActiveContextTab);
     }
     void HighlightTiles(const std::vector<Logic::TileInfo*>& tiles) override {
         if (MapView::MapView* view = host_.View()) view->HighlightTiles(tiles.empty() ? nullptr : &tiles);
+    }
+    void MoveCamera(Logic::TileInfo& tile) override {
+        GameCamera::MoveCamera(tile.Column, tile.Row, false);
+        if (PlayerInput* input = PlayerInput::Current()) input->SetCameraZoomTarget(1);
     }
     void AskSkip(std::function<void(const std::string&)> answer) override {
         using UI::Strings::StringId;
@@ -264,18 +272,46 @@ class GuideBinding final : public Engine::Component,
             view->TileSelectGuard = [](Logic::TileInfo* tile) {
                 return Logic::Guide::GuideManager::Instance().HandleTileSelect(tile);
             };
-        if (UI::InGame::InGameScreen* screen = screen_.Get())
-            if (UI::InGame::ContextPanel* panel = screen->Controller().HostedContextPanel();
-                panel && !panel->SelectGuard)
-                panel->SelectGuard = [](UI::InGame::TabId tab) {
-                    return Logic::Guide::GuideManager::Instance().HandleTabSelect(
-                        static_cast<Logic::Guide::TabId>(tab), true);
-                };
+        if (UI::InGame::InGameScreen* screen = screen_.Get()) {
+            UI::InGame::InGameController& controller = screen->Controller();
+            if (UI::InGame::ContextPanel* panel = controller.HostedContextPanel(); panel && !panel->SelectGuard)
+                panel->SelectGuard = [this](UI::InGame::TabId tab) { return AskUser(contextTab_, tab); };
+            if (!controller.MainTabGuard)
+                controller.MainTabGuard = [this](UI::InGame::TabId tab) { return AskUser(mainTab_, tab); };
+            // What the program changed itself (a deselect closes the context tabs, a new tile opens its first
+            // one) is told too; the guide cannot refuse it.
+            Follow(mainTab_, static_cast<UI::InGame::TabId>(SelectedMainTab()));
+            Follow(contextTab_, static_cast<UI::InGame::TabId>(SelectedContextTab()));
+        }
         guide.TimerTick();
         Show(guide.VeilState());
     }
 
   private:
+    // A tab control's open tab as last told to the guide, and the one the person asked for. While a change
+    // is told, the guide still sees the tab that was open before it, as when the person presses one.
+    struct TabWatch {
+        UI::InGame::TabId Told = UI::InGame::TabId::None;
+        std::optional<UI::InGame::TabId> Asked;
+        bool Telling = false;
+    };
+    static bool AskUser(TabWatch& watch, UI::InGame::TabId tab) {
+        const bool allowed =
+            Logic::Guide::GuideManager::Instance().HandleTabSelect(static_cast<Logic::Guide::TabId>(tab), true);
+        if (allowed) watch.Asked = tab;
+        return allowed;
+    }
+    static void Follow(TabWatch& watch, UI::InGame::TabId open) {
+        if (open == watch.Told) return;
+        if (watch.Asked != open) {
+            watch.Telling = true;
+            Logic::Guide::GuideManager::Instance().HandleTabSelect(static_cast<Logic::Guide::TabId>(open), false);
+            watch.Telling = false;
+        }
+        watch.Told = open;
+        watch.Asked.reset();
+    }
+
     void Show(const Logic::Guide::GuideVeilState& state) {
         UI::Controls::Buttons::FocusVeil* veil = veil_.Get();
         if (!veil) return;
@@ -346,6 +382,7 @@ class GuideBinding final : public Engine::Component,
     Engine::Handle<UI::InGame::InGameScreen> screen_;
     Engine::Handle<UI::Controls::Buttons::FocusVeil> veil_;
     std::vector<Engine::Handle<UI::Controls::Buttons::RectChangeNotify>> focused_;
+    TabWatch mainTab_, contextTab_;
 };
 
 }  // namespace

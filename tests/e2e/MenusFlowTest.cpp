@@ -14,6 +14,7 @@
 #include "campaign/guide/GuideManager.h"
 #include "core/services/Options.h"
 #include "core/services/SettingsService.h"
+#include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/ui/RectElement.h"
 #include "engine/ui/Slider.h"
@@ -22,6 +23,13 @@
 #include "menus/options/OptionsMenu.h"
 #include "menus/singleplayer/SingleplayerMenu.h"
 #include "rules/Game.h"
+#include "board/TileInfo.h"
+#include "board/TileType.h"
+#include "screens/mapview/MapView.h"
+#include "screens/mapview/MapViewInstall.h"
+#include "screens/mapview/SceneAxes.h"
+#include "ui/controls/buttons/RectChangeNotify.h"
+#include "ui/ingame/TabId.h"
 #include "rules/GameInfo.h"
 #include "rules/GameInstance.h"
 
@@ -94,6 +102,32 @@ class MenusFlowTest : public ::testing::Test {
         const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
         const float y = height - (corners[0].y + corners[2].y) / 2.0f;
         program_->GetHost().PushClick({x, y});
+        Frames(3);
+    }
+    // A click on the shown element the screen marked with the key, the guide's way of finding it.
+    void ClickKey(const std::string& key) {
+        Frames(3);
+        SceneObject* object = nullptr;
+        if (SceneObject* root = World().FindObject("MainUIRoot"))
+            for (auto* notify : root->GetComponentsInChildren<UI::Controls::Buttons::RectChangeNotify>(false))
+                if (notify->Key == key) object = &notify->Object();
+        ASSERT_NE(object, nullptr) << key << " is not shown";
+        const auto corners = object->GetComponent<RectElement>()->WorldCorners();
+        const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
+        program_->GetHost().PushClick({(corners[0].x + corners[2].x) / 2.0f, height - (corners[0].y + corners[2].y) / 2.0f});
+        Frames(3);
+    }
+    // A real click on a tile's top, where the camera shows it once it has come to rest.
+    void ClickTile(const Logic::TileInfo& tile) {
+        Frames(40);
+        SceneObject* board = World().FindObject("Board");
+        ASSERT_NE(board, nullptr);
+        const SceneObject* object = board->GetComponent<MapView::MapViewHost>()->View().ObjectOf(tile);
+        ASSERT_NE(object, nullptr);
+        glm::vec3 top = object->WorldPosition();
+        top.y = MapView::SceneLandTop;
+        const glm::vec3 pixel = Engine::Camera::Main(World())->WorldToScreenPoint(top);
+        program_->GetHost().PushClick({pixel.x, pixel.y});
         Frames(3);
     }
     // Slides a whole-number slider to a value by a click on its place in the track.
@@ -360,10 +394,28 @@ TEST_F(MenusFlowTest, ThePersonStartsTheCampaignAndComesBackToItsScreen) {
     EXPECT_EQ(guide.Index, 2);  // select a coast tile: no continue button, the skip stays
     EXPECT_FALSE(Shown("HintPanel/HintButton"));
     ExpectPicture("campaign-guide-select-coast");
-    // The end of the turn waits for the guide's goal.
+    // The end of the turn waits for the guide's goal, and so does the research tab.
     Click("EndTurnButton");
     Frames(10);
     EXPECT_EQ(Logic::Game::Current().CurrentRound, 1);
+    Click("MainTabs/AssistTabItem");
+    EXPECT_FALSE(Shown("AssistDialog"));
+    EXPECT_EQ(guide.Index, 2);
+
+    // A coast tile opens its panel on its first tab; the guide points at the build tab, and there veils
+    // everything but the fisherman.
+    const auto coast = guide.TilesOf(Logic::Guide::GuideTileType::Coast, {});
+    ASSERT_FALSE(coast.empty());
+    ClickTile(*coast.front());
+    ASSERT_EQ(guide.Index, 3);
+    ClickKey("Tab:" + std::to_string(static_cast<int>(UI::InGame::TabId::ContextBuild)));
+    ASSERT_EQ(guide.Index, 4);
+    ExpectPicture("campaign-guide-fisherman");
+    Click("MenuButton");
+    EXPECT_FALSE(Shown("TopMenuPanel"));
+    ClickKey("Action:" + std::to_string(static_cast<int>(Logic::Actions::ActionId::BuildFisherman)));
+    EXPECT_EQ(guide.Index, 5);
+    EXPECT_EQ(coast.front()->TileType()->Id, Logic::Tiles::TileTypeId::FishermanConstructing);
     // Skipping asks first; going back keeps the guide, skipping ends it for both guided chapters.
     Click("HintPanel/SkipButton");
     ASSERT_TRUE(WaitForDialog());

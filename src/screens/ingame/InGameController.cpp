@@ -461,7 +461,9 @@ void InGameController::CancelTileSelection() {
 }
 
 void InGameController::SelectMainTab(TabId tab) {
-    State.SelectedMainTab = State.SelectedMainTab == tab ? TabId::None : tab;
+    const TabId next = State.SelectedMainTab == tab ? TabId::None : tab;
+    if (MainTabGuard && !MainTabGuard(next)) return;
+    State.SelectedMainTab = next;
     Changed();
 }
 

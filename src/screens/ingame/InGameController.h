@@ -125,8 +125,12 @@ class InGameController : public SaveSlots {
     void DemolishBuildingConfirmation();
     void StopConstructionConfirmation();
     void CancelTileSelection();
+    // The person's press of a main tab: opens it, or closes it when it is open.
     void SelectMainTab(TabId tab);
     void CloseMainTabs();
+    // Asked with the main tab a press would leave open (None when it closes one); a refusal keeps the
+    // tabs as they are. The guide sets it; none allows all.
+    std::function<bool(TabId)> MainTabGuard;
 
     // The top menu.
     void ToggleMenu();

@@ -471,6 +471,25 @@ TEST_F(InGameControllerTest, TheHostedContextPanelShowsTheSelectedTileWithFreshA
     EXPECT_TRUE(screen.Visibility.MainTabs);
 }
 
+TEST_F(InGameControllerTest, AMainTabPressIsAskedOfTheGuardWithTheTabItWouldLeaveOpen) {
+    InGameController& screen = Open({PlayerType::Local, PlayerType::Ai});
+    std::vector<TabId> asked;
+    bool allow = false;
+    screen.MainTabGuard = [&](TabId tab) {
+        asked.push_back(tab);
+        return allow;
+    };
+    screen.SelectMainTab(TabId::MainResearch);
+    EXPECT_EQ(screen.State.SelectedMainTab, TabId::None);
+    allow = true;
+    screen.SelectMainTab(TabId::MainResearch);
+    EXPECT_EQ(screen.State.SelectedMainTab, TabId::MainResearch);
+    allow = false;
+    screen.SelectMainTab(TabId::MainResearch);  // closing is asked too
+    EXPECT_EQ(screen.State.SelectedMainTab, TabId::MainResearch);
+    EXPECT_EQ(asked, (std::vector<TabId>{TabId::MainResearch, TabId::MainResearch, TabId::None}));
+}
+
 TEST_F(InGameControllerTest, ASelectedTileMovesTheViewAsideForThePanelOnlyWithAutoFocus) {
     struct Case {
         bool autoFocus, landscape;
