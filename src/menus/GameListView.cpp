@@ -10,14 +10,14 @@ namespace Tremvoll::Kestrune::UI::Main {
 using namespace Engine;
 
 namespace {
-constexpr float Width = 900;
 constexpr float RowHeight = 104;
 }  // namespace
 
 SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
     SceneObject& root = MenuLook::FillParent(canvas, screen.Name).Object();
+    const float Width = screen.Width, bw = screen.ButtonWidth;
     TextLabel& title = MenuLook::AddScreenTitle(root, 24);
-    RectElement& panel = MenuLook::Place(root, "Panel", 190, 100, Width, 476);
+    RectElement& panel = MenuLook::Place(root, "Panel", screen.X, 100, Width, 476);
     MenuLook::MakePanel(panel);
     SceneObject& section = MenuLook::Place(panel.Object(), "GameList", 0, 0, Width, 476).Object();
     RectElement& header = MenuLook::Place(section, "ActiveGamesHeader", 24, 12, Width - 48, 40);
@@ -41,14 +41,14 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
                                             64 + k * (RowHeight + 12), Width - 48, RowHeight);
         MenuLook::Paint(rect, MenuLook::SlateLight, MenuLook::RoundedFill());
         RectElement& info =
-            MenuLook::Place(rect.Object(), "GameInfoText", 20, 8, Width - 48 - 360, RowHeight - 16);
+            MenuLook::Place(rect.Object(), "GameInfoText", 20, 8, Width - 48 - 2 * bw - 60, RowHeight - 16);
         TextLabel& text =
             MenuLook::AddPlainLabel(info.Object(), "", MenuLook::BodySize, TextAnchor::MiddleLeft);
         MenuLook::MenuTextButton& cont =
-            MenuLook::AddButton(rect.Object(), "ContinueButton", Width - 48 - 328, 26, 150, 52,
+            MenuLook::AddButton(rect.Object(), "ContinueButton", Width - 48 - 2 * bw - 28, 26, bw, 52,
                                 [c = screen.Continue, k] { c(k); });
         MenuLook::MenuTextButton& del = MenuLook::AddButton(
-            rect.Object(), "DeleteButton", Width - 48 - 166, 26, 150, 52, [d = screen.Delete, k] { d(k); },
+            rect.Object(), "DeleteButton", Width - 48 - bw - 16, 26, bw, 52, [d = screen.Delete, k] { d(k); },
             true);
         rows.push_back({&rect, &text, &cont, &del});
     }
@@ -57,9 +57,10 @@ SceneObject& BuildGameListScreen(SceneObject& canvas, GameListScreen screen) {
     TextLabel& maxText =
         MenuLook::AddLabel(max.Object(), "", MenuLook::SmallSize, TextAnchor::MiddleCenter, MenuLook::Muted);
     MenuLook::MenuTextButton& back =
-        MenuLook::AddButton(root, "BackButton", 190, 610, 220, 60, screen.BackClicked);
+        MenuLook::AddButton(root, "BackButton", screen.X, 610, 220, 60, screen.BackClicked);
     MenuLook::MenuTextButton& newGame =
-        MenuLook::AddButton(root, screen.NewGameName, 870, 610, 220, 60, screen.NewGameClicked);
+        MenuLook::AddButton(root, screen.NewGameName, screen.X + Width - 220, 610, 220, 60,
+                            screen.NewGameClicked);
 
     auto repaint = [screen, rows, &title, &headerText, &none, &noneText, &max, &maxText, &back, &newGame] {
         const GameList& list = *screen.List;

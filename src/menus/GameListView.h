@@ -22,6 +22,8 @@ struct GameListScreen {
     std::function<const MenuButton&()> Back, NewGame;
     std::function<void(int)> Continue, Delete;
     std::function<void()> BackClicked, NewGameClicked;
+    // Where the frame sits and how wide it and the rows' buttons are.
+    float X = 190, Width = 900, ButtonWidth = 150;
 };
 
 Engine::SceneObject& BuildGameListScreen(Engine::SceneObject& canvas, GameListScreen screen);

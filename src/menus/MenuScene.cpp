@@ -3,8 +3,10 @@
 #include "engine/Host.h"
 #include "engine/World.h"
 #include "menus/MenuLook.h"
+#include "menus/MenuOnline.h"
 #include "menus/MenuServices.h"
 #include "menus/MenuViews.h"
+#include "menus/account/AccountMenu.h"
 #include "menus/campaign/CampaignMenu.h"
 #include "menus/mainmenu/MainMenu.h"
 #include "menus/multiplayer/MultiplayerMenu.h"
@@ -12,14 +14,33 @@
 #include "menus/options/OptionsMenu.h"
 #include "menus/singleplayer/SingleplayerMenu.h"
 #include "ui/dialogs/DialogManager.h"
+#include "online/OnlineBackend.h"
 #include "ui/dialogs/DialogPanel.h"
 
 namespace Tremvoll::Kestrune::UI::Main {
 
 using namespace Engine;
 
+// The signed-in online profile for the screens that name it (the new-game seats).
+class OnlineMenuServices final : public MenuServices {
+  public:
+    explicit OnlineMenuServices(Kestrune::Online::OnlineBackend& backend) : backend_(backend) {}
+    std::optional<MenuProfile> Profile() const override {
+        const Kestrune::Online::GamerInfo* info = backend_.Info();
+        if (!info || backend_.GetAccountState() != Kestrune::Online::AccountState::Available) return std::nullopt;
+        MenuProfile profile{info->OnlineId, info->DisplayName, {}};
+        for (const auto& f : info->Friends) profile.Friends.push_back({f.Id, f.DisplayName});
+        return profile;
+    }
+
+  private:
+    Kestrune::Online::OnlineBackend& backend_;
+};
+
 MenuScene::MenuScene() = default;
-MenuScene::~MenuScene() = default;
+MenuScene::~MenuScene() {
+    if (onlineServices_ && &MenuServices::Current() == onlineServices_.get()) MenuServices::Install(nullptr);
+}
 
 void MenuScene::Build(RectElement& canvas) {
     SceneObject& root = canvas.Object();
@@ -29,12 +50,20 @@ void MenuScene::Build(RectElement& canvas) {
     SceneObject& layer = root.AddChild("Dialogs");
     layer.AddComponent<RectElement>().Stretch();
     dialogs_ = std::make_unique<Dialogs::DialogManager>(&layer.AddComponent<Dialogs::DialogLayer>());
-    mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_);
+    const MenuOnline online = MenuOnline::Current();
+    MainMenuFlags flags = MainMenuFlags::Edition();
+    flags.EnableOnline = online.On();
+    mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_, flags, online.Backend);
     campaign_ = std::make_unique<CampaignMenu>(navigator_, *dialogs_);
     newGame_ = std::make_unique<NewGameMenu>(navigator_);
     singleplayer_ = std::make_unique<SingleplayerMenu>(navigator_, *dialogs_, *newGame_);
-    multiplayer_ = std::make_unique<MultiplayerMenu>(navigator_, *dialogs_, *newGame_);
+    multiplayer_ = std::make_unique<MultiplayerMenu>(navigator_, *dialogs_, *newGame_, online);
     options_ = std::make_unique<OptionsMenu>(navigator_);
+    account_ = std::make_unique<AccountMenu>(navigator_, *dialogs_, online.Backend);
+    if (online.On()) {
+        onlineServices_ = std::make_unique<OnlineMenuServices>(*online.Backend);
+        MenuServices::Install(onlineServices_.get());
+    }
 
     Handle<MenuScene> self = HandleOf(*this);
     mainMenu_->QuitApplication = [self] {
@@ -42,6 +71,10 @@ void MenuScene::Build(RectElement& canvas) {
             if (Host* host = scene->OwnerWorld().Service<Host>()) host->RequestQuit();
     };
     mainMenu_->CopyToClipboard = [self](const std::string& text) {
+        if (MenuScene* scene = self.Get())
+            if (Host* host = scene->OwnerWorld().Service<Host>()) host->SetClipboardText(text);
+    };
+    account_->CopyToClipboard = [self](const std::string& text) {
         if (MenuScene* scene = self.Get())
             if (Host* host = scene->OwnerWorld().Service<Host>()) host->SetClipboardText(text);
     };
@@ -73,6 +106,11 @@ void MenuScene::Build(RectElement& canvas) {
     screen(MenuScreenId::Multiplayer, BuildMultiplayerView(s, *multiplayer_),
            [this] { multiplayer_->OnShown(); });
     screen(MenuScreenId::NewGame, BuildNewGameView(s, *newGame_), [this] { newGame_->Open(); });
+    // The account screen exists only with online play on; without it the account button stays hidden.
+    if (online.On())
+        screen(
+            MenuScreenId::Account, BuildAccountView(s, *account_), [this] { account_->OnShown(); },
+            [this] { account_->OnHidden(); });
     screen(MenuScreenId::Options, BuildOptionsView(s, *options_), [this] { options_->UpdateUI(); });
 }
 

@@ -15,7 +15,9 @@ class DialogManager;
 
 namespace Tremvoll::Kestrune::UI::Main {
 
+class AccountMenu;
 class CampaignMenu;
+class OnlineMenuServices;
 class MainMenu;
 class MultiplayerMenu;
 class NewGameMenu;
@@ -37,6 +39,7 @@ class MenuScene final : public Engine::Component {
     SingleplayerMenu& Singleplayer() { return *singleplayer_; }
     MultiplayerMenu& Multiplayer() { return *multiplayer_; }
     OptionsMenu& Options() { return *options_; }
+    AccountMenu& Account() { return *account_; }
     Dialogs::DialogManager& Dialogs() { return *dialogs_; }
 
   protected:
@@ -52,6 +55,8 @@ class MenuScene final : public Engine::Component {
     std::unique_ptr<SingleplayerMenu> singleplayer_;
     std::unique_ptr<MultiplayerMenu> multiplayer_;
     std::unique_ptr<OptionsMenu> options_;
+    std::unique_ptr<AccountMenu> account_;
+    std::unique_ptr<OnlineMenuServices> onlineServices_;
 };
 
 // Puts the menu screens on the canvas of the main-menu scene: the backdrop and the screens, starting on

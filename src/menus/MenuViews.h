@@ -10,6 +10,7 @@
 
 namespace Tremvoll::Kestrune::UI::Main {
 
+class AccountMenu;
 class CampaignMenu;
 class MainMenu;
 class MultiplayerMenu;
@@ -28,6 +29,7 @@ Engine::SceneObject& BuildCampaignView(Engine::SceneObject& canvas, CampaignMenu
 Engine::SceneObject& BuildSingleplayerView(Engine::SceneObject& canvas, SingleplayerMenu& model);
 Engine::SceneObject& BuildMultiplayerView(Engine::SceneObject& canvas, MultiplayerMenu& model);
 Engine::SceneObject& BuildNewGameView(Engine::SceneObject& canvas, NewGameMenu& model);
+Engine::SceneObject& BuildAccountView(Engine::SceneObject& canvas, AccountMenu& model);
 Engine::SceneObject& BuildOptionsView(Engine::SceneObject& canvas, OptionsMenu& model);
 
 }  // namespace Tremvoll::Kestrune::UI::Main

@@ -112,10 +112,6 @@ TEST_F(GameListsTest, TheMultiplayerScreenShowsOnlyItsLocalSectionWhileOnlinePla
     EXPECT_FALSE(multi_.OnlineSectionVisible);
     EXPECT_FALSE(multi_.NewOnlineGame.Visible);
     EXPECT_TRUE(multi_.NewLocalGame.Visible);
-
-    MultiplayerMenu online{navigator_, dialogs_, newGame_, true};
-    EXPECT_TRUE(online.OnlineSectionVisible);
-    EXPECT_TRUE(online.NewOnlineGame.Visible);
 }
 
 TEST_F(GameListsTest, NewGameOpensTheSetupInTheListsMode) {

@@ -10,6 +10,7 @@
 #include "core/services/ReleaseManager.h"
 #include "core/services/SettingsService.h"
 #include "core/services/StringProvider.h"
+#include "online/OnlineBackend.h"
 #include "screens/ActiveGameHelper.h"
 #include "screens/GameSceneLoader.h"
 #include "shell/FooterInfoManager.h"
@@ -34,8 +35,9 @@ MainMenuFlags MainMenuFlags::Edition() {
             ReleaseManager::EnableOnline, ReleaseManager::AllowActiveGameCopy};
 }
 
-MainMenu::MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs, MainMenuFlags flags)
-    : navigator_(navigator), dialogs_(dialogs), flags_(flags) {
+MainMenu::MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs, MainMenuFlags flags,
+                   Kestrune::Online::OnlineBackend* online)
+    : navigator_(navigator), dialogs_(dialogs), flags_(flags), online_(online) {
     // The scene keeps the account button hidden; the menu only ever shows it.
     Account.Visible = false;
 }
@@ -106,7 +108,8 @@ void MainMenu::UpdateUI() {
     Continue.Interactable = active != ActiveGameHelper::OnlineSlot;
 
     Quit.Visible = false;
-    ContinueBadge = MultiplayerBadge = AccountBadge = false;
+    ContinueBadge = MultiplayerBadge = false;
+    AccountBadge = online_ && online_->HasNewFriend();
     if (flags_.EnableOnline) Account.Visible = true;
 
     AfterUpdate();

@@ -9,6 +9,10 @@
 #include "menus/MenuButton.h"
 #include "menus/MenuNavigator.h"
 
+namespace Tremvoll::Kestrune::Online {
+class OnlineBackend;
+}
+
 namespace Tremvoll::Kestrune::UI::Dialogs {
 class DialogManager;
 }
@@ -27,7 +31,7 @@ struct MainMenuFlags {
 class MainMenu {
   public:
     MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs,
-             MainMenuFlags flags = MainMenuFlags::Edition());
+             MainMenuFlags flags = MainMenuFlags::Edition(), Kestrune::Online::OnlineBackend* online = nullptr);
 
     // Once, when the scene starts: analytics, music and the start-up notice.
     void Start();
@@ -68,6 +72,7 @@ class MainMenu {
     MenuNavigator& navigator_;
     Dialogs::DialogManager& dialogs_;
     MainMenuFlags flags_;
+    Kestrune::Online::OnlineBackend* online_;
     Subscription footerChanged_;
 };
 
