@@ -153,6 +153,7 @@ class GridController {
     void ForgetBoard() {
         areaManager_.Invalidate();
         pathsCache_.Grid = nullptr;
+        sourceReach_.clear();
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
     void FollowTile(TileInfo& tile);
@@ -172,6 +173,18 @@ class GridController {
     std::vector<std::int32_t> stepsScratch_;
     std::vector<std::int32_t> reachedScratch_;
     CornerGraph cornerGraph_;
+    // Per tile the corners a territory source there claims, with their steps from it, for the territory
+    // distance they were found for: the steps run over the corner graph alone.
+    using CornerStep = std::pair<std::int32_t, std::int32_t>;
+    struct SourceReachRecord {
+        bool Known = false;
+        std::int32_t TerritoryDistance = 0;
+        std::vector<CornerStep> Corners;
+    };
+    std::vector<SourceReachRecord> sourceReach_;
+    // `steps` is scratch, all -1, and left so.
+    const std::vector<CornerStep>& SourceReach(const TileInfo& source, std::int32_t territoryDistance,
+                                               std::vector<std::int32_t>& steps);
     // The military reach pass's tables, kept between passes: per edge whether it is passable and who holds
     // both its ends; per tile the corners its last search found.
     struct ReachTables {

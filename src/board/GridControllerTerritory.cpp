@@ -92,6 +92,41 @@ void GridController::ChangeTileOwner(TileInfo& tile, Player* newOwner) {
     Hooks().UpdateTile(tile, false);
 }
 
+const std::vector<GridController::CornerStep>& GridController::SourceReach(const TileInfo& source,
+                                                                         std::int32_t territoryDistance,
+                                                                         std::vector<std::int32_t>& steps) {
+    const auto at = static_cast<std::size_t>(source.Row) + static_cast<std::size_t>(source.Column) * grid_->Rows();
+    if (sourceReach_.size() != grid_->Tiles().size()) sourceReach_.assign(grid_->Tiles().size(), {});
+    SourceReachRecord& record = sourceReach_[at];
+    if (record.Known && record.TerritoryDistance == territoryDistance) return record.Corners;
+    record.Known = true;
+    record.TerritoryDistance = territoryDistance;
+    std::vector<CornerStep>& reached = record.Corners;
+    reached.clear();
+    // Steps over the corner graph, which depends on the board's size alone.
+    const float reach = static_cast<float>(2 * territoryDistance);
+    for (const MapCorner* corner : source.Corners()) {
+        auto& step = steps[static_cast<std::size_t>(corner->Index)];
+        if (step == 0) continue;
+        step = 0;
+        reached.push_back({corner->Index, 0});
+    }
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        const auto from = static_cast<std::size_t>(reached[next].first);
+        const std::int32_t d = steps[from] + 1;
+        if (static_cast<float>(d) > reach) continue;
+        for (std::int32_t n = cornerGraph_.Offsets[from]; n < cornerGraph_.Offsets[from + 1]; ++n) {
+            const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
+            auto& step = steps[static_cast<std::size_t>(across)];
+            if (step >= 0) continue;
+            step = d;
+            reached.push_back({across, d});
+        }
+    }
+    for (const auto& [index, step] : reached) steps[static_cast<std::size_t>(index)] = -1;
+    return reached;
+}
+
 void GridController::UpdateOwnership() {
     const DepthGuard depth(ownershipDepth_);
     if (ownershipDepth_ == 1) lostBuildingNoted_ = false;
@@ -108,8 +143,6 @@ void GridController::UpdateOwnership() {
     cornerGraph_.BuildFor(grid);
     std::vector<std::int32_t>& steps = stepsScratch_;
     steps.assign(grid.Corners().size(), -1);
-    std::vector<std::int32_t>& reached = reachedScratch_;
-
     for (TileInfo* tile : tiles) {
         tile->IsContested = false;
         for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
@@ -121,29 +154,9 @@ void GridController::UpdateOwnership() {
         for (MapCorner* corner : source->Corners()) corner->Owner = owner;
         if (!owner) continue;
         const std::int32_t territoryDistance = source->TileType()->TerritoryDistance;
-        const float reach = static_cast<float>(2 * territoryDistance);
-        reached.clear();
-        for (const MapCorner* corner : source->Corners()) {
-            auto& step = steps[static_cast<std::size_t>(corner->Index)];
-            if (step == 0) continue;
-            step = 0;
-            reached.push_back(corner->Index);
-        }
-        for (std::size_t next = 0; next < reached.size(); ++next) {
-            const auto at = static_cast<std::size_t>(reached[next]);
-            const std::int32_t d = steps[at] + 1;
-            if (static_cast<float>(d) > reach) continue;
-            for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
-                auto& step = steps[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(n)])];
-                if (step >= 0) continue;
-                step = d;
-                reached.push_back(cornerGraph_.Across[static_cast<std::size_t>(n)]);
-            }
-        }
-        for (const std::int32_t index : reached) {
-            auto& step = steps[static_cast<std::size_t>(index)];
+        const std::vector<CornerStep>& reached = SourceReach(*source, territoryDistance, steps);
+        for (const auto& [index, step] : reached) {
             const float score = TerritoryClaim{owner, source, step}.Score();
-            step = -1;
             std::vector<OwnerCandidate>& list = claims[static_cast<std::size_t>(index)];
             bool known = false;
             for (OwnerCandidate& entry : list) {
