@@ -25,7 +25,6 @@ namespace Tremvoll::Kestrune::Engine {
 namespace {
 
 constexpr int FloatsPerInstance = 20;  // model matrix, colour
-constexpr std::int64_t TextKeptFrames = 120;
 
 // With the VERTEXLIGHT keyword the light is worked out per vertex: the same result for flat-shaded meshes
 // (one normal per face), with highlights only approximated, for far less work per pixel.
@@ -123,19 +122,6 @@ void main() {
 }
 )";
 
-const char* OverlayFragment = R"(
-precision mediump float;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform float uTextured;
-out vec4 fragColor;
-void main() {
-    vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
-    fragColor = uColor * texel;
-}
-)";
-
 // Vignette and grain over the whole drawing area: a blend of the effect colour by a per-pixel weight.
 const char* PostFragment = R"(
 precision highp float;
@@ -214,15 +200,7 @@ struct Renderer::Program {
     int Uniform(const char* name) const { return glGetUniformLocation(Id, name); }
 };
 
-struct Renderer::TextTexture {
-    unsigned Texture = 0;
-    int Width = 0, Height = 0;
-    std::int64_t LastUsed = 0;
-    ~TextTexture() { glDeleteTextures(1, &Texture); }
-};
-
 Renderer::Renderer(GraphicsApi api) : api_(api) {
-    overlayProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, OverlayFragment);
     postProgram_ = std::make_unique<Program>(api_, "", OverlayVertex, PostFragment);
     vignetteProgram_ = std::make_unique<Program>(api_, "", VignetteVertex, VignetteFragment);
     ui_ = std::make_unique<UiRenderer>(api_, fonts_);
@@ -242,7 +220,6 @@ Renderer::~Renderer() {
     ui_.reset();
     post_.reset();
     meshes_.clear();
-    texts_.clear();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &quadBuffer_);
     glDeleteVertexArrays(1, &quadArray_);
@@ -316,29 +293,9 @@ Renderer::Program& Renderer::LitProgram(const std::set<std::string>& keywords) {
     return *slot;
 }
 
-Renderer::TextTexture& Renderer::Text(const std::string& text, int size) {
-    auto& slot = texts_[{text, size}];
-    if (!slot) {
-        slot = std::make_unique<TextTexture>();
-        const Image image = fonts_.Render(text, size);
-        slot->Width = image.Width;
-        slot->Height = image.Height;
-        glGenTextures(1, &slot->Texture);
-        glBindTexture(GL_TEXTURE_2D, slot->Texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.Pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-    slot->LastUsed = frame_;
-    return *slot;
-}
-
 void Renderer::Render(World& world, int width, int height) {
     ++frame_;
+    ui_->BeginFrame();
     drawCalls_ = 0;
     instances_ = 0;
     triangles_ = 0;
@@ -571,41 +528,35 @@ void Renderer::DrawOverlay(World& world, int width, int height) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.Order < b.Order; });
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(overlayProgram_->Id);
-    glUniform2f(overlayProgram_->Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(overlayProgram_->Uniform("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(quadArray_);
+    // As interface quads (pixels upwards), so that rectangles and lines share the interface's text atlas and
+    // go out in a few draws rather than one each.
+    overlayQuads_.Quads.clear();
+    const auto h = static_cast<float>(height);
     for (const Item& item : items) {
-        glm::vec4 rect, color;
+        UiQuad quad;
+        glm::vec2 at, size;
         if (item.Rect) {
-            rect = glm::vec4(item.Rect->Position, item.Rect->Size);
-            color = item.Rect->Color;
-            glUniform1f(overlayProgram_->Uniform("uTextured"), 0.0f);
+            at = item.Rect->Position;
+            size = item.Rect->Size;
+            quad.Color = item.Rect->Color;
         } else {
             if (item.Text->Text.empty() || item.Text->Size <= 0) continue;
-            TextTexture& texture = Text(item.Text->Text, item.Text->Size);
-            rect = glm::vec4(glm::round(item.Text->Position), texture.Width, texture.Height);
-            color = item.Text->Color;
-            glBindTexture(GL_TEXTURE_2D, texture.Texture);
-            glUniform1f(overlayProgram_->Uniform("uTextured"), 1.0f);
+            at = glm::round(item.Text->Position);
+            size = glm::vec2(ui_->TextPictureSize(item.Text->Text, item.Text->Size, false));
+            quad.Color = item.Text->Color;
+            quad.Texture.Text = item.Text->Text;
+            quad.Texture.TextSize = item.Text->Size;
         }
-        glUniform4fv(overlayProgram_->Uniform("uRect"), 1, glm::value_ptr(rect));
-        glUniform4fv(overlayProgram_->Uniform("uColor"), 1, glm::value_ptr(color));
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        ++drawCalls_;
+        quad.Corners[0] = {at.x, h - (at.y + size.y)};
+        quad.Corners[1] = {at.x, h - at.y};
+        quad.Corners[2] = {at.x + size.x, h - at.y};
+        quad.Corners[3] = {at.x + size.x, h - (at.y + size.y)};
+        overlayQuads_.Quads.push_back(std::move(quad));
     }
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
+    drawCalls_ += ui_->Draw(overlayQuads_, width, height);
 }
 
 void Renderer::ForgetUnused() {
-    std::erase_if(texts_,
-                  [&](const auto& entry) { return frame_ - entry.second->LastUsed > TextKeptFrames; });
     std::erase_if(meshes_, [](const auto& entry) { return entry.second->Source.expired(); });
 }
 

@@ -15,6 +15,7 @@
 #include "engine/FontSet.h"
 #include "engine/Image.h"
 #include "engine/Window.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace Tremvoll::Kestrune::Engine {
 
@@ -46,7 +47,6 @@ class Renderer {
   private:
     struct GpuMesh;
     struct Program;
-    struct TextTexture;
     struct Instance {
         float Distance;
         glm::mat4 Model;
@@ -55,7 +55,6 @@ class Renderer {
 
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     Program& LitProgram(const std::set<std::string>& keywords);
-    TextTexture& Text(const std::string& text, int size);
     void DrawScene(World& world, bool highDynamicRange);
     void DrawEffects(const PostProcessing& effects, int width, int height);
     void DrawVignetteGrid(const glm::vec3& color, float intensity, int width, int height);
@@ -66,7 +65,6 @@ class Renderer {
     GraphicsApi api_;
     std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
     std::map<std::set<std::string>, std::unique_ptr<Program>> litPrograms_;
-    std::unique_ptr<Program> overlayProgram_;
     std::unique_ptr<Program> postProgram_;
     std::unique_ptr<Program> vignetteProgram_;
     struct VignetteGrid {
@@ -74,12 +72,12 @@ class Renderer {
         int IndexCount = 0, Width = 0, Height = 0;
         float Intensity = -1.0f;
     } vignette_;
-    std::map<std::pair<std::string, int>, std::unique_ptr<TextTexture>> texts_;
     unsigned instanceBuffer_ = 0;
     unsigned quadArray_ = 0;
     unsigned quadBuffer_ = 0;
     std::vector<Instance> sorted_;
     std::vector<float> instanceData_;
+    UiDrawList overlayQuads_;
     FontSet fonts_;
     std::unique_ptr<UiRenderer> ui_;  // after the fonts, which it uses
     std::unique_ptr<PostEffectTargets> post_;  // made on the first frame that needs it

@@ -44,7 +44,7 @@ TEST_F(EngineDemoTest, GoesThroughTheLoadingSceneToTheField) {
     EXPECT_GE(std::count(scenes.begin(), scenes.end(), 1), 10);  // ten load steps, one per frame
     EXPECT_EQ(host->GetRenderer().Instances(), 2500);
     EXPECT_EQ(host->GetRenderer().DrawCalls(),
-              5);  // one instanced call for the tiles, the vignette, three overlays
+              3);  // one instanced call for the tiles, the vignette, one for the three overlays
 }
 
 TEST_F(EngineDemoTest, ThePictureMatchesTheGoldenOne) {

@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::int64_t KeptFrames = 120;
 constexpr int FloatsPerVertex = 8;  // position, texture coordinate, colour
+constexpr int AtlasWidth = 2048, AtlasHeight = 1024;  // powers of two: texel edges are exact coordinates
+constexpr int WhiteSize = 4;  // a white block in the atlas's corner stands for plain colour
+constexpr int Gap = 1;        // between lines, so that no sample reaches a neighbour
 
 const char* UiVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -65,14 +68,21 @@ UiRenderer::UiRenderer(GraphicsApi api, FontSet& fonts) : api_(api), fonts_(font
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, FloatsPerVertex * sizeof(float),
                           reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-    Image white;
-    white.Width = white.Height = 1;
-    white.Pixels = {255, 255, 255, 255};
-    Upload(white_, white, false);
+    glGenTextures(1, &atlas_);
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, AtlasWidth, AtlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<std::uint8_t> white(WhiteSize * WhiteSize * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WhiteSize, WhiteSize, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    ClearAtlas();
 }
 
 UiRenderer::~UiRenderer() {
-    white_.reset();
+    glDeleteTextures(1, &atlas_);
     pictures_.clear();
     texts_.clear();
     glDeleteBuffers(1, &buffer_);
@@ -95,7 +105,56 @@ UiRenderer::Texture& UiRenderer::Upload(std::unique_ptr<Texture>& slot, const Im
     return *slot;
 }
 
-unsigned UiRenderer::TextureOf(const UiTexture& texture) {
+void UiRenderer::ClearAtlas() {
+    std::erase_if(texts_, [](const auto& e) { return !e.second.Own; });
+    shelfX_ = WhiteSize + Gap;
+    shelfY_ = 0;
+    shelfHeight_ = WhiteSize;
+    atlasOverflowed_ = false;
+}
+
+bool UiRenderer::PlaceInAtlas(const Image& image, glm::vec4& area) {
+    const int w = std::max(image.Width, 1), h = std::max(image.Height, 1);
+    if (w > AtlasWidth) return false;
+    if (shelfX_ + w > AtlasWidth) {
+        shelfY_ += shelfHeight_ + Gap;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h > AtlasHeight) {
+        atlasOverflowed_ = true;
+        return false;
+    }
+    if (!image.Pixels.empty()) {
+        glBindTexture(GL_TEXTURE_2D, atlas_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.Pixels.data());
+    }
+    area = glm::vec4(shelfX_, shelfY_, shelfX_ + w, shelfY_ + h) /
+           glm::vec4(AtlasWidth, AtlasHeight, AtlasWidth, AtlasHeight);
+    shelfX_ += w + Gap;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    return true;
+}
+
+UiRenderer::TextSlot& UiRenderer::TextOf(const std::string& text, int size, bool bold) {
+    auto [it, added] = texts_.try_emplace({text, size, bold});
+    TextSlot& slot = it->second;
+    if (added) {
+        const Image image = fonts_.Render(text, size, bold);
+        slot.Size = {image.Width, image.Height};
+        if (!PlaceInAtlas(image, slot.Area)) Upload(slot.Own, image, false);
+    }
+    slot.LastUsed = frame_;
+    return slot;
+}
+
+glm::ivec2 UiRenderer::TextPictureSize(const std::string& text, int size, bool bold) {
+    return TextOf(text, size, bold).Size;
+}
+
+UiRenderer::Sampled UiRenderer::TextureOf(const UiTexture& texture) {
     if (texture.Picture) {
         auto& slot = pictures_[texture.Picture.get()];
         // The address may belong to a new picture once the old one is gone.
@@ -104,19 +163,26 @@ unsigned UiRenderer::TextureOf(const UiTexture& texture) {
             slot->Source = texture.Picture;
         }
         slot->LastUsed = frame_;
-        return slot->Id;
+        return {slot->Id, {0, 0, 1, 1}};
     }
     if (!texture.Text.empty()) {
-        auto& slot = texts_[{texture.Text, texture.TextSize, texture.Bold}];
-        if (!slot) Upload(slot, fonts_.Render(texture.Text, texture.TextSize, texture.Bold), false);
-        slot->LastUsed = frame_;
-        return slot->Id;
+        const TextSlot& slot = TextOf(texture.Text, texture.TextSize, texture.Bold);
+        return {slot.Own ? slot.Own->Id : atlas_, slot.Area};
     }
-    return white_->Id;
+    // The middle of the white block: every sample of it is white.
+    constexpr float inset = 1.0f;
+    return {atlas_, glm::vec4(inset, inset, WhiteSize - inset, WhiteSize - inset) /
+                        glm::vec4(AtlasWidth, AtlasHeight, AtlasWidth, AtlasHeight)};
+}
+
+void UiRenderer::BeginFrame() {
+    ++frame_;
+    // Before any draw of the frame, so that none sees a line's place taken by another: a full atlas starts
+    // over and the lines in use come back as they are drawn.
+    if (atlasOverflowed_ || shelfY_ > AtlasHeight * 3 / 4) ClearAtlas();
 }
 
 int UiRenderer::Render(World& world, int width, int height) {
-    ++frame_;
     Canvas::ForceUpdateCanvases(world);
     int calls = 0;
     for (Canvas* canvas : Canvas::InOrder(world)) {
@@ -124,7 +190,7 @@ int UiRenderer::Render(World& world, int width, int height) {
         canvas->BuildDrawList(list);
         calls += Draw(list, width, height);
     }
-    std::erase_if(texts_, [&](const auto& e) { return frame_ - e.second->LastUsed > KeptFrames; });
+    std::erase_if(texts_, [&](const auto& e) { return e.second.Own && frame_ - e.second.LastUsed > KeptFrames; });
     std::erase_if(pictures_, [&](const auto& e) { return e.second->Source.expired(); });
     return calls;
 }
@@ -154,15 +220,18 @@ int UiRenderer::Draw(const UiDrawList& list, int width, int height) {
     vertices_.clear();
     for (std::size_t first = 0; first < list.Quads.size();) {
         const UiQuad& head = list.Quads[first];
-        const unsigned texture = TextureOf(head.Texture);
-        std::size_t end = first + 1;
-        while (end < list.Quads.size() && list.Quads[end].Clip == head.Clip &&
-               TextureOf(list.Quads[end].Texture) == texture)
-            ++end;
+        const unsigned texture = TextureOf(head.Texture).Id;
         const auto firstVertex = static_cast<GLint>(vertices_.size() / FloatsPerVertex);
-        for (std::size_t i = first; i < end; ++i) {
-            const UiQuad& q = list.Quads[i];
-            const glm::vec2 uv[4] = {{q.Uv.x, q.Uv.w}, {q.Uv.x, q.Uv.y}, {q.Uv.z, q.Uv.y}, {q.Uv.z, q.Uv.w}};
+        std::size_t end = first;
+        for (; end < list.Quads.size(); ++end) {
+            const UiQuad& q = list.Quads[end];
+            if (end > first && q.Clip != head.Clip) break;
+            const Sampled sampled = TextureOf(q.Texture);
+            if (sampled.Id != texture) break;
+            // The quad's part of its picture, within the picture's part of the texture.
+            const glm::vec2 low(sampled.Area.x, sampled.Area.y), span(sampled.Area.z - low.x, sampled.Area.w - low.y);
+            const glm::vec4 a(low + glm::vec2(q.Uv.x, q.Uv.y) * span, low + glm::vec2(q.Uv.z, q.Uv.w) * span);
+            const glm::vec2 uv[4] = {{a.x, a.w}, {a.x, a.y}, {a.z, a.y}, {a.z, a.w}};
             for (int k : {0, 1, 2, 0, 2, 3})
                 vertices_.insert(vertices_.end(), {q.Corners[k].x, q.Corners[k].y, uv[k].x, uv[k].y,
                                                    q.Color.r, q.Color.g, q.Color.b, q.Color.a});
