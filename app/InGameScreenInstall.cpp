@@ -323,6 +323,12 @@ class GuideBinding final : public Engine::Component,
         veil->SetDarken(state.Darken && found);
         veil->SetBlock(state.Block && found);
         veil->SetShowArrow(found);
+        // An element moved without a change of size (the screen turned to portrait) lays the veil out anew.
+        if (const UI::Controls::Buttons::ScreenRect at = UI::Controls::Buttons::FocusVeil::GetAbsoluteRect(focused_);
+            found && !(at == focusedAt_)) {
+            focusedAt_ = at;
+            veil->MarkDirty();
+        }
         veil->SetShowHint(state.ShowHint);
         veil->SetHint(state.Hint);
         veil->SetInstruction(state.Instruction);
@@ -383,6 +389,7 @@ class GuideBinding final : public Engine::Component,
     Engine::Handle<UI::Controls::Buttons::FocusVeil> veil_;
     std::vector<Engine::Handle<UI::Controls::Buttons::RectChangeNotify>> focused_;
     TabWatch mainTab_, contextTab_;
+    UI::Controls::Buttons::ScreenRect focusedAt_{};
 };
 
 }  // namespace
