@@ -6,7 +6,7 @@
 #pragma once
 
 #include "campaign/CampaignHooks.h"
-#include "screens/RewindHooks.h"
+#include "screens/BoardHooks.h"
 
 namespace Tremvoll::Kestrune::Program {
 
@@ -21,8 +21,9 @@ class ProgramCampaignHooks : public Logic::Campaign::CampaignHooks {
     void UpdateTile(Logic::TileInfo& tile) override;
 };
 
-// The rules' refreshes of the research and trade pages reach the running screen.
-class ProgramScreenHooks final : public UI::InGame::RewindHooks {
+// The rules' refreshes of the research and trade pages reach the running screen, and the board's effects and
+// sound play.
+class ProgramScreenHooks final : public UI::InGame::BoardHooks {
   public:
     void UpdateResearchPanel() override;
     void UpdateTradePanel() override;

@@ -13,7 +13,7 @@ void EffectManager::Attach(MapView::MapView* view) {
     attached = view;
 }
 
-void EffectManager::PlayEffect(EffectId effect, Logic::TileInfo* tile) {
+void EffectManager::PlayEffect(EffectId effect, const Logic::TileInfo* tile) {
     if (!attached || !tile) return;
     if (const Engine::SceneObject* made = attached->Models().Effect(static_cast<int>(effect)))
         attached->PlayAt(*tile, *made);

@@ -17,7 +17,7 @@ class EffectManager {
     // The map view effects play through; none plays nothing.
     static void Attach(MapView::MapView* view);
     // Makes the effect's template on the tile; nothing without a tile, a map view or a template of that id.
-    static void PlayEffect(EffectId effect, Logic::TileInfo* tile);
+    static void PlayEffect(EffectId effect, const Logic::TileInfo* tile);
 };
 
 class AnimationSynchronizer {

@@ -597,6 +597,14 @@ void InGameController::ShowEndGameScreen() {
 }
 
 void InGameController::ShowChapterEnd(int x, int y) {
+    // The epilogue's check asks again at every territory update and every action: its win (the sound, the
+    // circling camera, the revealed map, the reported win) comes once a session.
+    if (chapterEndShown_) return;
+    OpenChapterEnd(x, y);
+}
+
+void InGameController::OpenChapterEnd(int x, int y) {
+    chapterEndShown_ = true;
     if (x != -1 && y != -1) GameCamera::MoveCamera(x, y, false);
     EndScreenCommon();
     const auto* campaign = Campaign();
@@ -610,7 +618,7 @@ void InGameController::ShowChapterEnd(int x, int y) {
 
 void InGameController::SummaryAction_OnClick() {
     const auto* campaign = Campaign();
-    if (campaign && campaign->IsWon) ShowChapterEnd(-1, -1);
+    if (campaign && campaign->IsWon) OpenChapterEnd(-1, -1);  // asked for by the person: shown again
     else ShowEndGameScreen();
 }
 

@@ -157,6 +157,7 @@ class InGameController : public SaveSlots {
     void Changed() { ++revision_; }
     void ClearSelection(bool silently);
     void EndScreenCommon();
+    void OpenChapterEnd(int x, int y);
     void ReturnFromEndPanel();
     void PostAction(Logic::Actions::ActionId action, Logic::TileInfo* tile);
     void ConfirmAndPost(Logic::Actions::ActionId action, Strings::StringId title, Strings::StringId text,
@@ -173,6 +174,7 @@ class InGameController : public SaveSlots {
     std::vector<Subscription> gameEvents_;
     Subscription tileInfoChanged_;
     Subscription tileTypeChanged_;
+    bool chapterEndShown_ = false;
 
     static inline bool sceneHidden_ = false;
 };

@@ -407,7 +407,7 @@ void MapView::HighlightTiles(const std::vector<TileInfo*>* tiles) {
         if (tile) SceneObject::Instantiate(models_.HighlightTemplate(), &root, ScenePosition(*tile), glm::quat(1, 0, 0, 0));
 }
 
-SceneObject* MapView::PlayAt(TileInfo& tile, const SceneObject& effect) {
+SceneObject* MapView::PlayAt(const TileInfo& tile, const SceneObject& effect) {
     SceneObject* object = ObjectOf(tile);
     SceneObject& made = SceneObject::Instantiate(effect, &grid_, ScenePosition(tile), glm::quat(1, 0, 0, 0));
     if (object) made.SetParent(object, true);

@@ -70,7 +70,7 @@ class MapView final : public Logic::GridControllerHooks, public Logic::GridContr
     // The guide's marks on tiles; none clears them.
     void HighlightTiles(const std::vector<Logic::TileInfo*>* tiles);
     // An effect template made on the tile, under its object.
-    Engine::SceneObject* PlayAt(Logic::TileInfo& tile, const Engine::SceneObject& effect);
+    Engine::SceneObject* PlayAt(const Logic::TileInfo& tile, const Engine::SceneObject& effect);
     // Moves the camera to the display player's first territory source, at once.
     void MoveCamera();
 

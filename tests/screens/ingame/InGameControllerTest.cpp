@@ -400,6 +400,27 @@ TEST_F(InGameControllerTest, AWonChapterReopensOnTheChapterEndNotTheBlankRanking
     EXPECT_TRUE(Has(Slot));  // the win is still there to be continued
 }
 
+TEST_F(InGameControllerTest, TheEpiloguesRepeatedChecksShowTheChapterEndOnceButTheSummaryReopensIt) {
+    InGameController& screen = Open({PlayerType::Local, PlayerType::Ai}, GameTypeId::Campaign);
+    auto& campaign = dynamic_cast<Logic::GameInfos::GameTypes::CampaignGameType&>(*Logic::Game::GameType());
+    campaign.IsWon = true;
+    const auto wins = [&] { return std::count(services_.Effects.begin(), services_.Effects.end(), Audio::AudioId::GameWin); };
+    screen.ShowChapterEnd(1, 1);
+    screen.ShowChapterEnd(1, 1);
+    EXPECT_EQ(wins(), 1);
+    EXPECT_EQ(screen.Panel, EndPanel::AfterChapter);
+
+    screen.ReturnFromChapterEnd();
+    host_.Rotating = false;
+    screen.ShowChapterEnd(1, 1);  // the next check, while the person looks at the board
+    EXPECT_EQ(screen.Panel, EndPanel::None);
+    EXPECT_FALSE(host_.Rotating);
+    EXPECT_EQ(wins(), 1);
+
+    screen.SummaryAction_OnClick();
+    EXPECT_EQ(screen.Panel, EndPanel::AfterChapter);
+}
+
 TEST_F(InGameControllerTest, InspectingReturnsToTheBoardAndTheMenuButtonEndsTheGame) {
     InGameController& screen = Open({PlayerType::Local, PlayerType::Ai});
     Game().IsFinished = true;

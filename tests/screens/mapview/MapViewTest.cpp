@@ -10,10 +10,12 @@
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "screens/effects/EffectLifetime.h"
+#include "screens/BoardHooks.h"
 #include "screens/effects/EffectManager.h"
 #include "screens/mapview/HighlightPlaneView.h"
 #include "screens/mapview/SceneAxes.h"
 #include "screens/mapview/TileView.h"
+#include "shell/AudioPlayer.h"
 
 namespace Tremvoll::Kestrune::MapView {
 namespace {
@@ -332,6 +334,43 @@ TEST_F(MapViewTest, AnEffectPlaysOnItsTileAndRemovesItselfWhenDone) {
     Frames(1, 0.0);
     Frames(12, 0.1);
     EXPECT_TRUE(Effects(*Shown(At(1, 0))).empty());
+}
+
+// What the rules raise through the screen hooks reaches the board: the tile effects and the biome's scape.
+TEST_F(MapViewTest, TheScreenHooksPlayTheRulesEffectsAndStartTheBiomesScape) {
+    Show(R"(
+        G0 H0
+    )");
+    Effects::EffectManager::Attach(view_.get());
+    UI::InGame::BoardHooks hooks;
+    hooks.PlayEffect(UI::InGame::EffectId::ForestClearing, &At(0, 0));
+    Effects::EffectManager::Attach(nullptr);
+    EXPECT_EQ(Effects(*Shown(At(0, 0))), std::vector<std::string>{"Effect200"});
+
+    struct Silent final : Audio::AudioSource {
+        float Volume() const override { return 1; }
+        void SetVolume(float) override {}
+        void PlayOnce(const Engine::Sound&, float) override {}
+        void Play(const Engine::Sound&, bool) override {}
+        void Stop() override {}
+        bool IsPlaying() const override { return false; }
+        const Engine::Sound* Clip() const override { return nullptr; }
+        void ClearClip() override {}
+    } effects, scape, music;
+    auto& object = world.CreateObject("Audio");
+    object.SetActive(false);
+    auto& player = object.AddComponent<Audio::AudioPlayer>();
+    player.SetSources(&effects, &scape, &music);
+    object.SetActive(true);
+    Audio::AudioScape ice;
+    ice.Tracks.push_back({Assets::Scripts::Audio::AudioScapeTrackType::Single, 100, {}, nullptr, 1000, 2000});
+    player.SetAudioScape(Audio::AudioScapeId::BiomeIce, &ice);
+    hooks.SetupSoundScape(Logic::Biome::Lush);  // a scape the player has not: silence
+    EXPECT_EQ(player.ScheduledTrackCount(), 0u);
+    hooks.SetupSoundScape(Logic::Biome::Ice);
+    EXPECT_EQ(player.ScheduledTrackCount(), 1u);
+    object.Destroy();
+    world.Step();
 }
 
 TEST(AnimationSynchronizerTest, TheClipsPhaseRepeatsWithItsPeriodAtItsSpeed) {
