@@ -73,7 +73,7 @@ class GridController {
     void ForgetPasses() {
         areaManager_.Invalidate();
         reachTables_ = {};
-        pathsCache_.Grid = nullptr;
+        ForgetBoard();
     }
     // 2 inside a third player's land, 1 elsewhere.
     static float EdgeCost(const MapEdge& edge, const Player* player);
@@ -154,6 +154,7 @@ class GridController {
         areaManager_.Invalidate();
         pathsCache_.Grid = nullptr;
         sourceReach_.clear();
+        ownershipSources_.clear();
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
     void FollowTile(TileInfo& tile);
@@ -182,6 +183,11 @@ class GridController {
         std::vector<CornerStep> Corners;
     };
     std::vector<SourceReachRecord> sourceReach_;
+    // The territory sources of the last ownership pass (tile index, owner, type) and the corners' owners
+    // they gave.
+    std::vector<std::uintptr_t> ownershipSources_;
+    std::vector<std::uintptr_t> ownershipScratch_;
+    std::vector<Player*> ownershipCorners_;
     // `steps` is scratch, all -1, and left so.
     const std::vector<CornerStep>& SourceReach(const TileInfo& source, std::int32_t territoryDistance,
                                                std::vector<std::int32_t>& steps);

@@ -176,7 +176,9 @@ void GridController::UpdatePaths() {
 
     for (TileInfo* tile : grid.Tiles()) {
         const MapCorner& corner = *tile->GetCorner(GridCornerDirection::SouthWest);
-        if (corner.Cost == -1.0) {
+        // A kept corner's tile keeps the distance its cost and type gave.
+        if (cache.KeptCorners[static_cast<std::size_t>(corner.Index)]) {
+        } else if (corner.Cost == -1.0) {
             const bool autonomous = tile->TileType() && tile->TileType()->IsAutonomous;
             tile->StorehouseDistance = autonomous ? Decimal::One : Decimal::MinusOne;
         } else {

@@ -137,43 +137,63 @@ void GridController::UpdateOwnership() {
     // claims on a corner differ only in distance and the nearest scores best, so one search from all six of
     // its corners gives the claims that count. Read only before the removals below, which may run a nested
     // update that refills it.
-    std::vector<std::vector<OwnerCandidate>>& claims = claimsScratch_;
-    claims.resize(grid.Corners().size());
-    for (auto& list : claims) list.clear();
-    cornerGraph_.BuildFor(grid);
-    std::vector<std::int32_t>& steps = stepsScratch_;
-    steps.assign(grid.Corners().size(), -1);
-    for (TileInfo* tile : tiles) {
-        tile->IsContested = false;
-        for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
+    // The corners' owners before any removal follow from the territory sources alone: where they stand,
+    // their owners and their types. The sources of the last pass give its owners again.
+    std::vector<std::uintptr_t>& sources = ownershipScratch_;
+    sources.clear();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (!IsSource(*tiles[i])) continue;
+        sources.push_back(i);
+        sources.push_back(reinterpret_cast<std::uintptr_t>(tiles[i]->Owner()));
+        sources.push_back(reinterpret_cast<std::uintptr_t>(tiles[i]->TileType()));
     }
-
-    for (TileInfo* source : tiles) {
-        if (!IsSource(*source)) continue;
-        Player* owner = source->Owner();
-        for (MapCorner* corner : source->Corners()) corner->Owner = owner;
-        if (!owner) continue;
-        const std::int32_t territoryDistance = source->TileType()->TerritoryDistance;
-        const std::vector<CornerStep>& reached = SourceReach(*source, territoryDistance, steps);
-        for (const auto& [index, step] : reached) {
-            const float score = TerritoryClaim{owner, source, step}.Score();
-            std::vector<OwnerCandidate>& list = claims[static_cast<std::size_t>(index)];
-            bool known = false;
-            for (OwnerCandidate& entry : list) {
-                if (entry.Player != owner) continue;
-                known = true;
-                if (score > entry.Score) entry = {owner, score, territoryDistance};
-                break;
-            }
-            if (!known) list.push_back({owner, score, territoryDistance});
+    std::vector<Player*>& claimed = ownershipCorners_;
+    if (!sources.empty() && sources == ownershipSources_ && claimed.size() == grid.Corners().size()) {
+        for (TileInfo* tile : tiles) tile->IsContested = false;
+        for (MapCorner* corner : grid.Corners()) corner->Owner = claimed[static_cast<std::size_t>(corner->Index)];
+    } else {
+        std::vector<std::vector<OwnerCandidate>>& claims = claimsScratch_;
+        claims.resize(grid.Corners().size());
+        for (auto& list : claims) list.clear();
+        cornerGraph_.BuildFor(grid);
+        std::vector<std::int32_t>& steps = stepsScratch_;
+        steps.assign(grid.Corners().size(), -1);
+        for (TileInfo* tile : tiles) {
+            tile->IsContested = false;
+            for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
         }
-    }
 
-    for (TileInfo* tile : tiles) {
-        if (IsSource(*tile)) continue;
-        for (MapCorner* corner : tile->Corners())
-            corner->Owner =
-                IsEdgeCorner(*corner) ? nullptr : DecideOwner(claims[static_cast<std::size_t>(corner->Index)]);
+        for (TileInfo* source : tiles) {
+            if (!IsSource(*source)) continue;
+            Player* owner = source->Owner();
+            for (MapCorner* corner : source->Corners()) corner->Owner = owner;
+            if (!owner) continue;
+            const std::int32_t territoryDistance = source->TileType()->TerritoryDistance;
+            const std::vector<CornerStep>& reached = SourceReach(*source, territoryDistance, steps);
+            for (const auto& [index, step] : reached) {
+                const float score = TerritoryClaim{owner, source, step}.Score();
+                std::vector<OwnerCandidate>& list = claims[static_cast<std::size_t>(index)];
+                bool known = false;
+                for (OwnerCandidate& entry : list) {
+                    if (entry.Player != owner) continue;
+                    known = true;
+                    if (score > entry.Score) entry = {owner, score, territoryDistance};
+                    break;
+                }
+                if (!known) list.push_back({owner, score, territoryDistance});
+            }
+        }
+
+        for (TileInfo* tile : tiles) {
+            if (IsSource(*tile)) continue;
+            for (MapCorner* corner : tile->Corners())
+                corner->Owner =
+                    IsEdgeCorner(*corner) ? nullptr : DecideOwner(claims[static_cast<std::size_t>(corner->Index)]);
+        }
+
+        ownershipSources_.swap(sources);
+        claimed.resize(grid.Corners().size());
+        for (const MapCorner* corner : grid.Corners()) claimed[static_cast<std::size_t>(corner->Index)] = corner->Owner;
     }
 
     TileInfo::NoteBoardChange();
