@@ -236,10 +236,13 @@ class UpdateBlock {
 
 DataContainer TileInfo::Serialize() const {
     DataContainer values;
+    // Enough for most tiles' records, so that the entries are not moved as they grow.
+    values.reserve(8);
     values.Add("X", Column);
     values.Add("Y", Row);
     values.Add("Type", tileType_ ? tileType_->Id : TileTypeId::None);
     std::vector<int> visible;
+    visible.reserve(visibility_.size());
     for (const Player* player : visibility_) visible.push_back(player->Index);
     values.Add("Visible", visible);
     if (owner_) values.Add("Owner", owner_->Index);
