@@ -371,8 +371,49 @@ void Renderer::DrawScene(World& world, bool highDynamicRange) {
         return false;
     };
 
+    // First every batch's instances in the view, nearest first (hidden fragments then fail the depth test
+    // before they are shaded), into one buffer: a software driver copies a buffer that is replaced while
+    // draws that read it are pending, so one upload serves all the draws.
+    struct Drawn {
+        const Batch* Source;
+        GpuMesh* Gpu;
+        std::size_t First, Count;
+    };
+    std::vector<Drawn> drawn;
+    drawn.reserve(batches.size());
+    instanceData_.clear();
+    std::size_t total = 0;
     for (const Batch& batch : batches) {
-        const Material& material = *batch.First->Look;
+        GpuMesh& gpu = Upload(batch.First->MeshShape);
+        sorted_.clear();
+        sorted_.reserve(batch.Members.size());
+        for (const MeshRenderer* r : batch.Members) {
+            const glm::mat4& model = r->Object().WorldMatrix();
+            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                          glm::length(glm::vec3(model[2]))});
+            if (outside(glm::vec3(model * glm::vec4(gpu.Centre, 1.0f)), gpu.Radius * scale)) continue;
+            const glm::vec3 offset = glm::vec3(model[3]) - eye;
+            sorted_.push_back({glm::dot(offset, offset), model, r->Color});
+        }
+        if (sorted_.empty()) continue;
+        std::stable_sort(sorted_.begin(), sorted_.end(),
+                         [](const Instance& a, const Instance& b) { return a.Distance < b.Distance; });
+        for (const Instance& instance : sorted_) {
+            const float* m = glm::value_ptr(instance.Model);
+            instanceData_.insert(instanceData_.end(), m, m + 16);
+            const float* c = glm::value_ptr(instance.Color);
+            instanceData_.insert(instanceData_.end(), c, c + 4);
+        }
+        drawn.push_back({&batch, &gpu, total, sorted_.size()});
+        total += sorted_.size();
+    }
+    if (drawn.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
+                 instanceData_.data(), GL_STREAM_DRAW);
+
+    for (const Drawn& d : drawn) {
+        const Material& material = *d.Source->First->Look;
         std::set<std::string> keywords = material.Keywords;
         keywords.insert(settings.GlobalKeywords.begin(), settings.GlobalKeywords.end());
         if (highDynamicRange) keywords.insert("HDRTARGET");
@@ -386,38 +427,17 @@ void Renderer::DrawScene(World& world, bool highDynamicRange) {
         glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(eye));
         glUniform1f(program.Uniform("uLit"), material.Lit ? 1.0f : 0.0f);
 
-        // Nearest first: hidden fragments then fail the depth test before they are shaded.
-        GpuMesh& gpu = Upload(batch.First->MeshShape);
-        sorted_.clear();
-        sorted_.reserve(batch.Members.size());
-        for (const MeshRenderer* r : batch.Members) {
-            const glm::mat4 model = r->Object().WorldMatrix();
-            const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                          glm::length(glm::vec3(model[2]))});
-            if (outside(glm::vec3(model * glm::vec4(gpu.Centre, 1.0f)), gpu.Radius * scale)) continue;
-            const glm::vec3 offset = glm::vec3(model[3]) - eye;
-            sorted_.push_back({glm::dot(offset, offset), model, r->Color});
-        }
-        if (sorted_.empty()) continue;
-        std::stable_sort(sorted_.begin(), sorted_.end(),
-                         [](const Instance& a, const Instance& b) { return a.Distance < b.Distance; });
-        instanceData_.clear();
-        instanceData_.reserve(sorted_.size() * FloatsPerInstance);
-        for (const Instance& instance : sorted_) {
-            const float* m = glm::value_ptr(instance.Model);
-            instanceData_.insert(instanceData_.end(), m, m + 16);
-            const float* c = glm::value_ptr(instance.Color);
-            instanceData_.insert(instanceData_.end(), c, c + 4);
-        }
-        glBindVertexArray(gpu.Array);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)),
-                     instanceData_.data(), GL_STREAM_DRAW);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(sorted_.size()));
+        // The mesh's instance attributes read this batch's part of the buffer.
+        glBindVertexArray(d.Gpu->Array);
+        const std::size_t base = d.First * FloatsPerInstance * sizeof(float);
+        for (int i = 0; i < 5; ++i)
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, FloatsPerInstance * sizeof(float),
+                                  reinterpret_cast<void*>(base + static_cast<std::size_t>(i) * 4 * sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, d.Gpu->IndexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(d.Count));
         ++drawCalls_;
-        instances_ += static_cast<int>(sorted_.size());
-        triangles_ += static_cast<std::int64_t>(sorted_.size()) * (gpu.IndexCount / 3);
+        instances_ += static_cast<int>(d.Count);
+        triangles_ += static_cast<std::int64_t>(d.Count) * (d.Gpu->IndexCount / 3);
     }
     glBindVertexArray(0);
 }
