@@ -2,7 +2,6 @@
 #include <charconv>
 #include <map>
 #include <set>
-#include "campaign/CampaignHelper.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/services/SettingsService.h"
@@ -80,7 +79,7 @@ struct RemoteCopy {
     std::map<std::string, SlotCopy> Slots;
 };
 
-std::optional<std::string> CheckRemote(const TextMap& remote, RemoteCopy& copy) {
+std::optional<std::string> CheckRemote(const TextMap& remote, int maxChapter, RemoteCopy& copy) {
     for (const auto& [key, kind] : OnlinePersistance::KeysToPersist()) {
         const auto found = remote.find(key);
         if (found == remote.end()) continue;
@@ -92,7 +91,7 @@ std::optional<std::string> CheckRemote(const TextMap& remote, RemoteCopy& copy) 
             copy.Sync = *value;
         } else if (key == Keys::MaxChapterUnlocked) {
             const auto value = ParseNumber<int>(text);
-            if (!value || *value < 1 || *value > Logic::Campaign::CampaignHelper::MaxChapter)
+            if (!value || *value < 1 || *value > maxChapter)
                 return "CannotParse " + key;
             copy.MaxChapter = *value;
         } else if (kind == KeyType::String) {
@@ -112,12 +111,12 @@ struct LocalCopy {
     std::optional<int> MaxChapter;
     std::map<std::string, SlotCopy> Slots;
 
-    static LocalCopy Read() {
+    static LocalCopy Read(int maxChapter) {
         LocalCopy copy;
         copy.Sync = Store().GetInt(Keys::OnlineSync).value_or(0);
         copy.MaxChapter = Store().GetInt(Keys::MaxChapterUnlocked);
         // A value no chapter has is never sent: every other device would refuse the whole copy.
-        if (copy.MaxChapter && (*copy.MaxChapter < 1 || *copy.MaxChapter > Logic::Campaign::CampaignHelper::MaxChapter))
+        if (copy.MaxChapter && (*copy.MaxChapter < 1 || *copy.MaxChapter > maxChapter))
             copy.MaxChapter.reset();
         for (const auto& [key, kind] : OnlinePersistance::KeysToPersist()) {
             if (!IsSlot(key)) continue;
@@ -231,8 +230,10 @@ OnlinePersistance::OnlinePersistance(OnlineBackend& backend, SyncEnvironment env
     : backend_(backend), environment_(std::move(environment)) {}
 
 void OnlinePersistance::Tick(double now) {
-    if (backend_.Info() == nullptr) return;
-    if (!next_) next_ = now;
+    const GamerInfo* info = backend_.Info();
+    if (info == nullptr || backend_.GetCloudState() != CloudState::Available) return;
+    // A new account is synced at once, so that the player is asked while they are still looking.
+    if (!next_ || (!syncing_ && info->OnlineId != lastAccount_)) next_ = now;
     if (now < *next_) return;
     if (syncing_) {
         next_ = now + Grace;
@@ -240,6 +241,7 @@ void OnlinePersistance::Tick(double now) {
     }
     next_ = now + Period;
     syncing_ = true;
+    lastAccount_ = info->OnlineId;
     SyncData([this] { syncing_ = false; },
              [this](const FailureResult& failure) {
                  syncing_ = false;
@@ -263,8 +265,8 @@ void OnlinePersistance::Run(Mode mode, Done onSuccess, Failed onFailure) {
             if (now == nullptr || now->OnlineId != account) return onFailure({"Sync account changed"});
 
             RemoteCopy remote;
-            if (auto fault = CheckRemote(values, remote)) return onFailure({*fault});
-            const LocalCopy local = LocalCopy::Read();
+            if (auto fault = CheckRemote(values, environment_.MaxChapter, remote)) return onFailure({*fault});
+            const LocalCopy local = LocalCopy::Read(environment_.MaxChapter);
             SyncRecord record = SyncRecord::Read();
 
             if (mode == Mode::Normal && record.Account && *record.Account != account) {
@@ -273,9 +275,23 @@ void OnlinePersistance::Run(Mode mode, Done onSuccess, Failed onFailure) {
                 } else if (declined_ == account || !environment_.AskAccountMerge) {
                     return onSuccess();
                 } else {
+                    // A question that goes away unanswered (its dialog closed with the scene) ends this
+                    // sync, and the next one asks again.
+                    struct Question {
+                        std::shared_ptr<bool> Alive;
+                        Failed Unanswered;
+                        bool Answered = false;
+                        ~Question() {
+                            if (!Answered && *Alive) Unanswered({"Sync question unanswered"});
+                        }
+                    };
+                    auto question = std::make_shared<Question>();
+                    question->Alive = alive;
+                    question->Unanswered = onFailure;
                     environment_.AskAccountMerge(
-                        [this, alive, account, onSuccess, onFailure](AccountMergeAnswer answer) {
-                            if (!*alive) return;
+                        [this, question, account, onSuccess, onFailure](AccountMergeAnswer answer) {
+                            if (question->Answered || !*question->Alive) return;
+                            question->Answered = true;
                             if (answer == AccountMergeAnswer::NotNow) {
                                 declined_ = account;
                                 return onSuccess();

@@ -36,6 +36,8 @@ inline constexpr const char* OnlineSyncRecord = "SyncRecord";
 enum class AccountMergeAnswer { Merge, UseAccount, NotNow };
 
 struct SyncEnvironment {
+    // The campaign's last chapter: a higher "MaxChapterUnlocked" is refused.
+    int MaxChapter = 0;
     // The slot of the game being played or loaded; nothing while the menus show.
     std::function<std::optional<std::string>()> RunningSlot;
     std::function<void(const std::string& slot)> RemoveBackups;
@@ -61,8 +63,9 @@ class OnlinePersistance {
 
     // One sync with the cloud copy of the signed-in player.
     void SyncData(Done onSuccess, Failed onFailure);
-    // The cycle, fed with seconds of real time: the first sync once a profile is there, then every Period.
-    // Syncs never overlap; a failure is logged after "Failed: ".
+    // The cycle, fed with seconds of real time: a sync once a profile is there and the service reachable,
+    // then every Period, and at once after a change of account. Syncs never overlap; a failure is logged
+    // after "Failed: ".
     void Tick(double now);
     bool IsSyncing() const { return syncing_; }
 
@@ -74,6 +77,7 @@ class OnlinePersistance {
     SyncEnvironment environment_;
     bool syncing_ = false;
     std::optional<double> next_;
+    std::optional<std::int64_t> lastAccount_;
     // The account whose merge the player put off in this run.
     std::optional<std::int64_t> declined_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

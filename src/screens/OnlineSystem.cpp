@@ -1,8 +1,10 @@
 #include "screens/OnlineSystem.h"
 #include <sys/stat.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include "campaign/CampaignHelper.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/services/ReleaseManager.h"
@@ -11,8 +13,12 @@
 #include "online/NetworkBackendClient.h"
 #include "rules/Game.h"
 #include "screens/ActiveGameHelper.h"
+#include "screens/CloudSyncQuestion.h"
+#include "screens/RewindManager.h"
+#include "shell/LoadingManager.h"
 #include "shell/MainThreadDispatcher.h"
 #include "shell/SanitationManager.h"
+#include "ui/dialogs/DialogManager.h"
 #include "ui/notifications/Notifications.h"
 
 namespace Tremvoll::Kestrune::UI::Online {
@@ -125,12 +131,30 @@ void OnlineSystem::OnCreated() {
     slot.Notify = Notify;
     matches_ = std::make_unique<Net::OnlineGameHelper>(*backend_, slot);
     Net::OnlineHooks::Install(matches_.get());
+
+    Net::SyncEnvironment sync;
+    sync.MaxChapter = Logic::Campaign::CampaignHelper::MaxChapter;
+    sync.RunningSlot = []() -> std::optional<std::string> {
+        // From the moment a game is chosen until the menus show again.
+        if (Lifecycle::LoadingManager::CurrentSceneToLoad() != Lifecycle::Scene::Game) return std::nullopt;
+        return ActiveGameHelper::ActiveSlot();
+    };
+    sync.RemoveBackups = [](const std::string& slot) { InGame::RewindManager::RemoveBackups(slot); };
+    sync.AskAccountMerge = [](std::function<void(Net::AccountMergeAnswer)> answer) {
+        Dialogs::DialogManager* dialogs = Dialogs::DialogManager::Instance();
+        if (dialogs == nullptr) return answer(Net::AccountMergeAnswer::NotNow);
+        dialogs->Show(CloudSyncQuestion(std::move(answer)));
+    };
+    sync_ = std::make_unique<Net::OnlinePersistance>(*backend_, sync);
     current = this;
     backend_->Start();
 }
 
 void OnlineSystem::OnFrame() {
     if (matches_) matches_->Tick(Time().TimeSinceStart);
+    // The sync period is real time: frame times are capped.
+    if (sync_)
+        sync_->Tick(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace Tremvoll::Kestrune::UI::Online

@@ -11,7 +11,7 @@
 #include "online/FakeBackendClient.h"
 #include "online/OnlinePersistance.h"
 #include "online/RecordLists.h"
-#include "rules/GameInstance.h"
+#include "rules/ShortGameText.h"
 
 namespace Tremvoll::Kestrune::Online {
 namespace {
@@ -25,12 +25,8 @@ constexpr const char* Slot2 = "ActiveGameSingleplayer2";
 constexpr const char* Campaign = "ActiveGameCampaign";
 constexpr const char* Damaged = "{ no game";
 
-// A game not yet started, last changed on the first of the month.
 std::string Game(int month) {
-    Logic::GameInstance menu;
-    DataValue parsed = Json::DeserializeData(menu.SerializeEmpty());
-    parsed.AsContainer()->Set("LastChange", DateTime(2026, month, 1, 10, 0, 0, DateTimeKind::Utc));
-    return Json::Serialize(*parsed.AsContainer());
+    return Testing::ShortGameSavedIn(month);
 }
 
 DataValue Profile(std::int64_t id) {
@@ -59,6 +55,7 @@ struct CloudSync : ::testing::Test {
         service.SetConnected(true);
         service.Deliver();
         SyncEnvironment environment;
+        environment.MaxChapter = 8;
         environment.RunningSlot = [this] { return running; };
         environment.RemoveBackups = [this](const std::string& slot) { backupsRemoved.push_back(slot); };
         environment.AskAccountMerge = [this](std::function<void(AccountMergeAnswer)> answer) {
@@ -316,6 +313,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   {{Slot1, 5}, {"MaxChapterUnlocked", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CloudSync, AQuestionThatGoesAwayUnansweredIsPutAgain) {
+    Local() = {{Slot1, Game(1)}};
+    ASSERT_EQ(Sync(), "");
+    SwitchAccount(8);
+    cloud = {{"Sync", "3"}, {Slot1, Game(5)}};
+    for (int round = 0; round < 2; ++round) {
+        std::optional<std::string> outcome;
+        Serve();
+        sync->SyncData([&] { outcome = ""; }, [&](const FailureResult& f) { outcome = f.FailureReason; });
+        Settle();
+        ASSERT_EQ(questions.size(), 1u);
+        questions.clear();  // its dialog closed with the scene
+        EXPECT_EQ(outcome, "Sync question unanswered");
+        EXPECT_EQ(Local()[Slot1], Game(1));
+    }
+}
+
 TEST_F(CloudSync, ADeviceWithoutProgressTakesTheNewAccountsWithoutAsking) {
     ASSERT_EQ(Sync(), "");
     SwitchAccount(8);
@@ -325,11 +339,11 @@ TEST_F(CloudSync, ADeviceWithoutProgressTakesTheNewAccountsWithoutAsking) {
     EXPECT_EQ(Local()[Slot1], Game(5));
 }
 
-TEST_F(CloudSync, TheCycleSyncsOnceAPeriodAndLogsFailures) {
+TEST_F(CloudSync, TheCycleSyncsEachPeriodAndAtOnceForANewAccount) {
     std::ostringstream logged;
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
     Log().sinks().push_back(sink);
-    service.Answer(std::string(Routes::GetUserStats), Service::Succeed(WriteTextMap(cloud)));
+    Serve();
     auto reads = [&] {
         std::size_t n = 0;
         for (const auto& call : service.Calls()) n += call.Route == Routes::GetUserStats;
@@ -339,15 +353,29 @@ TEST_F(CloudSync, TheCycleSyncsOnceAPeriodAndLogsFailures) {
     EXPECT_TRUE(sync->IsSyncing());
     sync->Tick(11);  // still under way: no second request
     EXPECT_EQ(reads(), 1u);
-    service.Deliver();
+    Settle();
     EXPECT_FALSE(sync->IsSyncing());
     sync->Tick(309);
     EXPECT_EQ(reads(), 1u);
+
+    service.Answer(std::string(Routes::GetUserStats), Service::Fail("STATS_DOWN"));
+    sync->Tick(310);
+    EXPECT_EQ(reads(), 2u);
+    service.Deliver();
+    EXPECT_FALSE(sync->IsSyncing());
+    EXPECT_NE(logged.str().find("Failed: STATS_DOWN"), std::string::npos);
+
+    SwitchAccount(8);
+    Serve();
+    sync->Tick(311);
+    EXPECT_EQ(reads(), 3u);
+    Settle();
+
+    // Offline nothing is tried.
     service.SetConnected(false);
     service.Deliver();
-    sync->Tick(310);
-    EXPECT_FALSE(sync->IsSyncing());
-    EXPECT_NE(logged.str().find("Failed: ReadData NotLoggedIn"), std::string::npos);
+    sync->Tick(1000);
+    EXPECT_EQ(reads(), 3u);
     Log().sinks().pop_back();
 }
 

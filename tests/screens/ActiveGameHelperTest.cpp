@@ -11,6 +11,7 @@
 #include "core/DateTime.h"
 #include "core/Json.h"
 #include "rules/Game.h"
+#include "rules/ShortGameText.h"
 #include "screens/SaveSlotMode.h"
 #include "screens/SaveSlots.h"
 #include "screens/SlotsFixture.h"
@@ -18,6 +19,7 @@
 namespace Tremvoll::Kestrune::UI::InGame {
 namespace {
 
+using Testing::ShortGameSavedIn;
 using Testing::SlotsTest;
 using PlayerType = Logic::GameInfos::PlayerType;
 
@@ -107,19 +109,12 @@ TEST_F(SlotsTest, GetAndSaveGoThroughTheSlotThatActiveGameNames) {
     EXPECT_EQ(ActiveGameHelper::Get(), "chapter");
 }
 
-// A short game text saved at the given time, as the new-game setup would store it.
-std::string SavedIn(int month) {
-    Logic::GameInstance menu;
-    DataValue parsed = Json::DeserializeData(menu.SerializeEmpty());
-    parsed.AsContainer()->Set("LastChange", DateTime(2026, month, 1, 10, 0, 0, DateTimeKind::Utc));
-    return Json::Serialize(*parsed.AsContainer());
-}
 
 TEST_F(SlotsTest, SlotListsShowTheLatestFirstAndDamagedSlotsLast) {
-    Store()["ActiveGameSingleplayer1"] = SavedIn(3);
+    Store()["ActiveGameSingleplayer1"] = ShortGameSavedIn(3);
     Store()["ActiveGameSingleplayer2"] = "{ this is no game";
-    Store()["ActiveGameSingleplayer3"] = SavedIn(5);
-    Store()["ActiveGameLocalMultiplayer2"] = SavedIn(4);
+    Store()["ActiveGameSingleplayer3"] = ShortGameSavedIn(5);
+    Store()["ActiveGameLocalMultiplayer2"] = ShortGameSavedIn(4);
 
     const auto games = ActiveGameHelper::GetActiveGames();
     ASSERT_EQ(games.size(), 3u);
@@ -137,7 +132,7 @@ TEST_F(SlotsTest, SlotListsShowTheLatestFirstAndDamagedSlotsLast) {
 
 TEST_F(SlotsTest, TheCampaignGameIsNoneWithoutItsSlot) {
     EXPECT_FALSE(ActiveGameHelper::GetActiveCampaignGame());
-    Store()["ActiveGameCampaign"] = SavedIn(3);
+    Store()["ActiveGameCampaign"] = ShortGameSavedIn(3);
     const auto campaign = ActiveGameHelper::GetActiveCampaignGame();
     ASSERT_TRUE(campaign);
     EXPECT_EQ(campaign->Id, "ActiveGameCampaign");

@@ -9,6 +9,9 @@
 #include "online/EventId.h"
 #include "online/NetworkBackendClient.h"
 #include "online/OnlineBackend.h"
+#include "online/OnlinePersistance.h"
+#include "core/services/SettingsService.h"
+#include "rules/ShortGameText.h"
 #include "server/LoopbackService.h"
 
 namespace Tremvoll::Kestrune::Backend {
@@ -166,6 +169,94 @@ TEST_F(NetworkClient, AnUnreachableServiceFailsWithAMessage) {
     ASSERT_TRUE(main.PumpUntil([&] { return reason.has_value(); }));
     EXPECT_NE(*reason, "opened");
     EXPECT_FALSE(reason->empty());
+}
+
+
+// A device's settings store, installed while the device acts.
+class DeviceStore final : public SettingsService {
+  public:
+    std::optional<std::string> GetString(const std::string& key) const override {
+        const auto found = Values.find(key);
+        return found == Values.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SetString(const std::string& key, const std::string& value) override { Values[key] = value; }
+    void DeleteKey(const std::string& key) override { Values.erase(key); }
+    std::map<std::string, std::string> Values;
+};
+
+std::string GameOf(int month) {
+    return Testing::ShortGameSavedIn(month);
+}
+
+TEST_F(NetworkClient, TheCloudCopyCarriesProgressBetweenTwoDevicesOfOneAccount) {
+    struct Device {
+        DeviceStore store;
+        std::unique_ptr<Online::OnlineBackend> backend;
+        std::unique_ptr<Online::OnlinePersistance> sync;
+        std::vector<std::string> backupsRemoved;
+    };
+    auto start = [&](Device& device) {
+        device.backend = std::make_unique<Online::OnlineBackend>(true, [&](const std::string& token) {
+            return std::make_unique<Online::NetworkBackendClient>("127.0.0.1", service.Port(), token, main.Post());
+        });
+        device.backend->Start();
+        ASSERT_TRUE(main.PumpUntil([&] {
+            return device.backend->Info() && device.backend->GetCloudState() == Online::CloudState::Available;
+        }));
+        Online::SyncEnvironment environment;
+        environment.MaxChapter = 8;
+        environment.RemoveBackups = [&device](const std::string& slot) { device.backupsRemoved.push_back(slot); };
+        device.sync = std::make_unique<Online::OnlinePersistance>(*device.backend, environment);
+    };
+    auto account = [&](Device& device, bool newAccount) {
+        bool done = false;
+        auto ok = [&] { done = true; };
+        auto failed = [&](const Online::FailureResult& f) { ADD_FAILURE() << f.FailureReason; done = true; };
+        if (newAccount)
+            device.backend->Register("kim@example.org", "secret12", ok, failed);
+        else
+            device.backend->Login("kim@example.org", "secret12", ok, failed);
+        ASSERT_TRUE(main.PumpUntil([&] {
+            return done && device.backend->GetCloudState() == Online::CloudState::Available;
+        }));
+    };
+    auto sync = [&](Device& device) {
+        SettingsService::Install(&device.store);
+        std::optional<std::string> outcome;
+        device.sync->SyncData([&] { outcome = ""; }, [&](const Online::FailureResult& f) { outcome = f.FailureReason; });
+        EXPECT_TRUE(main.PumpUntil([&] { return outcome.has_value(); }));
+        SettingsService::Install(nullptr);
+        return outcome.value_or("(no answer)");
+    };
+
+    Device first, second;
+    start(first);
+    account(first, true);
+    first.store.Values = {{"ActiveGameSingleplayer1", GameOf(3)}, {"MaxChapterUnlocked", "4"}};
+    EXPECT_EQ(sync(first), "");
+
+    // A second device without progress signs in to the account and takes it over.
+    start(second);
+    account(second, false);
+    EXPECT_EQ(sync(second), "");
+    EXPECT_EQ(second.store.Values["ActiveGameSingleplayer1"], GameOf(3));
+    EXPECT_EQ(second.store.Values["MaxChapterUnlocked"], "4");
+
+    // Played on there and a new game begun; back here the newer game replaces the old one with its backups.
+    second.store.Values["ActiveGameSingleplayer1"] = GameOf(5);
+    second.store.Values["ActiveGameLocalMultiplayer2"] = GameOf(4);
+    EXPECT_EQ(sync(second), "");
+    EXPECT_EQ(sync(first), "");
+    EXPECT_EQ(first.store.Values["ActiveGameSingleplayer1"], GameOf(5));
+    EXPECT_EQ(first.store.Values["ActiveGameLocalMultiplayer2"], GameOf(4));
+    EXPECT_EQ(first.backupsRemoved,
+              (std::vector<std::string>{"ActiveGameSingleplayer1", "ActiveGameLocalMultiplayer2"}));
+
+    // Finished here: the slot goes on the other device too.
+    first.store.Values.erase("ActiveGameLocalMultiplayer2");
+    EXPECT_EQ(sync(first), "");
+    EXPECT_EQ(sync(second), "");
+    EXPECT_FALSE(second.store.Values.contains("ActiveGameLocalMultiplayer2"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(DialogKeyTable, KeysAreUniqueUpperCaseAndLabelledByNamedTexts) {
         EXPECT_TRUE(keys.insert(entry.Key).second) << entry.Key;
     for (std::string_view key : keys)
         for (char c : key) EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == '_') << key;
-    EXPECT_EQ(DialogKeyTable::Buttons().size(), 21u);
+    EXPECT_EQ(DialogKeyTable::Buttons().size(), 23u);
     EXPECT_EQ(DialogKeyTable::Inputs().size(), 7u);
 }
 

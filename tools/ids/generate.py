@@ -56,9 +56,10 @@ ENUMS = [
          "Ids of every text the game shows; the language assets carry the texts under these values, and a\n"
          "missing text shows its member name in brackets.",
          # More than the catalogue: OnlineTurnPendingNotification (32035), the game's own notice of a turn
-         # that has not reached the service yet, and the labels of the online rows of the multiplayer screen
-         # (15220-15335) and of the friend-request rows (31440-31442), shown in the player's language.
-         "Text id catalogue", r"The members, band by band", r"\*\*Edge cases", 947),
+         # that has not reached the service yet, the labels of the online rows of the multiplayer screen
+         # (15220-15335) and of the friend-request rows (31440-31442), shown in the player's language, and the
+         # question of the cloud copy when this device holds progress of another account (32040-32060).
+         "Text id catalogue", r"The members, band by band", r"\*\*Edge cases", 952),
     Enum("IconId", "UI.Icons", "src/core/ids/IconId.h",
          "Ids of every picture the game draws: actions, technologies, tile types, dialogs, banners and more.",
          "Icon table", r"The members, band by band", r"Related formulas", 208),

@@ -812,6 +812,11 @@ enum class StringId : std::int32_t {
     OnlineAddedFriendPushNotification = 32025,
     OnlineRemovedFriendPushNotification = 32030,
     OnlineTurnPendingNotification = 32035,
+    CloudSyncOtherAccountTitle = 32040,
+    CloudSyncOtherAccountMessage = 32045,
+    CloudSyncOtherAccountMerge = 32050,
+    CloudSyncOtherAccountUseAccount = 32055,
+    CloudSyncOtherAccountNotNow = 32060,
     StatisticsTitle = 33000,
     StatisticsFoodProduction = 33005,
     StatisticsFoodProductionLong = 33006,
@@ -966,7 +971,7 @@ namespace Tremvoll::Kestrune {
 template <>
 struct EnumTable<UI::Strings::StringId> {
     static constexpr std::string_view Name = "StringId";
-    static constexpr std::array<std::pair<UI::Strings::StringId, std::string_view>, 947> Members{{
+    static constexpr std::array<std::pair<UI::Strings::StringId, std::string_view>, 952> Members{{
         {UI::Strings::StringId::Empty, "Empty"},
         {UI::Strings::StringId::EmptyFormat, "EmptyFormat"},
         {UI::Strings::StringId::ResourceWood, "ResourceWood"},
@@ -1819,6 +1824,11 @@ struct EnumTable<UI::Strings::StringId> {
         {UI::Strings::StringId::OnlineAddedFriendPushNotification, "OnlineAddedFriendPushNotification"},
         {UI::Strings::StringId::OnlineRemovedFriendPushNotification, "OnlineRemovedFriendPushNotification"},
         {UI::Strings::StringId::OnlineTurnPendingNotification, "OnlineTurnPendingNotification"},
+        {UI::Strings::StringId::CloudSyncOtherAccountTitle, "CloudSyncOtherAccountTitle"},
+        {UI::Strings::StringId::CloudSyncOtherAccountMessage, "CloudSyncOtherAccountMessage"},
+        {UI::Strings::StringId::CloudSyncOtherAccountMerge, "CloudSyncOtherAccountMerge"},
+        {UI::Strings::StringId::CloudSyncOtherAccountUseAccount, "CloudSyncOtherAccountUseAccount"},
+        {UI::Strings::StringId::CloudSyncOtherAccountNotNow, "CloudSyncOtherAccountNotNow"},
         {UI::Strings::StringId::StatisticsTitle, "StatisticsTitle"},
         {UI::Strings::StringId::StatisticsFoodProduction, "StatisticsFoodProduction"},
         {UI::Strings::StringId::StatisticsFoodProductionLong, "StatisticsFoodProductionLong"},

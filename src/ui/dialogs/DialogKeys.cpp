@@ -22,7 +22,7 @@ const std::vector<DialogButtonKey>& ButtonTable() {
           AccountLinkAccountLoginForgotPasswordCancel, AccountLinkAccountLogoutChangeEmailConfirmCancel,
           AccountDisplayNameCancel, AccountFriendsFriendConfirmCancel, AccountFriendsRemoveConfirmCancel,
           AccountFriendsBlockConfirmCancel, ActiveGameDeleteConfirmCancel, CampaignOverwriteCancel,
-          DemolishBuildingQuestionCancel, StopConstructionQuestionCancel}},
+          DemolishBuildingQuestionCancel, StopConstructionQuestionCancel, CloudSyncOtherAccountNotNow}},
         {DialogKeys::Create, N, {AccountLinkAccountCreateCreate}},
         {DialogKeys::Login, N, {AccountLinkAccountLoginLogin}},
         {DialogKeys::Change,
@@ -45,6 +45,8 @@ const std::vector<DialogButtonKey>& ButtonTable() {
         {DialogKeys::Disable, N, {TutorialDialogDisableTutorial, TutorialDialogEnableTutorial}},
         {DialogKeys::Close, N, {TutorialDialogClose, TutorialDialogCancel}},
         {DialogKeys::Execute, N, {TutorialDialogExecute}},
+        {DialogKeys::Merge, N, {CloudSyncOtherAccountMerge}},
+        {DialogKeys::Replace, D, {CloudSyncOtherAccountUseAccount}},
     };
     return table;
 }

@@ -36,6 +36,8 @@ inline constexpr std::string_view Accept = "ACCEPT";
 inline constexpr std::string_view Disable = "DISABLE";
 inline constexpr std::string_view Close = "CLOSE";
 inline constexpr std::string_view Execute = "EXECUTE";
+inline constexpr std::string_view Merge = "MERGE";
+inline constexpr std::string_view Replace = "REPLACE";
 
 inline constexpr std::string_view Email = "EMAIL";
 inline constexpr std::string_view Password = "PASSWORD";

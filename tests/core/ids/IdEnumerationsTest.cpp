@@ -30,7 +30,7 @@ void ExpectUniqueNamesAndValues() {
 
 TEST(IdEnumerations, HoldEveryMemberOnceByNameAndValue) {
     EXPECT_EQ(EnumMemberCount<ActionId>(), 68u);
-    EXPECT_EQ(EnumMemberCount<StringId>(), 947u);
+    EXPECT_EQ(EnumMemberCount<StringId>(), 952u);
     EXPECT_EQ(EnumMemberCount<IconId>(), 208u);
     EXPECT_EQ(EnumMemberCount<AudioId>(), 50u);
     EXPECT_EQ(EnumMemberCount<TopicId>(), 44u);
