@@ -1,6 +1,6 @@
 // Frame time of the game scene's board at 1280x720 on the offscreen driver: a Huge game of six seats saved in
 // round 100, loaded through the program's own start, drawn with every layer (tiles, roads, borders, flags,
-// coasts, floating information), including the wait for the GPU.
+// coasts, floating information) under the in-game interface, including the wait for the GPU.
 //   build/bin/bench-mapviewframe
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,8 @@
 #include "board/GridController.h"
 #include "core/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -46,7 +48,9 @@ std::unique_ptr<Program::GameProgram> OpenHugeGame(double& secondsToBoard) {
     return program;
 }
 
-void HugeBoardFrame(benchmark::State& state) {
+// The frame with the in-game interface (HUD, buttons, panels) over the board, or with it switched off: the
+// difference is the interface's share.
+void BoardFrame(benchmark::State& state, bool withInterface) {
     double toBoard = 0;
     auto program = OpenHugeGame(toBoard);
     if (!program) {
@@ -55,6 +59,8 @@ void HugeBoardFrame(benchmark::State& state) {
     }
     Engine::Host& host = program->GetHost();
     host.SetTargetFrameRate(0);
+    if (!withInterface)
+        if (Engine::SceneObject* ui = host.GetWorld().FindObject("MainUIRoot")) ui->SetActive(false);
     for (int warm = 0; warm < 10; ++warm) host.RunFrame();
 
     for (auto _ : state) {
@@ -67,6 +73,10 @@ void HugeBoardFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(host.GetRenderer().Triangles());
 }
 
+void HugeBoardFrame(benchmark::State& state) { BoardFrame(state, true); }
+void HugeBoardFrameWithoutInterface(benchmark::State& state) { BoardFrame(state, false); }
+
 BENCHMARK(HugeBoardFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(HugeBoardFrameWithoutInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
