@@ -46,7 +46,9 @@ void Collect(const SceneObject& o, float alpha, std::optional<glm::vec4> clip, b
     for (std::size_t i = 0; i < o.ChildCount(); ++i) Collect(o.Child(i), alpha, clip, blocks, out);
 }
 
+// Hidden parts of a screen wait: they are placed on the first frame that shows them, before it is drawn.
 void SyncTree(SceneObject& o) {
+    if (!o.ActiveSelf()) return;
     if (RectElement* rect = o.GetComponent<RectElement>()) rect->Sync();
     for (std::size_t i = 0; i < o.ChildCount(); ++i) SyncTree(o.Child(i));
 }

@@ -129,7 +129,7 @@ float TextLabel::LineHeight() const {
     return static_cast<float>(Fonts(OwnerWorld()).LineHeight(FontSize));
 }
 
-std::vector<TextLabel::Line> TextLabel::Layout(float wrapWidth) const {
+const std::vector<TextLabel::Line>& TextLabel::Layout(float wrapWidth) const {
     const SpriteSheet* sheet = InlineSprites.get();
     for (std::size_t i = 0; i < cache_.size(); ++i) {
         const Cached& c = cache_[i];
@@ -157,8 +157,9 @@ std::vector<TextLabel::Line> TextLabel::Compute(float wrapWidth) const {
         }
         const auto add = [&](std::string text, int size) {
             if (text.empty()) return;
-            const float width = static_cast<float>(fonts.Measure(text, size, t.Bold).x);
-            pieces.push_back({std::move(text), size, t.Bold, nullptr, 0, width});
+            const glm::ivec2 measured = fonts.Measure(text, size, t.Bold);
+            pieces.push_back({std::move(text), size, t.Bold, nullptr, 0, static_cast<float>(measured.x),
+                              static_cast<float>(measured.y)});
         };
         if (!t.SmallCaps) {
             add(t.Text, FontSize);
@@ -228,7 +229,8 @@ void TextLabel::Populate(UiQuadSink& sink) const {
     const RectElement* rect = Rect();
     if (!rect || text_.empty()) return;
     const UiRect r = rect->Rect();
-    const std::vector<Line> lines = Layout(WordWrap ? r.Size.x : 0);
+    // Laid out and measured once per text and width: a frame only places the pieces.
+    const std::vector<Line>& lines = Layout(WordWrap ? r.Size.x : 0);
     const float lineHeight = LineHeight();
     const float total = static_cast<float>(lines.size()) * lineHeight;
     const float ax = AlignmentOnAxis(Alignment, 0), ay = AlignmentOnAxis(Alignment, 1);
@@ -246,11 +248,11 @@ void TextLabel::Populate(UiQuadSink& sink) const {
             }
             if (p.Text.find_first_not_of(' ') == std::string::npos) continue;
             // Smaller capitals share the baseline of the line.
-            const glm::ivec2 size = fonts.Measure(p.Text, p.Size, p.Bold);
+            const glm::vec2 size(p.Width, p.Height);
             const float drop =
                 p.Size == FontSize ? 0.0f : std::round(lineHeight - fonts.LineHeight(p.Size)) * 0.8f;
             const float y = top - std::round(drop);
-            sink.Add({x, y - static_cast<float>(size.y)}, {x + static_cast<float>(size.x), y}, {0, 0, 1, 1},
+            sink.Add({x, y - size.y}, {x + size.x, y}, {0, 0, 1, 1},
                      DrawColor(), UiTexture{nullptr, p.Text, p.Size, p.Bold});
         }
         top -= lineHeight;

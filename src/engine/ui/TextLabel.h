@@ -42,13 +42,14 @@ class TextLabel final : public Graphic, public LayoutSource {
         bool Bold = false;
         std::shared_ptr<const Sprite> Picture;
         float X = 0, Width = 0;
+        float Height = 0;  // of the drawn text, measured with the width
     };
     struct Line {
         std::vector<Piece> Pieces;
         float Width = 0;
     };
-    // The lines at a wrapping width (none: no wrapping).
-    std::vector<Line> Layout(float wrapWidth) const;
+    // The lines at a wrapping width (none: no wrapping). Kept until the next layout at another width.
+    const std::vector<Line>& Layout(float wrapWidth) const;
 
     void Populate(UiQuadSink& sink) const override;
 
