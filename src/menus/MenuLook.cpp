@@ -150,19 +150,7 @@ ToggleGroup& AddChoiceGroup(SceneObject& parent, const std::string& name) {
 
 Toggle& AddChoice(SceneObject& parent, const std::string& name, float x, float y, float width, float height,
                   ToggleGroup& group, std::function<void(bool)> onChange) {
-    RectElement& rect = Place(parent, name, x, y, width, height);
-    UiImage& back = Paint(rect, SlateLight, RoundedFill());
-    RectElement& mark = FillParent(rect.Object(), "Checkmark");
-    UiImage& on = Paint(mark, {0.55f, 0.42f, 0.20f, 1.0f}, RoundedFill());
-    on.RaycastTarget = false;
-    Paint(FillParent(mark.Object(), "Rim"), Brass, RoundedRim()).RaycastTarget = false;
-    AddLabel(rect.Object(), "", BodySize, TextAnchor::MiddleCenter);
-    Toggle& toggle = rect.Object().AddComponent<Toggle>();
-    toggle.TargetGraphic = HandleOf(back);
-    toggle.Checkmark = HandleOf(on);
-    toggle.SetGroup(&group);
-    toggle.OnValueChanged.AddListener(std::move(onChange));
-    return toggle;
+    return Look::MakeChoice(Place(parent, name, x, y, width, height), group, BodySize, std::move(onChange));
 }
 
 TextLabel& ChoiceLabel(Toggle& toggle) {
@@ -171,30 +159,7 @@ TextLabel& ChoiceLabel(Toggle& toggle) {
 
 Slider& AddSlider(SceneObject& parent, const std::string& name, float x, float y, float width, float min,
                   float max, std::function<void(float)> onChange) {
-    RectElement& rect = Place(parent, name, x, y, width, 28);
-    Paint(rect, glm::vec4(0.0f), nullptr);  // the whole row takes the pointer
-    RectElement& track = FillParent(rect.Object(), "Track");
-    track.AnchorMin = {0.0f, 0.5f};
-    track.AnchorMax = {1.0f, 0.5f};
-    track.SizeDelta = {-20, 10};
-    Paint(track, Dark, RoundedFill()).RaycastTarget = false;
-    RectElement& fillArea = FillParent(track.Object(), "FillArea");
-    RectElement& fill = FillParent(fillArea.Object(), "Fill");
-    Paint(fill, Brass, RoundedFill()).RaycastTarget = false;
-    RectElement& handleArea = FillParent(rect.Object(), "HandleArea");
-    handleArea.SizeDelta = {-20, 0};
-    RectElement& handle = handleArea.Object().AddChild("Handle").AddComponent<RectElement>();
-    handle.AnchorMin = {0.0f, 0.0f};
-    handle.AnchorMax = {0.0f, 1.0f};
-    handle.SizeDelta = {26, 0};
-    Paint(handle, Text, RoundedFill()).RaycastTarget = false;
-    Paint(FillParent(handle.Object(), "Rim"), Brass, RoundedRim()).RaycastTarget = false;
-    Slider& slider = rect.Object().AddComponent<Slider>();
-    slider.FillRect = HandleOf(fill);
-    slider.HandleRect = HandleOf(handle);
-    slider.SetRange(min, max, true);
-    slider.OnValueChanged.AddListener(std::move(onChange));
-    return slider;
+    return Look::MakeSlider(Place(parent, name, x, y, width, 28), min, max, std::move(onChange));
 }
 
 Dropdown& AddDropdown(SceneObject& parent, const std::string& name, float x, float y, float width,

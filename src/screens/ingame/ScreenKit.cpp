@@ -98,44 +98,13 @@ Button& Backdrop(RectElement& rect, glm::vec4 color, std::function<void()> onCli
 }
 
 Toggle& Choice(RectElement& rect, ToggleGroup& group, const std::string& text, std::function<void(bool)> onChange) {
-    UiImage& back = Fill(rect, {0.20f, 0.25f, 0.33f, 1.0f});
-    RectElement& mark = Stretched(rect.Object(), "Checkmark");
-    UiImage& on = Fill(mark, {0.55f, 0.42f, 0.20f, 1.0f});
-    on.RaycastTarget = false;
-    RectElement& caption = Stretched(rect.Object(), "Label", 6);
-    Label(caption, text, 18, TextAnchor::MiddleCenter);
-    Toggle& toggle = rect.Object().AddComponent<Toggle>();
-    toggle.TargetGraphic = HandleOf(back);
-    toggle.Checkmark = HandleOf(on);
-    toggle.SetGroup(&group);
-    toggle.OnValueChanged.AddListener(std::move(onChange));
+    Toggle& toggle = Look::MakeChoice(rect, group, 18, std::move(onChange));
+    toggle.Object().FindChild("Label")->GetComponent<TextLabel>()->SetText(text);
     return toggle;
 }
 
 Engine::Slider& Slider(RectElement& rect, float min, float max, std::function<void(float)> onChange) {
-    UiImage& hit = rect.Object().AddComponent<UiImage>();
-    hit.Color = glm::vec4(0.0f);  // the whole row takes the pointer
-    RectElement& track = Stretched(rect.Object(), "Track");
-    track.AnchorMin = {0.0f, 0.5f};
-    track.AnchorMax = {1.0f, 0.5f};
-    track.SizeDelta = {-20, 10};
-    Fill(track, PanelDark).RaycastTarget = false;
-    RectElement& fillArea = Stretched(track.Object(), "FillArea");
-    RectElement& fill = Stretched(fillArea.Object(), "Fill");
-    Fill(fill, Accent).RaycastTarget = false;
-    RectElement& handleArea = Stretched(rect.Object(), "HandleArea");
-    handleArea.SizeDelta = {-20, 0};
-    RectElement& handle = handleArea.Object().AddChild("Handle").AddComponent<RectElement>();
-    handle.AnchorMin = {0.0f, 0.0f};
-    handle.AnchorMax = {0.0f, 1.0f};
-    handle.SizeDelta = {26, 0};
-    Fill(handle, White).RaycastTarget = false;
-    Engine::Slider& slider = rect.Object().AddComponent<Engine::Slider>();
-    slider.FillRect = HandleOf(fill);
-    slider.HandleRect = HandleOf(handle);
-    slider.SetRange(min, max, true);
-    slider.OnValueChanged.AddListener(std::move(onChange));
-    return slider;
+    return Look::MakeSlider(rect, min, max, std::move(onChange));
 }
 
 void SetShown(RectElement& rect, bool shown) {

@@ -4,7 +4,10 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
 #include "ui/UiColors.h"
 #include "ui/controls/TabControl.h"
@@ -100,6 +103,75 @@ void SetPlainText(TextLabel& label, const std::string& text) {
         if (c == '\n' || c == '\r') c = ' ';
     label.SetText(std::move(line));
     label.MarkChanged();
+}
+
+namespace {
+
+UiImage& Painted(RectElement& rect, glm::vec4 color, std::shared_ptr<const Engine::Sprite> sprite) {
+    UiImage& image = rect.Object().AddComponent<UiImage>();
+    image.Color = color;
+    image.Picture = std::move(sprite);
+    if (image.Picture && image.Picture->Border != glm::vec4(0.0f)) image.Type = ImageType::Sliced;
+    return image;
+}
+
+RectElement& Filling(SceneObject& parent, const std::string& name) {
+    RectElement& rect = parent.AddChild(name).AddComponent<RectElement>();
+    rect.Stretch();
+    return rect;
+}
+
+constexpr glm::vec4 ChoiceFill{0.17f, 0.21f, 0.28f, 1.0f};
+constexpr glm::vec4 ChoiceOn{0.55f, 0.42f, 0.20f, 1.0f};
+constexpr glm::vec4 Brass{0.83f, 0.67f, 0.36f, 1.0f};
+constexpr glm::vec4 TrackColor{0.10f, 0.11f, 0.13f, 1.0f};
+constexpr glm::vec4 Ink{0.95f, 0.94f, 0.90f, 1.0f};
+
+}  // namespace
+
+Toggle& MakeChoice(RectElement& rect, ToggleGroup& group, int fontSize, std::function<void(bool)> onChange) {
+    UiImage& back = Painted(rect, ChoiceFill, UiSprites::RoundedFill());
+    RectElement& mark = Filling(rect.Object(), "Checkmark");
+    UiImage& on = Painted(mark, ChoiceOn, UiSprites::RoundedFill());
+    on.RaycastTarget = false;
+    Painted(Filling(mark.Object(), "Rim"), Brass, UiSprites::RoundedRim()).RaycastTarget = false;
+    TextLabel& label = Filling(rect.Object(), "Label").Object().AddComponent<TextLabel>();
+    label.FontSize = fontSize;
+    label.Alignment = TextAnchor::MiddleCenter;
+    label.Color = Ink;
+    label.RaycastTarget = false;
+    Toggle& toggle = rect.Object().AddComponent<Toggle>();
+    toggle.TargetGraphic = HandleOf(back);
+    toggle.Checkmark = HandleOf(on);
+    toggle.SetGroup(&group);
+    toggle.OnValueChanged.AddListener(std::move(onChange));
+    return toggle;
+}
+
+Slider& MakeSlider(RectElement& rect, float min, float max, std::function<void(float)> onChange) {
+    Painted(rect, glm::vec4(0.0f), nullptr);  // the whole row takes the pointer
+    RectElement& track = Filling(rect.Object(), "Track");
+    track.AnchorMin = {0.0f, 0.5f};
+    track.AnchorMax = {1.0f, 0.5f};
+    track.SizeDelta = {-20, 10};
+    Painted(track, TrackColor, UiSprites::RoundedFill()).RaycastTarget = false;
+    RectElement& fillArea = Filling(track.Object(), "FillArea");
+    RectElement& fill = Filling(fillArea.Object(), "Fill");
+    Painted(fill, Brass, UiSprites::RoundedFill()).RaycastTarget = false;
+    RectElement& handleArea = Filling(rect.Object(), "HandleArea");
+    handleArea.SizeDelta = {-20, 0};
+    RectElement& handle = handleArea.Object().AddChild("Handle").AddComponent<RectElement>();
+    handle.AnchorMin = {0.0f, 0.0f};
+    handle.AnchorMax = {0.0f, 1.0f};
+    handle.SizeDelta = {26, 0};
+    Painted(handle, Ink, UiSprites::RoundedFill()).RaycastTarget = false;
+    Painted(Filling(handle.Object(), "Rim"), Brass, UiSprites::RoundedRim()).RaycastTarget = false;
+    Slider& slider = rect.Object().AddComponent<Slider>();
+    slider.FillRect = HandleOf(fill);
+    slider.HandleRect = HandleOf(handle);
+    slider.SetRange(min, max, true);
+    slider.OnValueChanged.AddListener(std::move(onChange));
+    return slider;
 }
 
 void MakePanel(RectElement& rect, Color fill) {

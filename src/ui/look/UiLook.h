@@ -3,6 +3,7 @@
 // from these; every function adds a child under the given parent and returns its main component.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 namespace Tremvoll::Kestrune::Engine {
 class Button;
 class InputField;
+class Slider;
 class TextLabel;
+class Toggle;
+class ToggleGroup;
 class UiImage;
 }  // namespace Tremvoll::Kestrune::Engine
 
@@ -63,6 +67,13 @@ void SetPlainText(Engine::TextLabel& label, const std::string& text);
 // Neutralises markup inside a text that goes into a label with markup (a name inside a message): tags and
 // line breaks are shown as characters.
 std::string EscapeMarkup(const std::string& text);
+
+// One choice of a row of toggles that share the group, on the rectangle: slate, brass when on; its label is
+// the child "Label".
+Engine::Toggle& MakeChoice(Engine::RectElement& rect, Engine::ToggleGroup& group, int fontSize,
+                           std::function<void(bool)> onChange);
+// A slider across the rectangle, in whole steps: a dark track, the brass fill and a white handle.
+Engine::Slider& MakeSlider(Engine::RectElement& rect, float min, float max, std::function<void(float)> onChange);
 
 // A window frame on the rectangle: a soft shadow, the slate fill and the brass rim.
 void MakePanel(Engine::RectElement& rect, Color fill = {0.105f, 0.13f, 0.18f, 0.96f});
