@@ -3,6 +3,7 @@
 # window's picture with the main menu's golden one, clicks a menu button through the real X input path, and
 # expects a clean exit on the window system's quit with nothing logged at error level.
 set -euo pipefail
+source "$(dirname "$0")/window-golden.sh"
 program=$1 golden=$2 shot=$3
 if [[ -z ${DISPLAY:-} ]]; then
   command -v xvfb-run >/dev/null || { echo "no xvfb-run"; exit 77; }
@@ -23,14 +24,7 @@ wait_for() {
   echo "never saw: $1"; cat "$log"; return 1
 }
 wait_for "Scene MainMenu opened"
-window=$(xdotool search --sync --name '^Kestrune$' | head -1)
-xdotool mousemove 0 0
-sleep 0.5  # a few frames of the menu
-import -window "$window" "$shot"
-different=$(compare -metric AE -fuzz 3% "$golden" "$shot" null: 2>&1 || true)
-limit=$((640 * 360 / 200))
-echo "pixels differing from the golden picture: $different (limit $limit)"
-[[ $different =~ ^[0-9]+$ ]] && ((different <= limit))
+window_matches_golden "$golden" "$shot"
 
 # A real click on a menu button, then the window system's quit.
 xdotool mousemove --window "$window" 320 165

@@ -2,6 +2,12 @@
 
 namespace Tremvoll::Kestrune {
 
+#ifdef KESTRUNE_ENABLE_ONLINE
+const bool ReleaseManager::EnableOnline = true;
+#else
+const bool ReleaseManager::EnableOnline = false;
+#endif
+
 const std::vector<ReleaseManager::ReleaseNote>& ReleaseManager::Features() {
     static const std::vector<ReleaseNote> notes{
         {{"EN",

@@ -21,11 +21,9 @@ class ReleaseManager {
     static constexpr bool EnableHelpLink = false;
     static constexpr bool EnableWelcomeMessage = false;
     static constexpr bool EnableUpdateNotifications = false;
-#ifdef KESTRUNE_ENABLE_ONLINE
-    static constexpr bool EnableOnline = true;
-#else
-    static constexpr bool EnableOnline = false;
-#endif
+    // Chosen by the build (KESTRUNE_ENABLE_ONLINE) in this class's source alone, so that a build with online
+    // play shares every other object with the default build.
+    static const bool EnableOnline;
     static constexpr bool AllowActiveGameCopy = false;
     static constexpr bool ShowDeveloperDistances = false;
 
