@@ -53,7 +53,7 @@ void MenuScene::Build(RectElement& canvas) {
     const MenuOnline online = MenuOnline::Current();
     MainMenuFlags flags = MainMenuFlags::Edition();
     flags.EnableOnline = online.On();
-    mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_, flags, online.Backend);
+    mainMenu_ = std::make_unique<MainMenu>(navigator_, *dialogs_, flags, online);
     campaign_ = std::make_unique<CampaignMenu>(navigator_, *dialogs_);
     newGame_ = std::make_unique<NewGameMenu>(navigator_);
     singleplayer_ = std::make_unique<SingleplayerMenu>(navigator_, *dialogs_, *newGame_);

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -63,7 +65,9 @@ class AccountScreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* tmp = std::getenv("TEST_TMPDIR");
-        prefs_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "account-screen-prefs";
+        // Its own folder per run: the Xvfb run and the discovered one may run at once.
+        prefs_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
+                 ("account-screen-prefs-" + std::to_string(::getpid()));
         fs::remove_all(prefs_);
         fs::create_directories(prefs_);
         setenv("KESTRUNE_PREF_PATH", prefs_.c_str(), 1);
@@ -208,6 +212,7 @@ class AccountScreenTest : public ::testing::Test {
 
 TEST_F(AccountScreenTest, APlayerLinksTheAccountAnswersRequestsAndSeesTheOnlineGames) {
     ASSERT_TRUE(WaitFor("MainMenu/Buttons/AccountButton")) << "online play shows the account button";
+    ExpectPicture("account-main-menu");  // the multiplayer badge: a match waits for the player
     Click("MainMenu/Buttons/AccountButton");
     ASSERT_TRUE(WaitFor("AccountMenu"));
     EXPECT_TRUE(Shown("AccountMenu/AccountPanel/LinkAccountNotLoggedInPanel"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/MenusFixture.h"
+#include "menus/mainmenu/MainMenu.h"
 #include "menus/multiplayer/MultiplayerMenu.h"
 #include "menus/newgame/NewGameMenu.h"
 #include "online/BackendRoute.h"
@@ -166,6 +167,36 @@ TEST_F(MultiplayerOnlineTest, RetryFetchesTheListsAgainAndShowsAFailure) {
     EXPECT_FALSE(menu_->RetrievalFailedVisible);
     EXPECT_TRUE(menu_->OnlineGamesListVisible);
     ASSERT_EQ(menu_->OnlineGames.size(), 1u);
+}
+
+TEST_F(MultiplayerOnlineTest, TheMainMenuResumesTheStoredMatchOnceItIsKnownAndBadgesWaitingTurns) {
+    SignIn();
+    matches_->UpdateMatches({{MatchRecord("mine", 0), MatchRecord("theirs", 1)}, {}});
+    Store()["ActiveGame"] = "ActiveGameOnlineMultiplayer";
+    Store()["ActiveGameOnlineMultiplayer"] = "{}";
+    Store()["ActiveGameOnlineMultiplayerId"] = "theirs";
+    MainMenu menu{navigator_, dialogs_, {false, false, true, false}, MenuOnline{backend_.get(), matches_.get()}};
+    menu.OnShown();
+    EXPECT_TRUE(menu.Account.Visible);
+    EXPECT_TRUE(menu.Continue.Visible);
+    EXPECT_TRUE(menu.Continue.Interactable);
+    EXPECT_TRUE(menu.MultiplayerBadge) << "a listed match waits for the player";
+    EXPECT_FALSE(menu.ContinueBadge) << "the stored one waits for the other seat";
+
+    matches_->ActiveOnlineMatches->at(1)->SetState(OnlineMatchState::RetrievingFullInfo);
+    EXPECT_FALSE(menu.Continue.Interactable) << "not until its full state has arrived";
+    matches_->ActiveOnlineMatches->at(1)->SetState(OnlineMatchState::FullInfo);
+    EXPECT_TRUE(menu.Continue.Interactable);
+    menu.ContinueClicked();
+    EXPECT_EQ(loads_, 1);
+    EXPECT_EQ(stored_, "theirs");
+    EXPECT_EQ(loader_.Loads, 0) << "the match resumes through the online slot";
+
+    // A stored id that no listed match has leaves Continue shown but disabled.
+    Store()["ActiveGameOnlineMultiplayerId"] = " ";
+    menu.UpdateUI();
+    EXPECT_TRUE(menu.Continue.Visible);
+    EXPECT_FALSE(menu.Continue.Interactable);
 }
 
 }  // namespace

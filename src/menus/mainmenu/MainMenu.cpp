@@ -11,6 +11,7 @@
 #include "core/services/SettingsService.h"
 #include "core/services/StringProvider.h"
 #include "online/OnlineBackend.h"
+#include "online/OnlineGameHelper.h"
 #include "screens/ActiveGameHelper.h"
 #include "screens/GameSceneLoader.h"
 #include "shell/FooterInfoManager.h"
@@ -36,10 +37,22 @@ MainMenuFlags MainMenuFlags::Edition() {
 }
 
 MainMenu::MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs, MainMenuFlags flags,
-                   Kestrune::Online::OnlineBackend* online)
+                   MenuOnline online)
     : navigator_(navigator), dialogs_(dialogs), flags_(flags), online_(online) {
     // The scene keeps the account button hidden; the menu only ever shows it.
     Account.Visible = false;
+    // The match lists outlive the menu scene; their changes refresh the menu while it is shown.
+    if (online_.Matches) {
+        auto refresh = [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired() && shown_) UpdateUI();
+        };
+        online_.Matches->ActiveOnlineMatchesChanged.push_back(refresh);
+        online_.Matches->ActiveOnlineMatchChanged.push_back([refresh](Kestrune::Online::OnlineMatch&) { refresh(); });
+    }
+}
+
+MainMenu::~MainMenu() {
+    *alive_ = false;
 }
 
 void MainMenu::Start() {
@@ -49,12 +62,14 @@ void MainMenu::Start() {
 }
 
 void MainMenu::OnShown() {
+    shown_ = true;
     footerChanged_ =
         Lifecycle::FooterInfo::FooterInfoManager::FooterInfoChanged().Subscribe([this] { UpdateUI(); });
     UpdateUI();
 }
 
 void MainMenu::OnHidden() {
+    shown_ = false;
     footerChanged_.Reset();
 }
 
@@ -104,12 +119,18 @@ void MainMenu::UpdateUI() {
 
     const std::optional<std::string> active = ActiveGameHelper::ActiveSlot();
     Continue.Visible = active && SettingsService::Current().GetString(*active).has_value();
-    // No online match is known in an offline edition, so an online slot cannot be resumed yet.
-    Continue.Interactable = active != ActiveGameHelper::OnlineSlot;
+    // An online game resumes only once its match's full state has arrived.
+    const std::shared_ptr<Kestrune::Online::OnlineMatch> online = GetContinueOnlineGame();
+    Continue.Interactable = active != ActiveGameHelper::OnlineSlot ||
+                            (online && online->State() == Kestrune::Online::OnlineMatchState::FullInfo);
 
     Quit.Visible = false;
-    ContinueBadge = MultiplayerBadge = false;
-    AccountBadge = online_ && online_->HasNewFriend();
+    const Kestrune::Online::GamerInfo* profile = online_.Backend ? online_.Backend->Info() : nullptr;
+    hasOnlineTurn_ = OnlineMatchHasActiveTurn();
+    hasContinueOnlineTurn_ = online && online->IsPlayerTurn(profile);
+    MultiplayerBadge = hasOnlineTurn_;
+    ContinueBadge = hasContinueOnlineTurn_;
+    AccountBadge = online_.Backend && online_.Backend->HasNewFriend();
     if (flags_.EnableOnline) Account.Visible = true;
 
     AfterUpdate();
@@ -117,7 +138,29 @@ void MainMenu::UpdateUI() {
 }
 
 void MainMenu::ContinueClicked() {
+    if (const std::shared_ptr<Kestrune::Online::OnlineMatch> match = GetContinueOnlineGame()) {
+        online_.Matches->ContinueOnlineMatch(match);
+        return;
+    }
     InGame::GameSceneLoader::Current().LoadGameScene();
+}
+
+bool MainMenu::OnlineMatchHasActiveTurn() const {
+    if (!online_.Matches || !online_.Matches->ActiveOnlineMatches) return false;
+    const Kestrune::Online::GamerInfo* profile = online_.Backend->Info();
+    for (const auto& match : *online_.Matches->ActiveOnlineMatches)
+        if (match->IsPlayerTurn(profile)) return true;
+    return false;
+}
+
+std::shared_ptr<Kestrune::Online::OnlineMatch> MainMenu::GetContinueOnlineGame() const {
+    if (!online_.Matches || !online_.Matches->ActiveOnlineMatches) return nullptr;
+    if (ActiveGameHelper::ActiveSlot() != ActiveGameHelper::OnlineSlot) return nullptr;
+    const std::string id = SettingsService::Current().GetString(ActiveGameHelper::OnlineMatchIdKey).value_or("");
+    if (id.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
+    for (const auto& match : *online_.Matches->ActiveOnlineMatches)
+        if (match->Id == id) return match;
+    return nullptr;
 }
 
 void MainMenu::CampaignClicked() {

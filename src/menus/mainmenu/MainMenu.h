@@ -3,14 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Event.h"
 #include "menus/MenuButton.h"
 #include "menus/MenuNavigator.h"
+#include "menus/MenuOnline.h"
 
 namespace Tremvoll::Kestrune::Online {
-class OnlineBackend;
+class OnlineMatch;
 }
 
 namespace Tremvoll::Kestrune::UI::Dialogs {
@@ -31,7 +33,8 @@ struct MainMenuFlags {
 class MainMenu {
   public:
     MainMenu(MenuNavigator& navigator, Dialogs::DialogManager& dialogs,
-             MainMenuFlags flags = MainMenuFlags::Edition(), Kestrune::Online::OnlineBackend* online = nullptr);
+             MainMenuFlags flags = MainMenuFlags::Edition(), MenuOnline online = {});
+    ~MainMenu();
 
     // Once, when the scene starts: analytics, music and the start-up notice.
     void Start();
@@ -51,6 +54,9 @@ class MainMenu {
     void GuideDoneCheck(std::function<void()> onPass);
     // Puts the active slot's saved game on the clipboard when the edition allows it.
     void CopyActiveGameSave();
+    // Whether a listed online match waits for the player's move; the listed match Continue would resume.
+    bool OnlineMatchHasActiveTurn() const;
+    std::shared_ptr<Kestrune::Online::OnlineMatch> GetContinueOnlineGame() const;
 
     MenuButton Continue, Campaign, Singleplayer, Multiplayer, Account, Options, Quit;
     bool ContinueBadge = false, MultiplayerBadge = false, AccountBadge = false;
@@ -72,7 +78,10 @@ class MainMenu {
     MenuNavigator& navigator_;
     Dialogs::DialogManager& dialogs_;
     MainMenuFlags flags_;
-    Kestrune::Online::OnlineBackend* online_;
+    MenuOnline online_;
+    bool shown_ = false;
+    bool hasOnlineTurn_ = false, hasContinueOnlineTurn_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Subscription footerChanged_;
 };
 

@@ -25,15 +25,16 @@ SceneObject& BuildMainMenuView(SceneObject& canvas, MainMenu& model) {
         const char* name;
         MenuButton MainMenu::*state;
         void (MainMenu::*click)();
+        bool MainMenu::*badge;
     };
     static constexpr Entry entries[] = {
-        {"ContinueButton", &MainMenu::Continue, &MainMenu::ContinueClicked},
-        {"CampaignButton", &MainMenu::Campaign, &MainMenu::CampaignClicked},
-        {"SingleplayerButton", &MainMenu::Singleplayer, &MainMenu::SingleplayerClicked},
-        {"MultiplayerButton", &MainMenu::Multiplayer, &MainMenu::MultiplayerClicked},
-        {"AccountButton", &MainMenu::Account, &MainMenu::AccountClicked},
-        {"OptionsButton", &MainMenu::Options, &MainMenu::OptionsClicked},
-        {"QuitButton", &MainMenu::Quit, &MainMenu::QuitClicked},
+        {"ContinueButton", &MainMenu::Continue, &MainMenu::ContinueClicked, &MainMenu::ContinueBadge},
+        {"CampaignButton", &MainMenu::Campaign, &MainMenu::CampaignClicked, nullptr},
+        {"SingleplayerButton", &MainMenu::Singleplayer, &MainMenu::SingleplayerClicked, nullptr},
+        {"MultiplayerButton", &MainMenu::Multiplayer, &MainMenu::MultiplayerClicked, &MainMenu::MultiplayerBadge},
+        {"AccountButton", &MainMenu::Account, &MainMenu::AccountClicked, &MainMenu::AccountBadge},
+        {"OptionsButton", &MainMenu::Options, &MainMenu::OptionsClicked, nullptr},
+        {"QuitButton", &MainMenu::Quit, &MainMenu::QuitClicked, nullptr},
     };
     std::vector<MenuLook::MenuTextButton*> buttons;
     for (const Entry& entry : entries)
@@ -51,6 +52,10 @@ SceneObject& BuildMainMenuView(SceneObject& canvas, MainMenu& model) {
             MenuLook::Show(*buttons[i], state.Visible);
             buttons[i]->SetIsInteractable(state.Interactable);
             (*buttons[i]).SetText(state.Label);
+            // A turn waits: the button's badge.
+            const bool badge = entries[i].badge && model.*(entries[i].badge);
+            buttons[i]->SetShowBadge(badge);
+            if (badge) buttons[i]->SetBadgeText("!");
             if (!state.Visible) continue;
             buttons[i]->Object().GetComponent<RectElement>()->AnchoredPosition = {40, -y};
             y += 58 + 16;

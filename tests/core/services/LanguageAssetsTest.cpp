@@ -30,6 +30,8 @@ const std::map<StringId, int> FormatParameters{
     {StringId::NotificationOnlineNewFriend, 1},
     {StringId::AccountErrorDefaultMessageFormat, 1},
     {StringId::AccountLinkAccountLogoutChangeEmailConfirmMessageFormat, 1},
+    // The account screen shows the player's id in it.
+    {StringId::AccountLinkAccountShowInfoMessage, 1},
     {StringId::AccountFriendsRemoveConfirmMessageFormat, 1},
     {StringId::AccountFriendsFriendConfirmMessageFormat, 1},
     {StringId::AccountFriendsBlockConfirmMessageFormat, 1},
