@@ -199,6 +199,13 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     Click(Find("AssistTabItem/Button"));  // the open tab's button closes it
     EXPECT_EQ(screen.State.SelectedMainTab, TabId::None);
 
+    // The research page leaves by its own back button too.
+    Click(Find("ResearchTabItem/Button"));
+    ASSERT_EQ(screen.State.SelectedMainTab, TabId::MainResearch);
+    Click(Find("DetailsBackAction"));
+    EXPECT_EQ(screen.State.SelectedMainTab, TabId::None);
+    EXPECT_EQ(Find("ResearchPanel"), nullptr);
+
     // The options from the top menu: the one-handed layout moves the end-turn button to the bottom.
     Click(Find("MenuButton/Button"));
     Click(Find("OptionsAction/Button"));
