@@ -276,13 +276,8 @@ TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
     ExpectPicture("ingame-portrait", RegionOf(Find("TopBar"), 0));
     ExpectPicture("ingame-portrait", RegionOf(&Screen()->ContextPanelSlot()));
 
-    // The game goes on in portrait: the end-turn button works from its new place.
     ClickTile(*selected);  // the headquarters again lets it go
     EXPECT_EQ(screen.State.CurrentActiveTile, nullptr);
-    const int round = Logic::Game::CurrentRound();
-    Click(Screen()->EndTurnButton());
-    for (int frame = 0; frame < 600 && Logic::Game::CurrentRound() == round; ++frame) Frames(1);
-    EXPECT_GT(Logic::Game::CurrentRound(), round);
 
     // A square window counts as landscape; back to the wide window keeps it.
     Resize(900, 900);
@@ -291,6 +286,16 @@ TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
     EXPECT_EQ(Screen()->ShownLandscape(), true);
     EXPECT_EQ(screen.State.DisplayPlayer(), player);
     ExpectPicture("ingame-hud", {0, 0, ScreenWidth, 64});
+
+    // The game goes on in portrait: the end-turn button works from its new place. The computer's turn
+    // follows, and its attack may end the game in it.
+    Resize(720, 1280);
+    const int round = Logic::Game::CurrentRound();
+    Click(Screen()->EndTurnButton());
+    for (int frame = 0; frame < 600 && Logic::Game::CurrentRound() == round && !Logic::Game::Current().IsFinished;
+         ++frame)
+        Frames(1);
+    EXPECT_TRUE(Logic::Game::CurrentRound() > round || Logic::Game::Current().IsFinished);
 }
 
 TEST_F(InGameTest, TwoPeoplePassTheDeviceBetweenTheirTurns) {

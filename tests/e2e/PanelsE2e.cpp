@@ -199,8 +199,9 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
         }
     ASSERT_NE(enemy, nullptr);
     enemy->SetTileType(&Logic::Tiles::TileTypeProvider::Get(TileTypeId::Barracks));
+    // A full garrison, so that it holds against our attack on its own and stays the neighbour's.
     Logic::UnitList defenders;
-    defenders.Create(Logic::UnitList::UnitTypeId::Soldier);
+    for (int i = 0; i < 4; ++i) defenders.Create(Logic::UnitList::UnitTypeId::Soldier);
     enemy->SetCurrentLandUnits(std::move(defenders));
     enemy->SetVisibility(&me);
 
