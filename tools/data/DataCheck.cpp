@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "DataText.h"
 #include "DesignerFacts.h"
@@ -137,6 +138,17 @@ class Checker {
         if (site.Title != done->Title)
             Problem(what + "title " + Name(site.Title) + " differs from " + Name(done->Id) + "'s " +
                     Name(done->Title));
+        // An upgrade keeps the claim and garrison of what it replaces while it runs; a loaded game claims
+        // from the site's own numbers, so any difference changes the land when a game is loaded.
+        const TileType* source = site.ConstructionSourceType;
+        if (!source || !source->IsTerritoryBuilding) return;
+        for (const auto& [field, own, kept] :
+             {std::tuple{"TerritoryDistance", site.TerritoryDistance, source->TerritoryDistance},
+              std::tuple{"DefenseDistance", site.DefenseDistance, source->DefenseDistance},
+              std::tuple{"MilitaryCapacity", site.MilitaryCapacity, source->MilitaryCapacity}})
+            if (own != kept)
+                Problem(what + field + " " + std::to_string(own) + " differs from " + Name(source->Id) + "'s " +
+                        std::to_string(kept) + ": the land and troops would change when a game is loaded");
     }
 
     void CheckHeadquarters() {
