@@ -40,8 +40,9 @@ class GameSceneHost final : public UI::InGame::InGameHost {
     explicit GameSceneHost(Engine::World& world) : world_(&world) {}
 
     bool StartActiveGame() override {
-        if (UI::InGame::ActiveGameHelper::StartActiveGame()) return true;
-        Lifecycle::GameLoadFailure::Report();
+        using UI::InGame::ActiveGameHelper;
+        if (ActiveGameHelper::StartActiveGame()) return true;
+        Lifecycle::GameLoadFailure::Report(ActiveGameHelper::ActiveSlot() == ActiveGameHelper::CampaignSlot);
         return false;
     }
     void ClearTileSelection(bool silently) override {

@@ -1,4 +1,5 @@
-// The main menu's content: the menus' screens, and a failed start of a saved game told once below them.
+// The main menu's content: the menus' screens, and a failed start of a saved game told once below them;
+// a chapter that failed opens the campaign menu.
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
 #include "core/ids/StringId.h"
@@ -13,8 +14,9 @@ using UI::Strings::StringId;
 using UI::Strings::StringProvider;
 
 void InstallMainMenu(Scene&, RectElement& canvas) {
-    UI::Main::InstallMenus(canvas);
-    if (Lifecycle::GameLoadFailure::Take()) {
+    UI::Main::MenuScene& menus = UI::Main::InstallMenus(canvas);
+    if (const auto failure = Lifecycle::GameLoadFailure::Take()) {
+        if (failure->FromCampaign) menus.OpenFirst(UI::Main::MenuScreenId::Campaign);
         RectElement& notice = MakeRect(canvas.Object(), "LoadFailedNotice", {0.5f, 0.0f}, {640, 56}, {0, 24});
         Fill(notice, {0.55f, 0.16f, 0.13f, 0.95f});
         MakeLabel(notice, StringProvider::Get(StringId::ActiveGameCouldNotLoad), 24,

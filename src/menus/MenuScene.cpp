@@ -117,7 +117,7 @@ void MenuScene::Build(RectElement& canvas) {
 void MenuScene::OnStarted() {
     mainMenu_->Start();
     options_->Start();
-    navigator_.Show(MenuScreenId::MainMenu);
+    if (!navigator_.Show(firstScreen_)) navigator_.Show(MenuScreenId::MainMenu);
 }
 
 void MenuScene::OnFrame() {

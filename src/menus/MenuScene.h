@@ -32,6 +32,10 @@ class MenuScene final : public Engine::Component {
     // Builds every screen under the canvas, hidden; the main menu shows on the scene's first frame.
     void Build(Engine::RectElement& canvas);
 
+    // The screen shown on the first frame instead of the main menu, as the campaign menu after a chapter
+    // that could not be opened.
+    void OpenFirst(MenuScreenId id) { firstScreen_ = id; }
+
     MenuNavigator& Navigator() { return navigator_; }
     MainMenu& Main() { return *mainMenu_; }
     CampaignMenu& Campaign() { return *campaign_; }
@@ -48,6 +52,7 @@ class MenuScene final : public Engine::Component {
 
   private:
     MenuNavigator navigator_;
+    MenuScreenId firstScreen_ = MenuScreenId::MainMenu;
     std::unique_ptr<Dialogs::DialogManager> dialogs_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<CampaignMenu> campaign_;

@@ -1,20 +1,27 @@
-// A start of a saved game that failed, remembered until the main menu has told the player once.
+// A start of a saved game that failed, remembered until the menus have told the player once.
 #pragma once
+
+#include <optional>
 
 namespace Tremvoll::Kestrune::Lifecycle {
 
 class GameLoadFailure {
   public:
-    static void Report() { pending_ = true; }
-    // True once after a report.
-    static bool Take() {
-        const bool pending = pending_;
-        pending_ = false;
+    struct Failure {
+        // A chapter's game: the player goes back to the campaign menu rather than the main menu.
+        bool FromCampaign = false;
+    };
+
+    static void Report(bool fromCampaign = false) { pending_ = Failure{fromCampaign}; }
+    // The failure once after a report.
+    static std::optional<Failure> Take() {
+        const std::optional<Failure> pending = pending_;
+        pending_.reset();
         return pending;
     }
 
   private:
-    static inline bool pending_ = false;
+    static inline std::optional<Failure> pending_;
 };
 
 }  // namespace Tremvoll::Kestrune::Lifecycle

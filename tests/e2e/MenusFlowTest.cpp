@@ -32,6 +32,8 @@
 #include "ui/ingame/TabId.h"
 #include "rules/GameInfo.h"
 #include "rules/GameInstance.h"
+#include "screens/ActiveGameHelper.h"
+#include "shell/LoadingManager.h"
 
 namespace Tremvoll::Kestrune {
 namespace {
@@ -440,6 +442,25 @@ TEST_F(MenusFlowTest, ThePersonStartsTheCampaignAndComesBackToItsScreen) {
     Click("CampaignMenu/Panel/Chapters/Chapter1Panel/ContinueButton");
     ASSERT_TRUE(WaitFor("MenuButton")) << "Continue did not open the chapter";
     EXPECT_EQ(Setting("ActiveGame"), "ActiveGameCampaign");
+}
+
+// A chapter whose saved game cannot be read says so and leaves the person in the campaign menu, where
+// the chapter can be started again; any other game goes back to the main menu.
+TEST_F(MenusFlowTest, AChapterThatCannotBeOpenedReturnsToTheCampaignMenu) {
+    using UI::InGame::ActiveGameHelper;
+    ASSERT_TRUE(WaitFor("MainMenu"));
+    for (const bool chapter : {true, false}) {
+        SCOPED_TRACE(chapter ? "chapter" : "single-player game");
+        const std::string slot = chapter ? ActiveGameHelper::CampaignSlot : "ActiveGameSingleplayer1";
+        SettingsService::Current().SetString(slot, "{\"Seed\": \"not a saved game\"}");
+        SettingsService::Current().SetString(ActiveGameHelper::ActiveGameKey, slot);
+        Lifecycle::LoadingManager::Load(Lifecycle::Scene::Game, false);
+        for (int i = 0; i < 400 && Shown("LoadFailedNotice"); ++i) Frames(1);
+        ASSERT_TRUE(WaitFor("LoadFailedNotice", 400));
+        Frames(3);
+        EXPECT_EQ(Menus().Navigator().Current(), chapter ? MenuScreenId::Campaign : MenuScreenId::MainMenu);
+        EXPECT_EQ(Setting(slot), "{\"Seed\": \"not a saved game\"}") << "the unreadable game was changed";
+    }
 }
 
 }  // namespace
