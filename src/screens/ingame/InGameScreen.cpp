@@ -600,9 +600,9 @@ void InGameScreen::SyncHud() {
         if (v.MainTabs && v.SummaryTab) tabsRight = 12 + 240;
         else if (v.MainTabs && x > 0) tabsRight = 12 + x - 8;
         const float canvas = laidOutFor_.x > 0 ? laidOutFor_.x : 1280;
-        const float left = std::max(canvas / 2 - BottomButtonWidth / 2, tabsRight + 12);
-        Kit::Place(*r, {0, 0}, {left, 12});
-        r->SizeDelta = {std::min(BottomButtonWidth, canvas - 12 - left), 64};
+        const glm::vec2 place = Kit::BesideLeftRow(canvas, tabsRight, BottomButtonWidth);
+        Kit::Place(*r, {0, 0}, {place.x, 12});
+        r->SizeDelta = {place.y, 64};
     }
     if (RectElement* r = contextSlot_.Get()) Kit::SetShown(*r, v.ContextPanel);
 }

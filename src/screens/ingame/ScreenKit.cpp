@@ -111,6 +111,11 @@ void SetShown(RectElement& rect, bool shown) {
     if (rect.Object().ActiveSelf() != shown) rect.Object().SetActive(shown);
 }
 
+glm::vec2 BesideLeftRow(float canvasWidth, float leftTaken, float width, float gap) {
+    const float left = std::max(canvasWidth / 2 - width / 2, leftTaken + gap);
+    return {left, std::max(0.0f, std::min(width, canvasWidth - gap - left))};
+}
+
 float FitScale(float width, float canvasWidth, float margin) {
     if (width <= 0) return 1;
     return std::clamp((canvasWidth - 2 * margin) / width, 0.1f, 1.0f);

@@ -63,6 +63,10 @@ Engine::Slider& Slider(Engine::RectElement& rect, float min, float max, std::fun
 
 void SetShown(Engine::RectElement& rect, bool shown);
 
+// Where a bottom button of a width stands on a canvas: in the middle, unless the row's left part up to
+// leftTaken reaches under it; then right of that with a gap, narrowed to the room left. Left edge and width.
+glm::vec2 BesideLeftRow(float canvasWidth, float leftTaken, float width, float gap = 12);
+
 // The scale at which a width fits the canvas's with a margin each side; never above 1.
 float FitScale(float width, float canvasWidth, float margin = 8);
 
