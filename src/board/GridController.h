@@ -155,6 +155,8 @@ class GridController {
         pathsCache_.Grid = nullptr;
         sourceReach_.clear();
         ownershipSources_.clear();
+        reachTables_.CornerTileGrid = nullptr;
+        reachTables_.FilledGrid = nullptr;
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
     void FollowTile(TileInfo& tile);
@@ -208,6 +210,12 @@ class GridController {
         std::vector<const TileInfo*> Changed;
         std::vector<float> Distance;
         std::vector<std::int32_t> ReachedBy;
+        // Per corner the tile it stands for in reach, the tile to its north-west; for CornerTileGrid.
+        const MapGrid* CornerTileGrid = nullptr;
+        std::vector<TileInfo*> CornerTile;
+        // The tiles the last pass over FilledGrid gave entries, each at least once.
+        const MapGrid* FilledGrid = nullptr;
+        std::vector<TileInfo*> Filled;
     };
     ReachTables reachTables_;
     // What every seat's road areas read when the roads pass last laid them, by the seat's position in the

@@ -36,13 +36,18 @@ bool GridController::IsPassable2(const MapEdge& edge) {
 
 void GridController::UpdateMilitaryReachability() {
     MapGrid& grid = *grid_;
-    for (TileInfo* tile : grid.Tiles()) {
+    ReachTables& tables = reachTables_;
+    // Only the tiles that the last pass over this board gave entries hold any.
+    const bool filledKnown = tables.FilledGrid == &grid;
+    for (TileInfo* tile : filledKnown ? tables.Filled : grid.Tiles()) {
         tile->TilesInReachFromHere.clear();
         tile->TilesDefendedFromHere.clear();
         tile->MilitaryBuildingsDefendHere.clear();
         tile->MilitaryBuildingsCanReachHere.clear();
         tile->MilitaryBuildingsInReachFromHere.clear();
     }
+    tables.Filled.clear();
+    tables.FilledGrid = &grid;
     // The grid's corner search with IsPassable2 and EdgeCost, over tables: per edge whether it is passable
     // and the owner of both its ends (none where they differ); the cost is asked with the start corner's
     // owner, not the building's.
@@ -50,8 +55,13 @@ void GridController::UpdateMilitaryReachability() {
     const std::vector<MapEdge*>& edges = grid.Edges();
     const std::vector<MapCorner*>& corners = grid.Corners();
     const std::vector<TileInfo*>& tiles = grid.Tiles();
-    ReachTables& tables = reachTables_;
     const bool known = tables.Passable.size() == edges.size() && tables.Searches.size() == tiles.size();
+    if (tables.CornerTileGrid != &grid) {
+        tables.CornerTile.clear();
+        for (const MapCorner* corner : corners)
+            tables.CornerTile.push_back(corner->ConnectedTiles().Get(GridCornerDirection::NorthWest));
+        tables.CornerTileGrid = &grid;
+    }
     if (!known) {
         tables.Passable.assign(edges.size(), 0);
         tables.HeldBy.assign(edges.size(), nullptr);
@@ -137,17 +147,22 @@ void GridController::UpdateMilitaryReachability() {
         }
         const std::vector<std::int32_t>& found = cached.Found;
         const int defense = building->TileType()->DefenseDistance;
+        tables.Filled.push_back(building);
         for (const std::int32_t index : found) {
-            TileInfo* tile = corners[static_cast<std::size_t>(index)]->ConnectedTiles().Get(GridCornerDirection::NorthWest);
+            TileInfo* tile = tables.CornerTile[static_cast<std::size_t>(index)];
             if (!tile) continue;
             if (!IsWater(tile)) {
                 building->TilesInReachFromHere.push_back(tile);
                 if (tile->Owner() == owner && MapGrid::GetDistance(*building, *tile) <= defense) {
                     building->TilesDefendedFromHere.push_back(tile);
-                    if (IsTerritoryBuilding(*tile)) tile->MilitaryBuildingsDefendHere.push_back(building);
+                    if (IsTerritoryBuilding(*tile)) {
+                        if (tile->MilitaryBuildingsDefendHere.empty()) tables.Filled.push_back(tile);
+                        tile->MilitaryBuildingsDefendHere.push_back(building);
+                    }
                 }
             }
             if (tile->Owner() != owner && IsTerritoryBuilding(*tile)) {
+                if (tile->MilitaryBuildingsCanReachHere.empty()) tables.Filled.push_back(tile);
                 tile->MilitaryBuildingsCanReachHere.push_back(building);
                 building->MilitaryBuildingsInReachFromHere.push_back(tile);
             }
