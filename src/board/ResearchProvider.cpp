@@ -7,6 +7,7 @@
 
 #include "board/LoadedCatalogue.h"
 #include "board/TileTypeProvider.h"
+#include "core/ids/StringIdNames.h"
 #include "core/services/AssetReader.h"
 #include "core/services/ResourcesFolder.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/LoadedCatalogue.h"
+#include "core/ids/StringIdNames.h"
 #include "core/services/AssetReader.h"
 #include "core/services/ResourcesFolder.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/LoadedCatalogue.h"
+#include "core/ids/StringIdNames.h"
 #include "core/services/AssetReader.h"
 #include "core/services/ResourcesFolder.h"
 

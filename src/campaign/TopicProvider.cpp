@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/ids/StringIdNames.h"
 #include "core/services/AssetReader.h"
 #include "core/services/ResourcesFolder.h"
 

@@ -48,7 +48,9 @@ constexpr std::size_t EnumMemberCount() {
     return EnumTable<E>::Members.size();
 }
 
-template <NamedEnum E>
+// Any enumeration, named or not: most code needs an id's value, not its name.
+template <class E>
+requires std::is_enum_v<E>
 constexpr auto ToUnderlying(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }

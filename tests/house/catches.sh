@@ -16,4 +16,5 @@ case_tree rules-reaching-up src/board/Tile.cpp '#include "engine/Window.h"'
 case_tree ui-reaching-menus src/ui/Button.cpp '#include "menus/MainMenu.h"'
 case_tree tool-from-tests tools/board/main.cpp '#include "board/BoardPicture.h"'
 case_tree sdl-in-rules src/rules/Game.cpp '#include <SDL.h>'
+case_tree text-names-in-a-header src/ui/Label.h '#include "core/ids/StringIdNames.h"'
 exit $status

@@ -88,6 +88,14 @@ if [[ -n $hits ]]; then
   echo "code outside the host layer includes SDL or GL:"; echo "$hits"; failed=1
 fi
 
+# The text ids' names table is large and few need it: only source files include it, never a header.
+hits=$(grep -rlE '#include\s*"core/ids/StringIdNames\.h"' src tests tools server bench app --include='*.h' 2>/dev/null |
+  grep -v '^src/core/ids/' || true)
+if [[ -n $hits ]]; then
+  echo "a header includes the text ids' names (include core/ids/StringIdNames.h in the source file that needs them):"
+  echo "$hits"; failed=1
+fi
+
 # Built from pieces so that this file does not match itself.
 word_part='P''art [0-9]+\.[0-9]+'
 word_piece='pie''ce-0[0-9]'

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/ids/StringIdNames.h"
 #include "ui/dialogs/DialogKeys.h"
 
 namespace Tremvoll::Kestrune::UI::Dialogs {

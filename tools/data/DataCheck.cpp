@@ -13,6 +13,7 @@
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
 #include "core/DataFormatError.h"
+#include "core/ids/StringIdNames.h"
 #include "rules/ActionProvider.h"
 
 namespace Tremvoll::Kestrune::Tools {

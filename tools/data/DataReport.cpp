@@ -8,6 +8,7 @@
 #include "board/ResearchProvider.h"
 #include "board/TileTypeProvider.h"
 #include "board/UnitTypeProvider.h"
+#include "core/ids/StringIdNames.h"
 #include "rules/ActionProvider.h"
 
 namespace Tremvoll::Kestrune::Tools {

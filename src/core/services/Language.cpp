@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "core/ids/StringIdNames.h"
 #include "core/services/AssetReader.h"
 
 namespace Tremvoll::Kestrune::UI::Strings {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 
+#include "core/ids/StringIdNames.h"
 #include "core/services/LanguageTable.h"
 
 namespace Tremvoll::Kestrune::UI::Strings {

@@ -6,6 +6,7 @@
 #include "core/ids/AudioId.h"
 #include "core/ids/IconId.h"
 #include "core/ids/StringId.h"
+#include "core/ids/StringIdNames.h"
 #include "core/ids/TopicId.h"
 
 namespace Tremvoll::Kestrune {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "core/ids/StringIdNames.h"
 #include "core/services/LanguageTable.h"
 #include "core/services/ReleaseManager.h"
 #include "core/services/ResourcesFolder.h"
