@@ -5,7 +5,7 @@ set -euo pipefail
 build=$1
 prefix=$(mktemp -d "${TEST_TMPDIR:-/tmp}/install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 cd /
 unset KESTRUNE_ASSETS
 "$prefix/bin/kestrune-sim" --help >/dev/null
