@@ -165,38 +165,36 @@ DateTime BackendService::Now() const {
     return DateTime::UtcNow();
 }
 
+thread_local std::vector<BackendService::PendingEvent>* BackendService::pending_ = nullptr;
+
 template <class Work>
 auto BackendService::Locked(Work&& work) {
     std::vector<PendingEvent> events;
-    std::unique_lock lock(mutex_);
-    pending_.clear();
+    pending_ = &events;
+    struct Done {
+        ~Done() { pending_ = nullptr; }
+    } done;
     using Result = decltype(work());
     std::optional<std::conditional_t<std::is_void_v<Result>, int, Result>> result;
-    try {
-        store_.Transaction([&] {
-            // A store may run the work again when another instance won a race: only the last run's events
-            // are sent.
-            pending_.clear();
-            if constexpr (std::is_void_v<Result>) {
-                work();
-                result.emplace(0);
-            } else {
-                result.emplace(work());
-            }
-        });
-    } catch (...) {
-        pending_.clear();
-        throw;
-    }
-    events.swap(pending_);
-    lock.unlock();
+    store_.Transaction([&] {
+        // A store may run the work again when another transaction won a race: only the last run's events
+        // are sent.
+        events.clear();
+        if constexpr (std::is_void_v<Result>) {
+            work();
+            result.emplace(0);
+        } else {
+            result.emplace(work());
+        }
+    });
+    pending_ = nullptr;
     for (const PendingEvent& event : events) events_.Push(event.UserId, event.EventId, event.Payload);
     if constexpr (!std::is_void_v<Result>) return std::move(*result);
 }
 
 void BackendService::Push(std::int64_t userId, std::string_view eventId,
                           std::map<std::string, std::string> payload) {
-    pending_.push_back({userId, eventId, std::move(payload)});
+    pending_->push_back({userId, eventId, std::move(payload)});
 }
 
 std::string BackendService::NewSession(std::int64_t userId) {
@@ -226,8 +224,9 @@ SessionInfo BackendService::CreateGuest(std::string_view address) {
 
 std::optional<std::int64_t> BackendService::Authenticate(std::string_view token) {
     if (token.empty() || token.size() > Protocol::MaxShortTextBytes) return std::nullopt;
-    std::lock_guard lock(mutex_);
-    return store_.FindSession(SecretHasher::HashSecret(token), Now());
+    std::optional<std::int64_t> found;
+    store_.Access([&] { found = store_.FindSession(SecretHasher::HashSecret(token), Now()); });
+    return found;
 }
 
 void BackendService::Logout(std::string_view token) {
@@ -653,10 +652,7 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken, 
     if (!Online::Validator::ValidateEmail(email) || !Online::Validator::ValidatePassword(password))
         Refuse(Reason::AccountCredentialsIllegal);
     std::optional<AccountRow> account;
-    {
-        std::lock_guard lock(mutex_);
-        account = store_.FindAccountByEmail(email);
-    }
+    store_.Access([&] { account = store_.FindAccountByEmail(email); });
     if (!account) Refuse(Reason::BuiltInAccountNotFound);
     Limit("login#" + std::to_string(account->Id), settings_.LoginsPerAccount);
     if (!ReserveLogin(account->Id, address)) Refuse(Reason::BuiltInAccountCredentialsInvalid);
@@ -675,7 +671,7 @@ DataValue BackendService::Login(const DataList& args, std::string* issuedToken, 
 
 bool BackendService::ReserveLogin(std::int64_t userId, std::string_view address) {
     const auto now = std::chrono::steady_clock::now();
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(loginsMutex_);
     // Forgotten attempts weigh nothing; drop them before the table grows.
     if (failedLogins_.size() > 100'000)
         std::erase_if(failedLogins_, [&](const auto& entry) {
@@ -698,7 +694,7 @@ bool BackendService::ReserveLogin(std::int64_t userId, std::string_view address)
 }
 
 void BackendService::LoginSucceeded(std::int64_t userId, std::string_view address) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(loginsMutex_);
     failedLogins_.erase({userId, std::string(address)});
 }
 

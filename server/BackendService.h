@@ -55,8 +55,8 @@ class BackendService {
     };
     using Handler = DataValue (BackendService::*)(std::int64_t caller, const DataList& args);
 
-    // Runs `work` under the service's lock in one storage transaction; its events are pushed afterwards, and
-    // only when the transaction held.
+    // Runs `work` in one storage transaction; its events are pushed afterwards, and only when the transaction
+    // held. Calls run side by side: the store keeps its transactions apart.
     template <class Work>
     auto Locked(Work&& work);
     void Push(std::int64_t userId, std::string_view eventId, std::map<std::string, std::string> payload);
@@ -118,8 +118,9 @@ class BackendService {
     Mailer& mailer_;
     BackendSettings settings_;
     SecretHasher hasher_;
-    std::mutex mutex_;
-    std::vector<PendingEvent> pending_;
+    // The events of the transaction the calling thread runs.
+    static thread_local std::vector<PendingEvent>* pending_;
+    std::mutex loginsMutex_;
     RateLimiter limiter_;
     struct FailedLogins {
         int Count = 0;

@@ -55,8 +55,11 @@ class BackendStore {
   public:
     virtual ~BackendStore() = default;
 
-    // All writes of `work` or none of them: an exception rolls back and passes on.
+    // All writes of `work` or none of them: an exception rolls back and passes on. Calls from several threads
+    // may run at once; each store keeps its own connections safe.
     virtual void Transaction(const std::function<void()>& work) = 0;
+    // One read that needs no transaction, safe beside the other threads' calls.
+    virtual void Access(const std::function<void()>& work) { Transaction(work); }
 
     // Display names are unique by their folded key; adding or renaming to a taken key returns false.
     virtual std::int64_t CreateAccount(DateTime now) = 0;

@@ -1,9 +1,13 @@
 #include "server/PostgresBackendStore.h"
 #include <libpq-fe.h>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <stdexcept>
+#include <thread>
 
 namespace Tremvoll::Kestrune::Backend {
 
@@ -148,6 +152,11 @@ void Execute(pg_conn* db, const char* sql) {
     throw std::runtime_error(std::string("database: ") + PQerrorMessage(db));
 }
 
+// A COMMIT that failed has already ended the transaction.
+void RollBack(pg_conn* db) {
+    if (PQtransactionStatus(db) != PQTRANS_IDLE) PQclear(PQexec(db, "ROLLBACK"));
+}
+
 std::vector<PersonRow> People(const Query& query) {
     std::vector<PersonRow> people;
     for (int row = 0; row < query.Rows(); ++row)
@@ -167,100 +176,211 @@ bool PostgresBackendStore::IsAddress(const std::string& text) {
     return text.rfind("postgresql://", 0) == 0 || text.rfind("postgres://", 0) == 0;
 }
 
-PostgresBackendStore::PostgresBackendStore(const std::string& address) : db_(PQconnectdb(address.c_str())) {
-    if (db_ == nullptr || PQstatus(db_) != CONNECTION_OK) {
-        const std::string message = db_ ? PQerrorMessage(db_) : "out of memory";
-        PQfinish(db_);
+namespace {
+
+// The connection a thread works on with a store: the one its transaction holds, else one taken for a call.
+struct Binding {
+    const PostgresBackendStore* Store;
+    pg_conn* Connection;
+    int Depth;
+};
+thread_local std::vector<Binding> bindings;
+
+}  // namespace
+
+class PostgresBackendStore::Lease {
+  public:
+    explicit Lease(PostgresBackendStore& store) : store_(store) {
+        for (std::size_t i = 0; i < bindings.size(); ++i)
+            if (bindings[i].Store == &store) {
+                index_ = i;
+                return;
+            }
+        pg_conn* connection = store.Acquire();
+        index_ = bindings.size();
+        bindings.push_back({&store, connection, 0});
+        owned_ = true;
+    }
+    ~Lease() {
+        if (!owned_) return;
+        pg_conn* connection = bindings[index_].Connection;
+        bindings.erase(bindings.begin() + static_cast<std::ptrdiff_t>(index_));
+        store_.Release(connection);
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    operator pg_conn*() const { return bindings[index_].Connection; }
+    // How deep the thread is in nested transactions on this connection.
+    int& Depth() const { return bindings[index_].Depth; }
+
+  private:
+    PostgresBackendStore& store_;
+    std::size_t index_ = 0;
+    bool owned_ = false;
+};
+
+namespace {
+
+pg_conn* Connect(const std::string& address) {
+    pg_conn* db = PQconnectdb(address.c_str());
+    if (db == nullptr || PQstatus(db) != CONNECTION_OK) {
+        const std::string message = db ? PQerrorMessage(db) : "out of memory";
+        PQfinish(db);
         // The address may carry a password: the message names none of it.
         throw std::runtime_error("cannot connect to the database: " + message);
     }
-    Execute(db_, "SET client_min_messages = warning");
+    Execute(db, "SET client_min_messages = warning");
+    return db;
+}
+
+}  // namespace
+
+PostgresBackendStore::PostgresBackendStore(const std::string& address, std::size_t connections)
+    : address_(address), capacity_(std::max<std::size_t>(connections, 1)) {
+    all_.push_back(Connect(address_));
+    idle_.push_back(all_.back());
     Migrate();
 }
 
 PostgresBackendStore::~PostgresBackendStore() {
-    PQfinish(db_);
+    for (pg_conn* db : all_) PQfinish(db);
+}
+
+pg_conn* PostgresBackendStore::Acquire() {
+    std::unique_lock lock(poolMutex_);
+    for (;;) {
+        if (!idle_.empty()) {
+            pg_conn* db = idle_.back();
+            idle_.pop_back();
+            return db;
+        }
+        if (all_.size() < capacity_) {
+            // Counted before connecting, so that callers waiting meanwhile do not pass the limit.
+            all_.push_back(nullptr);
+            lock.unlock();
+            pg_conn* db = nullptr;
+            try {
+                db = Connect(address_);
+            } catch (...) {
+                lock.lock();
+                std::erase(all_, nullptr);
+                poolFree_.notify_one();
+                throw;
+            }
+            lock.lock();
+            *std::find(all_.begin(), all_.end(), nullptr) = db;
+            return db;
+        }
+        poolFree_.wait(lock);
+    }
+}
+
+void PostgresBackendStore::Release(pg_conn* db) {
+    // A connection the server dropped is made again before anybody else gets it.
+    if (PQstatus(db) != CONNECTION_OK) PQreset(db);
+    {
+        std::lock_guard lock(poolMutex_);
+        idle_.push_back(db);
+    }
+    poolFree_.notify_one();
 }
 
 void PostgresBackendStore::Migrate() {
     // One instance migrates at a time; the others wait for it and find the schema current.
     Transaction([&] {
-        Execute(db_, "SELECT pg_advisory_xact_lock(7150321)");
-        Execute(db_, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
-        Query current(db_, "SELECT coalesce(max(version), 0) FROM schema_version");
+        const Lease db(*this);
+        Execute(db, "SELECT pg_advisory_xact_lock(7150321)");
+        Execute(db, "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+        Query current(db, "SELECT coalesce(max(version), 0) FROM schema_version");
         current.Run();
         const auto version = static_cast<std::size_t>(current.Int(0, 0));
         if (version > std::size(Migrations))
             throw std::runtime_error("the database was made by a newer service (schema " + std::to_string(version) + ")");
-        for (std::size_t step = version; step < std::size(Migrations); ++step) Execute(db_, Migrations[step]);
-        Execute(db_, "DELETE FROM schema_version");
-        Query(db_, "INSERT INTO schema_version (version) VALUES ($1)")
+        for (std::size_t step = version; step < std::size(Migrations); ++step) Execute(db, Migrations[step]);
+        Execute(db, "DELETE FROM schema_version");
+        Query(db, "INSERT INTO schema_version (version) VALUES ($1)")
             .Bind(static_cast<std::int64_t>(std::size(Migrations)))
             .Run();
     });
 }
 
 void PostgresBackendStore::Transaction(const std::function<void()>& work) {
+    const Lease db(*this);
     // Nested calls join the outer transaction.
-    if (transactionDepth_ > 0) {
+    if (db.Depth() > 0) {
         work();
         return;
     }
-    constexpr int Attempts = 20;
+    constexpr int Attempts = 50;
     for (int attempt = 1;; ++attempt) {
-        Execute(db_, "BEGIN ISOLATION LEVEL SERIALIZABLE");
-        ++transactionDepth_;
+        Execute(db, "BEGIN ISOLATION LEVEL SERIALIZABLE");
+        ++db.Depth();
         try {
             work();
-            Execute(db_, "COMMIT");
-            transactionDepth_ = 0;
+            Execute(db, "COMMIT");
+            db.Depth() = 0;
             return;
         } catch (const RetryTransaction&) {
-            transactionDepth_ = 0;
-            PQclear(PQexec(db_, "ROLLBACK"));
+            db.Depth() = 0;
+            RollBack(db);
             if (attempt == Attempts) throw std::runtime_error("database: the transaction kept losing to others");
+            // Transactions that collided wait apart before they try again, longer after each collision.
+            thread_local std::minstd_rand random(std::random_device{}());
+            const int most = 500 << std::min(attempt, 7);
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, most)(random)));
         } catch (...) {
-            transactionDepth_ = 0;
-            PQclear(PQexec(db_, "ROLLBACK"));
+            db.Depth() = 0;
+            RollBack(db);
             throw;
         }
     }
 }
 
+void PostgresBackendStore::Access(const std::function<void()>& work) {
+    const Lease db(*this);
+    work();
+}
+
 std::int64_t PostgresBackendStore::CreateAccount(DateTime now) {
-    Query query(db_, "INSERT INTO accounts (created_at) VALUES ($1) RETURNING id");
+    const Lease db(*this);
+    Query query(db, "INSERT INTO accounts (created_at) VALUES ($1) RETURNING id");
     query.Bind(now).Run();
     return query.Int(0, 0);
 }
 
 std::optional<AccountRow> PostgresBackendStore::FindAccount(std::int64_t id) {
-    Query query(db_, std::string(AccountColumns) + "WHERE id = $1");
+    const Lease db(*this);
+    Query query(db, std::string(AccountColumns) + "WHERE id = $1");
     if (!query.Bind(id).Step()) return std::nullopt;
     return ReadAccount(query, 0);
 }
 
 std::optional<AccountRow> PostgresBackendStore::FindAccountByEmail(const std::string& email) {
-    Query query(db_, std::string(AccountColumns) + "WHERE email = $1");
+    const Lease db(*this);
+    Query query(db, std::string(AccountColumns) + "WHERE email = $1");
     if (!query.Bind(email).Step()) return std::nullopt;
     return ReadAccount(query, 0);
 }
 
 bool PostgresBackendStore::SetDisplayName(std::int64_t id, const std::string& name, const std::string& nameKey) {
+    const Lease db(*this);
     // A refused name must not end the surrounding transaction: the caller tries another.
-    const bool inTransaction = transactionDepth_ > 0;
-    if (inTransaction) Execute(db_, "SAVEPOINT display_name");
-    const bool set = Query(db_, "UPDATE accounts SET display_name = $1, name_key = $2 WHERE id = $3")
+    const bool inTransaction = db.Depth() > 0;
+    if (inTransaction) Execute(db, "SAVEPOINT display_name");
+    const bool set = Query(db, "UPDATE accounts SET display_name = $1, name_key = $2 WHERE id = $3")
                          .Bind(name)
                          .Bind(nameKey)
                          .Bind(id)
                          .Run();
-    if (inTransaction) Execute(db_, set ? "RELEASE SAVEPOINT display_name" : "ROLLBACK TO SAVEPOINT display_name");
+    if (inTransaction) Execute(db, set ? "RELEASE SAVEPOINT display_name" : "ROLLBACK TO SAVEPOINT display_name");
     return set;
 }
 
 std::vector<AccountRow> PostgresBackendStore::SearchAccounts(const std::string& termKey, std::size_t limit) {
+    const Lease db(*this);
     // strpos rather than LIKE: the term's own % and _ stay plain characters.
-    Query query(db_, std::string(AccountColumns) +
+    Query query(db, std::string(AccountColumns) +
                          "WHERE name_key IS NOT NULL AND strpos(name_key, $1) > 0 ORDER BY name_key LIMIT $2");
     query.Bind(termKey).Bind(static_cast<std::int64_t>(limit)).Run();
     std::vector<AccountRow> accounts;
@@ -269,7 +389,8 @@ std::vector<AccountRow> PostgresBackendStore::SearchAccounts(const std::string& 
 }
 
 void PostgresBackendStore::SetEmail(std::int64_t id, const std::string& email) {
-    Query query(db_, "UPDATE accounts SET email = $1 WHERE id = $2");
+    const Lease db(*this);
+    Query query(db, "UPDATE accounts SET email = $1 WHERE id = $2");
     if (email.empty())
         query.BindNull();
     else
@@ -278,11 +399,13 @@ void PostgresBackendStore::SetEmail(std::int64_t id, const std::string& email) {
 }
 
 void PostgresBackendStore::SetPasswordHash(std::int64_t id, const std::string& passwordHash) {
-    Query(db_, "UPDATE accounts SET password_hash = $1 WHERE id = $2").Bind(passwordHash).Bind(id).Run();
+    const Lease db(*this);
+    Query(db, "UPDATE accounts SET password_hash = $1 WHERE id = $2").Bind(passwordHash).Bind(id).Run();
 }
 
 void PostgresBackendStore::AddSession(const std::string& tokenHash, std::int64_t userId, DateTime expiresAt) {
-    Query(db_, "INSERT INTO sessions (token_hash, user_id, expires_at) VALUES ($1, $2, $3)")
+    const Lease db(*this);
+    Query(db, "INSERT INTO sessions (token_hash, user_id, expires_at) VALUES ($1, $2, $3)")
         .Bind(tokenHash)
         .Bind(userId)
         .Bind(expiresAt)
@@ -290,22 +413,26 @@ void PostgresBackendStore::AddSession(const std::string& tokenHash, std::int64_t
 }
 
 std::optional<std::int64_t> PostgresBackendStore::FindSession(const std::string& tokenHash, DateTime now) {
-    Query query(db_, "SELECT user_id FROM sessions WHERE token_hash = $1 AND expires_at > $2");
+    const Lease db(*this);
+    Query query(db, "SELECT user_id FROM sessions WHERE token_hash = $1 AND expires_at > $2");
     if (!query.Bind(tokenHash).Bind(now).Step()) return std::nullopt;
     return query.Int(0, 0);
 }
 
 void PostgresBackendStore::RemoveSession(const std::string& tokenHash) {
-    Query(db_, "DELETE FROM sessions WHERE token_hash = $1").Bind(tokenHash).Run();
+    const Lease db(*this);
+    Query(db, "DELETE FROM sessions WHERE token_hash = $1").Bind(tokenHash).Run();
 }
 
 void PostgresBackendStore::RemoveSessionsOf(std::int64_t userId) {
-    Query(db_, "DELETE FROM sessions WHERE user_id = $1").Bind(userId).Run();
+    const Lease db(*this);
+    Query(db, "DELETE FROM sessions WHERE user_id = $1").Bind(userId).Run();
 }
 
 void PostgresBackendStore::AddCode(const std::string& codeHash, std::int64_t userId, CodePurpose purpose,
                                    const std::string& payload, DateTime expiresAt) {
-    Query(db_,
+    const Lease db(*this);
+    Query(db,
           "INSERT INTO codes (code_hash, user_id, purpose, payload, expires_at) VALUES ($1, $2, $3, $4, $5) "
           "ON CONFLICT (code_hash) DO UPDATE SET user_id = EXCLUDED.user_id, purpose = EXCLUDED.purpose, "
           "payload = EXCLUDED.payload, expires_at = EXCLUDED.expires_at")
@@ -319,21 +446,24 @@ void PostgresBackendStore::AddCode(const std::string& codeHash, std::int64_t use
 
 std::optional<CodeRow> PostgresBackendStore::TakeCode(const std::string& codeHash, CodePurpose purpose,
                                                       DateTime now) {
-    Query query(db_, "DELETE FROM codes WHERE code_hash = $1 AND purpose = $2 RETURNING user_id, payload, expires_at");
+    const Lease db(*this);
+    Query query(db, "DELETE FROM codes WHERE code_hash = $1 AND purpose = $2 RETURNING user_id, payload, expires_at");
     if (!query.Bind(codeHash).Bind(static_cast<std::int64_t>(purpose)).Step()) return std::nullopt;
     if (query.Int(0, 2) <= now.Ticks()) return std::nullopt;
     return CodeRow{query.Int(0, 0), query.Text(0, 1)};
 }
 
 void PostgresBackendStore::RemoveCodesOf(std::int64_t userId, CodePurpose purpose) {
-    Query(db_, "DELETE FROM codes WHERE user_id = $1 AND purpose = $2")
+    const Lease db(*this);
+    Query(db, "DELETE FROM codes WHERE user_id = $1 AND purpose = $2")
         .Bind(userId)
         .Bind(static_cast<std::int64_t>(purpose))
         .Run();
 }
 
 void PostgresBackendStore::AddFriendRequest(std::int64_t from, std::int64_t to, DateTime at) {
-    Query(db_, "INSERT INTO friend_requests (from_id, to_id, requested_at) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
+    const Lease db(*this);
+    Query(db, "INSERT INTO friend_requests (from_id, to_id, requested_at) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
         .Bind(from)
         .Bind(to)
         .Bind(at)
@@ -341,17 +471,20 @@ void PostgresBackendStore::AddFriendRequest(std::int64_t from, std::int64_t to, 
 }
 
 bool PostgresBackendStore::RemoveFriendRequest(std::int64_t from, std::int64_t to) {
-    Query query(db_, "DELETE FROM friend_requests WHERE from_id = $1 AND to_id = $2");
+    const Lease db(*this);
+    Query query(db, "DELETE FROM friend_requests WHERE from_id = $1 AND to_id = $2");
     query.Bind(from).Bind(to).Run();
     return query.Changes() > 0;
 }
 
 bool PostgresBackendStore::HasFriendRequest(std::int64_t from, std::int64_t to) {
-    return Query(db_, "SELECT 1 FROM friend_requests WHERE from_id = $1 AND to_id = $2").Bind(from).Bind(to).Step();
+    const Lease db(*this);
+    return Query(db, "SELECT 1 FROM friend_requests WHERE from_id = $1 AND to_id = $2").Bind(from).Bind(to).Step();
 }
 
 std::vector<PersonRow> PostgresBackendStore::RequestsTo(std::int64_t userId) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT a.id, a.display_name, r.requested_at FROM friend_requests r "
                 "JOIN accounts a ON a.id = r.from_id WHERE r.to_id = $1 ORDER BY r.requested_at, a.id");
     query.Bind(userId).Run();
@@ -359,7 +492,8 @@ std::vector<PersonRow> PostgresBackendStore::RequestsTo(std::int64_t userId) {
 }
 
 std::vector<PersonRow> PostgresBackendStore::RequestsFrom(std::int64_t userId) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT a.id, a.display_name, r.requested_at FROM friend_requests r "
                 "JOIN accounts a ON a.id = r.to_id WHERE r.from_id = $1 ORDER BY r.requested_at, a.id");
     query.Bind(userId).Run();
@@ -367,7 +501,8 @@ std::vector<PersonRow> PostgresBackendStore::RequestsFrom(std::int64_t userId) {
 }
 
 void PostgresBackendStore::AddFriendship(std::int64_t a, std::int64_t b, DateTime since) {
-    Query(db_, "INSERT INTO friendships (low_id, high_id, since) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
+    const Lease db(*this);
+    Query(db, "INSERT INTO friendships (low_id, high_id, since) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
         .Bind(std::min(a, b))
         .Bind(std::max(a, b))
         .Bind(since)
@@ -375,20 +510,23 @@ void PostgresBackendStore::AddFriendship(std::int64_t a, std::int64_t b, DateTim
 }
 
 bool PostgresBackendStore::RemoveFriendship(std::int64_t a, std::int64_t b) {
-    Query query(db_, "DELETE FROM friendships WHERE low_id = $1 AND high_id = $2");
+    const Lease db(*this);
+    Query query(db, "DELETE FROM friendships WHERE low_id = $1 AND high_id = $2");
     query.Bind(std::min(a, b)).Bind(std::max(a, b)).Run();
     return query.Changes() > 0;
 }
 
 bool PostgresBackendStore::AreFriends(std::int64_t a, std::int64_t b) {
-    return Query(db_, "SELECT 1 FROM friendships WHERE low_id = $1 AND high_id = $2")
+    const Lease db(*this);
+    return Query(db, "SELECT 1 FROM friendships WHERE low_id = $1 AND high_id = $2")
         .Bind(std::min(a, b))
         .Bind(std::max(a, b))
         .Step();
 }
 
 std::vector<PersonRow> PostgresBackendStore::FriendsOf(std::int64_t userId) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT a.id, a.display_name, f.since FROM friendships f JOIN accounts a "
                 "ON a.id = CASE WHEN f.low_id = $1 THEN f.high_id ELSE f.low_id END "
                 "WHERE f.low_id = $1 OR f.high_id = $1 ORDER BY f.since, a.id");
@@ -397,7 +535,8 @@ std::vector<PersonRow> PostgresBackendStore::FriendsOf(std::int64_t userId) {
 }
 
 void PostgresBackendStore::AddBlock(std::int64_t by, std::int64_t whom, DateTime since) {
-    Query(db_, "INSERT INTO blocks (blocker_id, blocked_id, since) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
+    const Lease db(*this);
+    Query(db, "INSERT INTO blocks (blocker_id, blocked_id, since) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
         .Bind(by)
         .Bind(whom)
         .Bind(since)
@@ -405,17 +544,20 @@ void PostgresBackendStore::AddBlock(std::int64_t by, std::int64_t whom, DateTime
 }
 
 bool PostgresBackendStore::RemoveBlock(std::int64_t by, std::int64_t whom) {
-    Query query(db_, "DELETE FROM blocks WHERE blocker_id = $1 AND blocked_id = $2");
+    const Lease db(*this);
+    Query query(db, "DELETE FROM blocks WHERE blocker_id = $1 AND blocked_id = $2");
     query.Bind(by).Bind(whom).Run();
     return query.Changes() > 0;
 }
 
 bool PostgresBackendStore::IsBlocked(std::int64_t by, std::int64_t whom) {
-    return Query(db_, "SELECT 1 FROM blocks WHERE blocker_id = $1 AND blocked_id = $2").Bind(by).Bind(whom).Step();
+    const Lease db(*this);
+    return Query(db, "SELECT 1 FROM blocks WHERE blocker_id = $1 AND blocked_id = $2").Bind(by).Bind(whom).Step();
 }
 
 std::vector<PersonRow> PostgresBackendStore::BlockedBy(std::int64_t userId) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT a.id, a.display_name, b.since FROM blocks b JOIN accounts a "
                 "ON a.id = b.blocked_id WHERE b.blocker_id = $1 ORDER BY b.since, a.id");
     query.Bind(userId).Run();
@@ -423,7 +565,8 @@ std::vector<PersonRow> PostgresBackendStore::BlockedBy(std::int64_t userId) {
 }
 
 void PostgresBackendStore::CreateMatch(const MatchRow& match) {
-    Query(db_,
+    const Lease db(*this);
+    Query(db,
           "INSERT INTO matches (id, creator_id, game_state, metadata, description, created_at, updated_at) "
           "VALUES ($1, $2, $3, $4, $5, $6, $7)")
         .Bind(match.Id)
@@ -437,7 +580,8 @@ void PostgresBackendStore::CreateMatch(const MatchRow& match) {
 }
 
 std::optional<MatchRow> PostgresBackendStore::FindMatch(const std::string& id) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT id, creator_id, game_state, metadata, description, created_at, updated_at "
                 "FROM matches WHERE id = $1");
     if (!query.Bind(id).Step()) return std::nullopt;
@@ -446,7 +590,8 @@ std::optional<MatchRow> PostgresBackendStore::FindMatch(const std::string& id) {
 }
 
 void PostgresBackendStore::SetGameState(const std::string& id, const std::string& state, DateTime updatedAt) {
-    Query(db_, "UPDATE matches SET game_state = $1, updated_at = $2 WHERE id = $3")
+    const Lease db(*this);
+    Query(db, "UPDATE matches SET game_state = $1, updated_at = $2 WHERE id = $3")
         .Bind(state)
         .Bind(updatedAt)
         .Bind(id)
@@ -454,11 +599,13 @@ void PostgresBackendStore::SetGameState(const std::string& id, const std::string
 }
 
 void PostgresBackendStore::DeleteMatch(const std::string& id) {
-    Query(db_, "DELETE FROM matches WHERE id = $1").Bind(id).Run();
+    const Lease db(*this);
+    Query(db, "DELETE FROM matches WHERE id = $1").Bind(id).Run();
 }
 
 void PostgresBackendStore::AddMember(const std::string& matchId, std::int64_t userId, MemberRole role) {
-    Query(db_, "INSERT INTO match_members (match_id, user_id, role) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
+    const Lease db(*this);
+    Query(db, "INSERT INTO match_members (match_id, user_id, role) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING")
         .Bind(matchId)
         .Bind(userId)
         .Bind(static_cast<std::int64_t>(role))
@@ -466,7 +613,8 @@ void PostgresBackendStore::AddMember(const std::string& matchId, std::int64_t us
 }
 
 void PostgresBackendStore::SetMemberRole(const std::string& matchId, std::int64_t userId, MemberRole role) {
-    Query(db_, "UPDATE match_members SET role = $1 WHERE match_id = $2 AND user_id = $3")
+    const Lease db(*this);
+    Query(db, "UPDATE match_members SET role = $1 WHERE match_id = $2 AND user_id = $3")
         .Bind(static_cast<std::int64_t>(role))
         .Bind(matchId)
         .Bind(userId)
@@ -474,13 +622,15 @@ void PostgresBackendStore::SetMemberRole(const std::string& matchId, std::int64_
 }
 
 bool PostgresBackendStore::RemoveMember(const std::string& matchId, std::int64_t userId) {
-    Query query(db_, "DELETE FROM match_members WHERE match_id = $1 AND user_id = $2");
+    const Lease db(*this);
+    Query query(db, "DELETE FROM match_members WHERE match_id = $1 AND user_id = $2");
     query.Bind(matchId).Bind(userId).Run();
     return query.Changes() > 0;
 }
 
 std::vector<MemberRow> PostgresBackendStore::MembersOf(const std::string& matchId) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT m.user_id, a.display_name, m.role FROM match_members m "
                 "JOIN accounts a ON a.id = m.user_id WHERE m.match_id = $1 ORDER BY m.seq");
     query.Bind(matchId).Run();
@@ -491,7 +641,8 @@ std::vector<MemberRow> PostgresBackendStore::MembersOf(const std::string& matchI
 }
 
 std::vector<std::string> PostgresBackendStore::MatchesOf(std::int64_t userId, MemberRole role) {
-    Query query(db_,
+    const Lease db(*this);
+    Query query(db,
                 "SELECT m.match_id FROM match_members m JOIN matches x ON x.id = m.match_id "
                 "WHERE m.user_id = $1 AND m.role = $2 ORDER BY x.created_at, x.id");
     query.Bind(userId).Bind(static_cast<std::int64_t>(role)).Run();
@@ -501,7 +652,8 @@ std::vector<std::string> PostgresBackendStore::MatchesOf(std::int64_t userId, Me
 }
 
 std::map<std::string, std::string> PostgresBackendStore::ReadStats(std::int64_t userId) {
-    Query query(db_, "SELECT key, value FROM stats WHERE user_id = $1");
+    const Lease db(*this);
+    Query query(db, "SELECT key, value FROM stats WHERE user_id = $1");
     query.Bind(userId).Run();
     std::map<std::string, std::string> values;
     for (int row = 0; row < query.Rows(); ++row) values[query.Text(row, 0)] = query.Text(row, 1);
@@ -509,9 +661,10 @@ std::map<std::string, std::string> PostgresBackendStore::ReadStats(std::int64_t 
 }
 
 void PostgresBackendStore::WriteStats(std::int64_t userId, const std::map<std::string, std::string>& values) {
+    const Lease db(*this);
     Transaction([&] {
         for (const auto& [key, value] : values)
-            Query(db_,
+            Query(db,
                   "INSERT INTO stats (user_id, key, value) VALUES ($1, $2, $3) "
                   "ON CONFLICT (user_id, key) DO UPDATE SET value = EXCLUDED.value")
                 .Bind(userId)

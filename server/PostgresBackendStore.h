@@ -1,7 +1,11 @@
 // The service's storage in a PostgreSQL database, which several instances of the service share. The schema
-// is created and brought up to date by the store itself.
+// is created and brought up to date by the store itself. Calls from many threads run at once, each on a
+// connection of its own from a pool.
 #pragma once
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <vector>
 #include "server/BackendStore.h"
 
 struct pg_conn;
@@ -10,17 +14,21 @@ namespace Tremvoll::Kestrune::Backend {
 
 class PostgresBackendStore final : public BackendStore {
   public:
+    // Connections kept at most: each call or transaction holds one, and a thread waits while all are taken.
+    static constexpr std::size_t DefaultConnections = 16;
+
     // Connects with a connection address ("postgresql://...") and migrates the schema; throws
     // std::runtime_error when it cannot.
-    explicit PostgresBackendStore(const std::string& address);
+    explicit PostgresBackendStore(const std::string& address, std::size_t connections = DefaultConnections);
     ~PostgresBackendStore() override;
     PostgresBackendStore(const PostgresBackendStore&) = delete;
     PostgresBackendStore& operator=(const PostgresBackendStore&) = delete;
 
     static bool IsAddress(const std::string& text);
 
-    // Serializable; a transaction that lost a race with another instance runs its work again.
+    // Serializable; a transaction that lost a race with another instance or thread runs its work again.
     void Transaction(const std::function<void()>& work) override;
+    void Access(const std::function<void()>& work) override;
 
     std::int64_t CreateAccount(DateTime now) override;
     std::optional<AccountRow> FindAccount(std::int64_t id) override;
@@ -70,10 +78,17 @@ class PostgresBackendStore final : public BackendStore {
     void WriteStats(std::int64_t userId, const std::map<std::string, std::string>& values) override;
 
   private:
+    class Lease;
     void Migrate();
+    pg_conn* Acquire();
+    void Release(pg_conn* db);
 
-    pg_conn* db_ = nullptr;
-    int transactionDepth_ = 0;
+    std::string address_;
+    std::size_t capacity_;
+    std::mutex poolMutex_;
+    std::condition_variable poolFree_;
+    std::vector<pg_conn*> idle_;
+    std::vector<pg_conn*> all_;
 };
 
 }  // namespace Tremvoll::Kestrune::Backend

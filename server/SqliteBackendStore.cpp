@@ -172,7 +172,13 @@ void SqliteBackendStore::Execute(const char* sql) {
     }
 }
 
+void SqliteBackendStore::Access(const std::function<void()>& work) {
+    const std::lock_guard lock(mutex_);
+    work();
+}
+
 void SqliteBackendStore::Transaction(const std::function<void()>& work) {
+    const std::lock_guard lock(mutex_);
     // Nested calls join the outer transaction.
     if (transactionDepth_ > 0) {
         work();

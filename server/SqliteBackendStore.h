@@ -1,6 +1,7 @@
 // The service's storage in one SQLite file: the default for a single machine.
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include "server/BackendStore.h"
 
@@ -16,7 +17,9 @@ class SqliteBackendStore final : public BackendStore {
     SqliteBackendStore(const SqliteBackendStore&) = delete;
     SqliteBackendStore& operator=(const SqliteBackendStore&) = delete;
 
+    // One connection: transactions and single reads from several threads take their turns.
     void Transaction(const std::function<void()>& work) override;
+    void Access(const std::function<void()>& work) override;
 
     std::int64_t CreateAccount(DateTime now) override;
     std::optional<AccountRow> FindAccount(std::int64_t id) override;
@@ -70,6 +73,7 @@ class SqliteBackendStore final : public BackendStore {
 
     sqlite3* db_ = nullptr;
     int transactionDepth_ = 0;
+    std::recursive_mutex mutex_;
 };
 
 }  // namespace Tremvoll::Kestrune::Backend
