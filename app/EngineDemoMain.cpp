@@ -5,9 +5,9 @@
 #include <iostream>
 #include <string>
 
-#include "EngineDemo.h"
 #include "core/Log.h"
 #include "engine/Host.h"
+#include "engine/demo/EngineDemo.h"
 
 using namespace Tremvoll::Kestrune;
 

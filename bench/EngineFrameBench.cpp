@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "EngineDemo.h"
 #include "core/Log.h"
 #include "engine/Host.h"
+#include "engine/demo/EngineDemo.h"
 
 namespace {
 

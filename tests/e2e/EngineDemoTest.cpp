@@ -1,5 +1,5 @@
 // The engine demo in process: entry scene, loading scene, hex field; a pushed click picks a known tile.
-#include "EngineDemo.h"
+#include "engine/demo/EngineDemo.h"
 
 #include <gtest/gtest.h>
 

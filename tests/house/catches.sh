@@ -17,4 +17,7 @@ case_tree ui-reaching-menus src/ui/Button.cpp '#include "menus/MainMenu.h"'
 case_tree tool-from-tests tools/board/main.cpp '#include "board/BoardPicture.h"'
 case_tree sdl-in-rules src/rules/Game.cpp '#include <SDL.h>'
 case_tree text-names-in-a-header src/ui/Label.h '#include "core/ids/StringIdNames.h"'
+# A benchmark reaching the engine demo of app/ through the include path.
+mkdir -p "$work/bench-from-app/app" && echo "// demo" > "$work/bench-from-app/app/EngineDemo.h"
+case_tree bench-from-app bench/EngineFrameBench.cpp '#include "EngineDemo.h"'
 exit $status

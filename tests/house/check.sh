@@ -78,6 +78,19 @@ for folder in app tools bench server; do
   fi
 done
 
+# A header named without a folder is the one beside the including file: no program, benchmark or library
+# reaches into app/ or tests/ through an include path. The end-to-end tests drive the program of app/, and
+# so does the one benchmark of the whole game program's frame.
+drives_program=" bench/MapViewFrameBench.cpp "
+hits=$(grep -rnoE '#include\s*"[^"/]+"' src tests tools server bench app --include='*.h' --include='*.cpp' 2>/dev/null |
+  while IFS=: read -r file line include; do
+    name=$(sed -E 's/#include\s*"([^"]+)"/\1/' <<<"$include")
+    [[ -f $(dirname "$file")/$name || $file == tests/e2e/* || $drives_program == *" $file "* ]] || echo "$file:$line: $name"
+  done)
+if [[ -n $hits ]]; then
+  echo "a header from another folder is included without its folder:"; echo "$hits"; failed=1
+fi
+
 # Only the host layer speaks to SDL and GL.
 hits=$(grep -rnE '#include\s*[<"](SDL|GL/|GLES|EGL|KHR/)' src tests tools server bench app --include='*.h' --include='*.cpp' 2>/dev/null |
   while IFS= read -r hit; do

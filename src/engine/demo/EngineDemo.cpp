@@ -1,4 +1,4 @@
-#include "EngineDemo.h"
+#include "engine/demo/EngineDemo.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
