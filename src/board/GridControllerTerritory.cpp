@@ -148,9 +148,17 @@ void GridController::UpdateOwnership() {
         sources.push_back(reinterpret_cast<std::uintptr_t>(tiles[i]->TileType()));
     }
     std::vector<Player*>& claimed = ownershipCorners_;
+    // Whether a corner's owner may have changed, for the passes that skip an unchanged board.
+    bool cornersChanged = true;
     if (!sources.empty() && sources == ownershipSources_ && claimed.size() == grid.Corners().size()) {
+        cornersChanged = false;
         for (TileInfo* tile : tiles) tile->IsContested = false;
-        for (MapCorner* corner : grid.Corners()) corner->Owner = claimed[static_cast<std::size_t>(corner->Index)];
+        for (MapCorner* corner : grid.Corners()) {
+            Player* owner = claimed[static_cast<std::size_t>(corner->Index)];
+            if (corner->Owner == owner) continue;
+            corner->Owner = owner;
+            cornersChanged = true;
+        }
     } else {
         std::vector<std::vector<OwnerCandidate>>& claims = claimsScratch_;
         claims.resize(grid.Corners().size());
@@ -196,7 +204,7 @@ void GridController::UpdateOwnership() {
         for (const MapCorner* corner : grid.Corners()) claimed[static_cast<std::size_t>(corner->Index)] = corner->Owner;
     }
 
-    TileInfo::NoteBoardChange();
+    if (cornersChanged) TileInfo::NoteBoardChange();
     // By index: a removal below may run a nested update.
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         TileInfo& tile = *tiles[i];
@@ -229,10 +237,11 @@ void GridController::UpdateOwnership() {
                 bool held = false;
                 for (const auto& [direction, touching] : corner->ConnectedTiles())
                     if (touching->Owner() == corner->Owner) held = true;
-                if (!held) corner->Owner = nullptr;
+                if (held || !corner->Owner) continue;
+                corner->Owner = nullptr;
+                TileInfo::NoteBoardChange();
             }
     }
-    TileInfo::NoteBoardChange();
 
     areaManager_.UpdateWithDistances();
     Hooks().PlaceBorderTiles();
