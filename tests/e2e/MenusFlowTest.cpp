@@ -2,6 +2,7 @@
 // on an Islands map, back to the main menu, Continue, a second game, the list, a deletion, every option
 // changed and still set after a restart; each menu screen compared with its golden picture.
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +54,9 @@ class MenusFlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* tmp = std::getenv("TEST_TMPDIR");
-        prefs_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "menus-flow-prefs";
+        // A folder per run: ctest runs the tests of this fixture at once.
+        prefs_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
+                 ("menus-flow-prefs-" + std::to_string(::getpid()));
         fs::remove_all(prefs_);
         fs::create_directories(prefs_);
         setenv("KESTRUNE_PREF_PATH", prefs_.c_str(), 1);
