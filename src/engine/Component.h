@@ -61,8 +61,11 @@ class Component {
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
+    // Left as they are, these tell the world that the component has nothing to do each frame, so that a
+    // board of thousands of drawn pieces is not called twice a frame for nothing. An override must not call
+    // them.
+    virtual void OnFrame() { noFrameHook_ = true; }
+    virtual void OnAfterFrame() { noAfterFrameHook_ = true; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationQuit() {}
@@ -97,6 +100,8 @@ class Component {
     bool live_ = false;
     bool destroyedHookRun_ = false;
     bool markedForDestruction_ = false;
+    bool noFrameHook_ = false;
+    bool noAfterFrameHook_ = false;
     std::size_t frameSlot_ = NoSlot;
     Lifetime lifetime_;
 };

@@ -138,7 +138,7 @@ void World::Step() {
     const std::size_t count = frameList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = frameList_[i];
-        if (c && c->live_ && c->started_) c->RunFrame();
+        if (c && c->live_ && c->started_ && !c->noFrameHook_) c->RunFrame();
     }
     ResumeRoutines();
     AdvanceBackgroundLoad();
@@ -146,7 +146,7 @@ void World::Step() {
     const std::size_t afterCount = frameList_.size();
     for (std::size_t i = 0; i < afterCount; ++i) {
         Component* c = frameList_[i];
-        if (c && c->live_ && c->started_) c->RunAfterFrame();
+        if (c && c->live_ && c->started_ && !c->noAfterFrameHook_) c->RunAfterFrame();
     }
     RunSteps(WorldStage::EndOfFrame);
     DestroyMarked();
