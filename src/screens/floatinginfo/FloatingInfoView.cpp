@@ -101,6 +101,7 @@ void FloatingInfoView::UpdateUi() {
         SetMilitaryText(s.Generals, GeneralsAmount, false);
         SetMilitaryText(s.Ships, ShipsAmount, false);
     }
+    ++redraws_;
     if (Redrawn) Redrawn(*this);
 }
 

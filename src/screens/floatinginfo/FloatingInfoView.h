@@ -41,6 +41,8 @@ class FloatingInfoView : public FloatingInfo {
     // Redraws Shown from the values; clamps Progress to 0…100 first, as setting it would.
     void UpdateUi() override;
     const ShownInfo& Shown() const { return shown_; }
+    // Grows with every redraw, so a binding can tell whether Shown changed since it last looked.
+    unsigned Redraws() const { return redraws_; }
     // Called after every redraw (the overlay binding).
     std::function<void(const FloatingInfoView&)> Redrawn;
 
@@ -52,6 +54,7 @@ class FloatingInfoView : public FloatingInfo {
 
   private:
     ShownInfo shown_;
+    unsigned redraws_ = 0;
 };
 
 }  // namespace Tremvoll::Kestrune::UI::InGame::Infos

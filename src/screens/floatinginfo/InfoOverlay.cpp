@@ -191,7 +191,7 @@ void InfoOverlay::AddInfo(Info& info) {
         auto view = std::make_unique<FloatingInfoView>();
         SceneObject& element = Object().AddChild("Info");
         Build(element);
-        elements_[&info] = element.GetHandle();
+        elements_[&info] = Placed{element.GetHandle()};
         Engine::Handle<SceneObject> handle = element.GetHandle();
         view->Redrawn = [handle](const FloatingInfoView& drawn) {
             if (SceneObject* o = handle.Get()) o->SetName(drawn.Shown().LabelText.empty() ? "Info" : drawn.Shown().LabelText);
@@ -203,7 +203,7 @@ void InfoOverlay::AddInfo(Info& info) {
 
 void InfoOverlay::RemoveInfo(Info& info) {
     if (auto it = elements_.find(&info); it != elements_.end()) {
-        if (SceneObject* o = it->second.Get()) o->Destroy();
+        if (SceneObject* o = it->second.object.Get()) o->Destroy();
         elements_.erase(it);
     }
     InfoManager::RemoveInfo(info);
@@ -211,7 +211,7 @@ void InfoOverlay::RemoveInfo(Info& info) {
 
 SceneObject* InfoOverlay::ElementOf(const Info& info) const {
     auto it = elements_.find(&info);
-    return it == elements_.end() ? nullptr : it->second.Get();
+    return it == elements_.end() ? nullptr : it->second.object.Get();
 }
 
 bool InfoOverlay::OnScreen(const glm::vec2& point, const glm::vec2& screen) {
@@ -223,7 +223,9 @@ void InfoOverlay::Place() {
     if (!camera) return;
     const glm::vec2 screen(camera->ViewportSize());
     for (Info* info : Infos()) {
-        SceneObject* element = ElementOf(*info);
+        auto placed = elements_.find(info);
+        if (placed == elements_.end()) continue;
+        SceneObject* element = placed->second.object.Get();
         if (!element) continue;
         if (info->Hide) {
             element->SetActive(false);
@@ -236,9 +238,17 @@ void InfoOverlay::Place() {
         const bool shown = p.z > 0 && OnScreen(glm::vec2(p), screen);
         element->SetLocalPosition({p.x, p.y, 0});
         element->SetActive(shown);
-        if (shown)
-            if (const auto* view = dynamic_cast<const FloatingInfoView*>(info->InfoElement.get()))
-                Layout(*element, view->Shown(), glm::vec2(p));
+        if (!shown) continue;
+        const auto* view = dynamic_cast<const FloatingInfoView*>(info->InfoElement.get());
+        if (!view) continue;
+        // The layout depends only on the point and what the view shows: a still camera costs nothing.
+        Placed& last = placed->second;
+        const glm::vec2 at(p);
+        if (last.view == view && last.at == at && last.redraws == view->Redraws()) continue;
+        Layout(*element, view->Shown(), at);
+        last.view = view;
+        last.at = at;
+        last.redraws = view->Redraws();
     }
 }
 

@@ -36,7 +36,14 @@ class InfoOverlay final : public Engine::Component, public InfoManager {
     void OnDestroyed() override;
 
   private:
-    std::unordered_map<const Info*, Engine::Handle<Engine::SceneObject>> elements_;
+    struct Placed {
+        Engine::Handle<Engine::SceneObject> object;
+        // What the element was last laid out from; laid out again only when one of these changes.
+        const FloatingInfoView* view = nullptr;
+        glm::vec2 at{0};
+        unsigned redraws = 0;
+    };
+    std::unordered_map<const Info*, Placed> elements_;
 };
 
 }  // namespace Tremvoll::Kestrune::UI::InGame::Infos

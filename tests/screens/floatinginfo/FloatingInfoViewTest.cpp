@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "board/Info.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/OverlayText.h"
+#include "engine/World.h"
 #include "screens/floatinginfo/InfoOverlay.h"
+#include "screens/mapview/SceneViewObject.h"
 #include "ui/UiColors.h"
 
 namespace Tremvoll::Kestrune::UI::InGame::Infos {
@@ -125,6 +131,46 @@ TEST(InfoOverlayTest, ElementsFartherThan200PixelsOffScreenAreSwitchedOff) {
                                                 {{1480, 300}, true},  {{1481, 300}, false}, {{600, -201}, false},
                                                 {{600, 920}, true},   {{600, 921}, false}};
     for (auto [point, shown] : cases) EXPECT_EQ(InfoOverlay::OnScreen(point, screen), shown) << point.x << "," << point.y;
+}
+
+// The overlay skips the layout while nothing changed: a new text or a moved point must still show.
+TEST(InfoOverlayTest, AStillElementFollowsANewTextAndAMovedTile) {
+    Engine::ManualClock clock;
+    Engine::World world(clock);
+    Engine::SceneObject& eye = world.CreateObject("Eye");
+    eye.AddComponent<Engine::Camera>().SetViewportSize(1280, 720);
+    auto& overlay = world.CreateObject("Floating Info").AddComponent<InfoOverlay>();
+    Engine::SceneObject& tile = world.CreateObject("Tile");
+    tile.SetLocalPosition({0, -1, -10});
+    MapView::SceneViewObject followed(tile);
+    Info info;
+    info.SceneObject = &followed;
+    overlay.AddInfo(info);
+    auto& view = static_cast<FloatingInfoView&>(*info.InfoElement);
+    view.IsLabelVisible = true;
+    view.LabelText = "Mill";
+    view.UpdateUi();
+
+    const auto label = [&]() -> Engine::OverlayText& {
+        return static_cast<Engine::OverlayText&>(overlay.ElementOf(info)->ComponentAt(1));
+    };
+    overlay.Place();
+    ASSERT_EQ(label().Text, "Mill");
+    const glm::vec2 first = label().Position;
+    overlay.Place();
+    EXPECT_EQ(label().Position, first);
+
+    view.LabelText = "Sawmill";
+    view.UpdateUi();
+    overlay.Place();
+    EXPECT_EQ(label().Text, "Sawmill");
+    const glm::vec2 wider = label().Position;
+    EXPECT_LT(wider.x, first.x);  // centred again over the point
+
+    tile.SetLocalPosition({1, -1, -10});
+    overlay.Place();
+    EXPECT_GT(label().Position.x, wider.x);
+    overlay.RemoveInfo(info);
 }
 
 }  // namespace
