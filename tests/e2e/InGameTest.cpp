@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "GameProgram.h"
 #include "engine/Camera.h"
 #include "engine/Host.h"
@@ -37,10 +39,11 @@ constexpr int ScreenHeight = 720;
 class InGameTest : public ::testing::Test {
   protected:
     void Open(const std::string& game) {
-        // Settings of its own: what another run stored (volumes, switches) must not show in the pictures.
+        // Settings of its own: what another run stored (volumes, switches) must not show in the pictures,
+        // and ctest runs tests of one game at once.
         const char* tmp = std::getenv("TEST_TMPDIR");
         prefs_ = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) /
-                 ("ingame-prefs-" + game);
+                 ("ingame-prefs-" + game + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(prefs_);
         std::filesystem::create_directories(prefs_);
         setenv("KESTRUNE_PREF_PATH", prefs_.c_str(), 1);
@@ -140,6 +143,15 @@ class InGameTest : public ::testing::Test {
             Frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        // The camera may still glide toward a new view (as after the window turns): wait until it rests,
+        // as the board shows through the gaps of the interface's parts.
+        if (Camera* camera = Camera::Main(Host().GetWorld()))
+            for (int i = 0; i < 300; ++i) {
+                const glm::vec3 before = camera->Object().WorldPosition();
+                Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (glm::distance(before, camera->Object().WorldPosition()) < 1e-4f) break;
+            }
         const Image shot = Host().Screenshot();
         const auto golden = Image::ReadFile(std::string(KESTRUNE_GOLDEN_DIR "/") + name + ".png");
         if (!golden) {

@@ -88,6 +88,24 @@ TEST_F(NewGameMenuTest, ThePlayersSliderAddsAndRemovesSeatsAtTheEnd) {
     EXPECT_EQ(menu_.Info().Players.size(), 2u);
 }
 
+// The view repaints every shown seat whenever one panel changes: at that moment every panel must
+// already point at the list's current seats, not at the storage a growing list left behind.
+TEST_F(NewGameMenuTest, EveryShownPanelPointsAtTheCurrentSeatsWhenAnyPanelRepaints) {
+    Open(NewGameMode::Singleplayer);
+    int stale = 0, repaints = 0;
+    std::vector<Subscription> held;
+    for (int k = 0; k < NewGameMenu::MaxPanels; ++k)
+        held.push_back(menu_.Panel(k).Changed.Subscribe([&] {
+            ++repaints;
+            const auto& seats = menu_.Info().Players;
+            for (int i = 0; i < menu_.NumPlayers() && i < static_cast<int>(seats.size()); ++i)
+                if (&menu_.Panel(i).Info() != &seats[i]) ++stale;
+        }));
+    for (const float count : {3.0f, 4.0f, 5.0f, 6.0f, 2.0f, 6.0f}) menu_.NumberOfPlayersSliderChanged(count);
+    EXPECT_GT(repaints, 0);
+    EXPECT_EQ(stale, 0);
+}
+
 TEST_F(NewGameMenuTest, ANewSeatTakesTheSmallestFreeNameCaseSensitively) {
     struct Case {
         std::vector<std::string> renames;  // seats 2 and 3 after the first two

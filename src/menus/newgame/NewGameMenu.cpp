@@ -257,7 +257,9 @@ void NewGameMenu::CreatePlayers(int count) {
         }
         gameInfo_.Players.push_back(std::move(seat));
     }
-    // Growing the list moves the seats: the panels must point at where they are now.
+    // Growing the list moves the seats, and a panel's repaint reads every shown seat: every panel points
+    // at where the seats are now before the first one tells the view.
+    for (int k = 0; k < MaxPanels; ++k) panels_[k]->PointAt(k < count ? &gameInfo_.Players[k] : nullptr);
     for (int k = 0; k < count; ++k) panels_[k]->SetPlayerInfo(gameInfo_.Players[k]);
 }
 

@@ -37,6 +37,8 @@ class PlayerPanel {
     // The seat lives in the screen's description; it must outlive its assignment.
     PlayerInfo& Info() { return *info_; }
     void SetPlayerInfo(PlayerInfo& info);
+    // Points at the seat (none: the panel's own blank one) without telling anyone.
+    void PointAt(PlayerInfo* info) { info_ = info ? info : &fresh_; }
 
     void UpdateUI();
     void UpdateValues();
