@@ -141,7 +141,9 @@ Plan MakePlan(const LocalCopy& local, const RemoteCopy& remote, const SyncRecord
               const std::optional<std::string>& running, bool useAccount) {
     Plan plan;
     plan.AfterDownload.Account = account;
-    for (const auto& [key, kind] : OnlinePersistance::KeysToPersist()) {
+    for (const auto& persisted : OnlinePersistance::KeysToPersist()) {
+        // A named reference, not a structured binding: the lambdas below capture it.
+        const auto& key = persisted.first;
         if (!IsSlot(key)) continue;
         const auto base = before.Slots.find(key);
         if (running == key) {
