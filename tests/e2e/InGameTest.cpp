@@ -136,7 +136,7 @@ class InGameTest : public ::testing::Test {
     }
     // The frame as drawn, against its golden picture, within the region that the screen draws alone: the
     // board behind keeps moving on its own clock. A differing picture is written beside the test.
-    void ExpectPicture(const std::string& name, Region region = Whole) {
+    void ExpectPicture(const std::string& name, Region region = Whole, std::size_t share = 200) {
         // Tweens run on the clock: let them finish.
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
         while (std::chrono::steady_clock::now() < until) {
@@ -162,7 +162,7 @@ class InGameTest : public ::testing::Test {
         ASSERT_EQ(golden->Height, shot.Height) << name;
         const Image part = Crop(shot, region);
         const std::size_t different = CountDifferentPixels(Crop(*golden, region), part, 8);
-        const std::size_t limit = part.Pixels.size() / 4 / 200;
+        const std::size_t limit = part.Pixels.size() / 4 / share;
         if (different > limit) shot.WritePng(name + ".png");
         EXPECT_LE(different, limit) << name;
     }
@@ -285,7 +285,9 @@ TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
     EXPECT_EQ(screen.State.ActiveContextTab, tab);
     EXPECT_EQ(screen.State.DisplayPlayer(), player);
     // The two-row top bar and the context panel below the board.
-    ExpectPicture("ingame-portrait", RegionOf(Find("TopBar"), 0));
+    // The board shows through the gaps between the bar's parts, and its pointers move on their own
+    // clock: the bar's region allows twice the usual share of differing pixels.
+    ExpectPicture("ingame-portrait", RegionOf(Find("TopBar"), 0), 100);
     ExpectPicture("ingame-portrait", RegionOf(&Screen()->ContextPanelSlot()));
 
     ClickTile(*selected);  // the headquarters again lets it go
