@@ -1,5 +1,6 @@
 // The main menu's content: the menus' screens, and a failed start of a saved game told once below them;
-// a chapter that failed opens the campaign menu.
+// a chapter that failed opens the campaign menu. The notice keeps to the bottom right, clear of the screens'
+// back buttons.
 #include "ProgramScenes.h"
 #include "ProgramUi.h"
 #include "core/ids/StringId.h"
@@ -17,7 +18,7 @@ void InstallMainMenu(Scene&, RectElement& canvas) {
     UI::Main::MenuScene& menus = UI::Main::InstallMenus(canvas);
     if (const auto failure = Lifecycle::GameLoadFailure::Take()) {
         if (failure->FromCampaign) menus.OpenFirst(UI::Main::MenuScreenId::Campaign);
-        RectElement& notice = MakeRect(canvas.Object(), "LoadFailedNotice", {0.5f, 0.0f}, {640, 56}, {0, 24});
+        RectElement& notice = MakeRect(canvas.Object(), "LoadFailedNotice", {1.0f, 0.0f}, {520, 56}, {-24, 24});
         Fill(notice, {0.55f, 0.16f, 0.13f, 0.95f});
         MakeLabel(notice, StringProvider::Get(StringId::ActiveGameCouldNotLoad), 24,
                   TextAnchor::MiddleCenter);
