@@ -5,6 +5,8 @@
 #include <time.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,14 +53,15 @@ inline std::string NewGame(GameMapType map, GameMapSize size, std::int32_t seed,
     return menu.SerializeEmpty();
 }
 
-// Huge Plains, seed 5, six computer players, domination: the game the turn figures are quoted for.
+// Huge Plains, seed 10, six computer players, domination: the game the turn figures are quoted for (of the seeds
+// tried, the one whose game lasts past round 100: it ends in round 104).
 inline std::string HugeSixSeatGame() {
-    return NewGame(GameMapType::Plains, GameMapSize::Huge, 5, GameInfos::GameTypeId::Domination,
+    return NewGame(GameMapType::Plains, GameMapSize::Huge, 10, GameInfos::GameTypeId::Domination,
                    {PersonaId::BalancedAverage, PersonaId::AggressiveStrong, PersonaId::DefensiveStrong,
                     PersonaId::BalancedStrong, PersonaId::AggressiveAverage, PersonaId::DefensiveAverage});
 }
 
-// Large Plains, seed 25, four computer players, the fixed game of 100 rounds.
+// Large Plains, seed 25, four computer players, a game of the fixed type.
 inline std::string LargeFourSeatGame() {
     return NewGame(GameMapType::Plains, GameMapSize::Large, 25, GameInfos::GameTypeId::Fixed,
                    {PersonaId::BalancedAverage, PersonaId::AggressiveStrong, PersonaId::DefensiveStrong,
@@ -92,6 +95,11 @@ inline const std::string& HugeGameInRound100() {
         Game::Start(HugeSixSeatGame());
         manager.Start();
         PlayUntil(manager, 100, [](const Player*, int, std::int64_t) {});
+        // A finished game would measure a board nobody plays on any more.
+        if (Game::Current().IsFinished || Game::CurrentRound() != 100) {
+            std::fprintf(stderr, "the Huge game ended before round 100\n");
+            std::abort();
+        }
         return Game::Serialize();
     }();
     return text;
