@@ -54,23 +54,19 @@ struct CorpusGame {
 
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
-            return std::string(args[++i]);
-        };
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+    for (OptionReader option(args); option.Next();) {
+        const std::string_view arg = option.Name();
+        if (option.IsHelp()) return std::nullopt;
         if (arg == "--list")
-            options.list = value();
+            options.list = option.Value();
         else if (arg == "--data")
-            options.data = value();
+            options.data = option.Value();
         else if (arg == "--game")
-            options.games.push_back(value());
+            options.games.emplace_back(option.Value());
         else if (arg == "--write")
             options.write = true;
         else
-            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+            option.Unknown();
     }
     if (options.list.empty() || options.data.empty()) throw UsageError{"--list and --data are needed"};
     return options;

@@ -244,17 +244,17 @@ int main(int argc, char** argv) {
         "kestrune-backend-load", Usage, argc, argv,
         [](const std::vector<std::string_view>& args) -> std::optional<Options> {
             Options options;
-            for (std::size_t i = 0; i < args.size(); ++i) {
-                if (args[i] == "--help") return std::nullopt;
-                if (i + 1 >= args.size()) throw UsageError{std::string(args[i]) + ": needs a value"};
-                if (args[i] == "--clients")
-                    options.Clients = ParseInt("--clients", args[++i], 2, 5000) / 2 * 2;
-                else if (args[i] == "--turns")
-                    options.Turns = ParseInt("--turns", args[++i], 1, 100);
-                else if (args[i] == "--db")
-                    options.Db = std::string(args[++i]);
+            for (OptionReader option(args); option.Next();) {
+                const std::string_view arg = option.Name();
+                if (option.IsHelp()) return std::nullopt;
+                if (arg == "--clients")
+                    options.Clients = ParseInt(arg, option.Value(), 2, 5000) / 2 * 2;
+                else if (arg == "--turns")
+                    options.Turns = ParseInt(arg, option.Value(), 1, 100);
+                else if (arg == "--db")
+                    options.Db = std::string(option.Value());
                 else
-                    throw UsageError{"unknown option " + std::string(args[i])};
+                    option.Unknown();
             }
             return options;
         },

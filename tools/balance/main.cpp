@@ -71,25 +71,21 @@ struct Options {
 
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
-            return args[++i];
-        };
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+    for (OptionReader option(args); option.Next();) {
+        const std::string_view arg = option.Name();
+        if (option.IsHelp()) return std::nullopt;
         if (arg == "--games")
-            options.games = ParseInt(arg, value(), 1, 100000);
+            options.games = ParseInt(arg, option.Value(), 1, 100000);
         else if (arg == "--quick")
             options.quick = true;
         else if (arg == "--jobs")
-            options.jobs = ParseInt(arg, value(), 1, 64);
+            options.jobs = ParseInt(arg, option.Value(), 1, 64);
         else if (arg == "--cap")
-            options.cap = ParseInt(arg, value(), 1, 100000);
+            options.cap = ParseInt(arg, option.Value(), 1, 100000);
         else if (arg == "--list")
             options.list = true;
         else
-            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+            option.Unknown();
     }
     return options;
 }

@@ -95,37 +95,33 @@ void ParseGenerate(std::string_view text, Options& options) {
 // Empty when --help was asked for.
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
-            return args[++i];
-        };
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+    for (OptionReader option(args); option.Next();) {
+        const std::string_view arg = option.Name();
+        if (option.IsHelp()) return std::nullopt;
         if (arg == "--board")
-            options.board = std::string(value());
+            options.board = std::string(option.Value());
         else if (arg == "--type")
-            options.type = ParseEnum<GameMapType>(arg, value());
+            options.type = ParseEnum<GameMapType>(arg, option.Value());
         else if (arg == "--size")
-            options.size = ParseEnum<GameMapSize>(arg, value());
+            options.size = ParseEnum<GameMapSize>(arg, option.Value());
         else if (arg == "--seed")
-            options.seed = ParseInt(arg, value(), INT32_MIN, INT32_MAX);
+            options.seed = ParseInt(arg, option.Value(), INT32_MIN, INT32_MAX);
         else if (arg == "--players")
-            options.players = ParseInt(arg, value(), 1, 6);
+            options.players = ParseInt(arg, option.Value(), 1, 6);
         else if (arg == "--generate")
-            ParseGenerate(value(), options);
+            ParseGenerate(option.Value(), options);
         else if (arg == "--player")
-            options.player = ParseInt(arg, value(), 0, 9);
+            options.player = ParseInt(arg, option.Value(), 0, 9);
         else if (arg == "--layers") {
-            options.layers = SplitList(value());
+            options.layers = SplitList(option.Value());
             for (const std::string& layer : options.layers)
                 if (std::find(AllLayers.begin(), AllLayers.end(), layer) == AllLayers.end())
                     throw UsageError{"--layers: unknown layer \"" + layer + "\""};
         } else if (arg == "--research") {
-            for (const std::string& name : SplitList(value()))
+            for (const std::string& name : SplitList(option.Value()))
                 options.research.push_back(ParseEnum<Research::TechnologyId>(arg, name));
         } else
-            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+            option.Unknown();
     }
     if (!options.board && !MapGenerator::CanGenerate(options.type, options.size))
         throw UsageError{"--type: " + std::string(*EnumName(options.type)) + " maps have no generator"};

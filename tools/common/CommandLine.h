@@ -34,6 +34,31 @@ inline int ParseInt(std::string_view option, std::string_view text, long long lo
                      " to " + std::to_string(highest) + ", got \"" + std::string(text) + "\""};
 }
 
+// Walks a tool's arguments in order; an option's value is the argument after it.
+class OptionReader {
+public:
+    explicit OptionReader(const std::vector<std::string_view>& args) : args_(args) {}
+
+    // Moves to the next option; false once every argument is read.
+    bool Next() {
+        if (next_ >= args_.size()) return false;
+        name_ = args_[next_++];
+        return true;
+    }
+    std::string_view Name() const { return name_; }
+    bool IsHelp() const { return name_ == "--help" || name_ == "-h"; }
+    std::string_view Value() {
+        if (next_ >= args_.size()) throw UsageError{std::string(name_) + ": missing value"};
+        return args_[next_++];
+    }
+    [[noreturn]] void Unknown() const { throw UsageError{"unknown option \"" + std::string(name_) + "\""}; }
+
+private:
+    const std::vector<std::string_view>& args_;
+    std::size_t next_ = 0;
+    std::string_view name_;
+};
+
 // `parse` gives the options, or none for --help; `run` gives the exit code.
 template <class Parse, class Run>
 int RunCommandLine(std::string_view name, std::string_view usage, int argc, char** argv, Parse parse,

@@ -59,21 +59,17 @@ struct Options {
 // Empty when --help was asked for.
 std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
-            return args[++i];
-        };
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+    for (OptionReader option(args); option.Next();) {
+        const std::string_view arg = option.Name();
+        if (option.IsHelp()) return std::nullopt;
         if (arg == "--type")
-            options.type = ParseEnum<GameMapType>(arg, value());
+            options.type = ParseEnum<GameMapType>(arg, option.Value());
         else if (arg == "--size")
-            options.size = ParseEnum<GameMapSize>(arg, value());
+            options.size = ParseEnum<GameMapSize>(arg, option.Value());
         else if (arg == "--seed")
-            options.seed = ParseInt(arg, value(), INT32_MIN, INT32_MAX);
+            options.seed = ParseInt(arg, option.Value(), INT32_MIN, INT32_MAX);
         else if (arg == "--players")
-            options.players = ParseInt(arg, value(), 1, 6);
+            options.players = ParseInt(arg, option.Value(), 1, 6);
         else if (arg == "--no-roads")
             options.roads = false;
         else if (arg == "--json")
@@ -81,7 +77,7 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
         else if (arg == "--time")
             options.time = true;
         else
-            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+            option.Unknown();
     }
     if (!MapGenerator::CanGenerate(options.type, options.size))
         throw UsageError{"--type: " + std::string(*EnumName(options.type)) + " maps have no generator"};

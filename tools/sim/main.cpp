@@ -72,37 +72,33 @@ std::optional<Options> Parse(const std::vector<std::string_view>& args) {
     options.info.MapSize = GameMapSize::Small;
     options.info.RandomSeed = 1;
     options.info.Players = ParseSeats("Local,AI:BalancedAverage");
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        auto value = [&]() -> std::string_view {
-            if (i + 1 >= args.size()) throw UsageError{std::string(arg) + ": missing value"};
-            return args[++i];
-        };
-        if (arg == "--help" || arg == "-h") return std::nullopt;
+    for (OptionReader option(args); option.Next();) {
+        const std::string_view arg = option.Name();
+        if (option.IsHelp()) return std::nullopt;
         if (arg == "--description")
-            options.description = std::string(value());
+            options.description = std::string(option.Value());
         else if (arg == "--load")
-            options.load = std::string(value());
+            options.load = std::string(option.Value());
         else if (arg == "--save")
-            options.save = std::string(value());
+            options.save = std::string(option.Value());
         else if (arg == "--map")
-            options.info.MapType = ParseEnum<GameMapType>(arg, value());
+            options.info.MapType = ParseEnum<GameMapType>(arg, option.Value());
         else if (arg == "--size")
-            options.info.MapSize = ParseEnum<GameMapSize>(arg, value());
+            options.info.MapSize = ParseEnum<GameMapSize>(arg, option.Value());
         else if (arg == "--type")
-            options.info.GameType = ParseEnum<GameInfos::GameTypeId>(arg, value());
+            options.info.GameType = ParseEnum<GameInfos::GameTypeId>(arg, option.Value());
         else if (arg == "--seed")
-            options.info.RandomSeed = ParseInt(arg, value(), INT32_MIN, INT32_MAX);
+            options.info.RandomSeed = ParseInt(arg, option.Value(), INT32_MIN, INT32_MAX);
         else if (arg == "--seats")
-            options.info.Players = ParseSeats(value());
+            options.info.Players = ParseSeats(option.Value());
         else if (arg == "--rounds")
-            options.rounds = ParseInt(arg, value(), 0, 1000000);
+            options.rounds = ParseInt(arg, option.Value(), 0, 1000000);
         else if (arg == "--verbose")
             options.verbose = true;
         else if (arg == "--reload-each-round")
             options.reloadEachRound = true;
         else
-            throw UsageError{"unknown option \"" + std::string(arg) + "\""};
+            option.Unknown();
     }
     if (options.description && options.load) throw UsageError{"--description and --load exclude each other"};
     if (options.info.GameType == GameInfos::GameTypeId::Campaign)
