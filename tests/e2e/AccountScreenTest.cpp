@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameProgram.h"
+#include "ProgramDriving.h"
 #include "campaign/CampaignHelper.h"
 #include "campaign/TutorialManager.h"
 #include "core/Json.h"
@@ -86,7 +87,9 @@ class AccountScreenTest : public ::testing::Test {
                         FakeBackendService::Succeed(DataList{Online::Friend{8, "Barbara", {}}.Serialize()}));
 
         Online::OnlineEnvironment environment;
-        environment.UpdateMatches = [this](const Online::MatchesInfo& info) { matches_->UpdateMatches(info); };
+        environment.UpdateMatches = [this](const Online::MatchesInfo& info) {
+            matches_->UpdateMatches(info);
+        };
         backend_ = std::make_unique<Online::OnlineBackend>(true, service_.Factory(), environment);
         Online::OnlineSlot slot;
         slot.Store = [](const std::string&, const std::string&) {};
@@ -122,24 +125,12 @@ class AccountScreenTest : public ::testing::Test {
     }
     Engine::World& World() { return program_->GetHost().GetWorld(); }
 
-    SceneObject* Find(const std::string& path) {
-        std::size_t start = 0, slash = path.find('/');
-        SceneObject* found = World().FindObject(path.substr(0, slash));
-        while (found && slash != std::string::npos) {
-            start = slash + 1;
-            slash = path.find('/', start);
-            found = found->FindChild(
-                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        }
-        return found && found->ActiveInHierarchy() ? found : nullptr;
-    }
+    SceneObject* Find(const std::string& path) { return E2e::FindShown(World(), path); }
     bool Shown(const std::string& path) { return Find(path) != nullptr; }
     void ClickAt(SceneObject* object) {
         ASSERT_NE(object, nullptr);
-        const auto corners = object->GetComponent<RectElement>()->WorldCorners();
-        const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
         program_->GetHost().PushClick(
-            {(corners[0].x + corners[2].x) / 2.0f, height - (corners[0].y + corners[2].y) / 2.0f});
+            E2e::PixelOf(program_->GetHost(), *object->GetComponent<RectElement>()));
         Frames(3);
     }
     void Click(const std::string& path) {
@@ -192,14 +183,7 @@ class AccountScreenTest : public ::testing::Test {
 
     void ExpectPicture(const std::string& name) {
         Frames(40);
-        const Engine::Image shot = program_->GetHost().Screenshot();
-        const auto golden = Engine::Image::ReadFile(fs::path(KESTRUNE_GOLDEN_DIR) / (name + ".png"));
-        const std::size_t limit = shot.Pixels.size() / 4 / 200;
-        const std::size_t different =
-            golden ? Engine::CountDifferentPixels(*golden, shot, 8) : shot.Pixels.size();
-        if (different > limit) shot.WritePng(name + ".png");
-        EXPECT_LE(different, limit) << name << " differs from its golden picture; this run's is " << name
-                                    << ".png";
+        E2e::ExpectGolden(program_->GetHost().Screenshot(), name);
     }
 
     FakeBackendService service_;
@@ -220,7 +204,9 @@ TEST_F(AccountScreenTest, APlayerLinksTheAccountAnswersRequestsAndSeesTheOnlineG
     ExpectPicture("account-guest");
 
     // Accepting moves Grace to the friends at once.
-    Click("AccountMenu/FriendsPanel/FriendRequestsPanel/FriendRequestsListPanel/Content/FriendRequest1/AcceptButton");
+    Click(
+        "AccountMenu/FriendsPanel/FriendRequestsPanel/FriendRequestsListPanel/Content/FriendRequest1/"
+        "AcceptButton");
     Frames(3);
     EXPECT_EQ(Account().Friends.size(), 3u);
     ASSERT_EQ(Account().Requests.size(), 1u);
@@ -266,8 +252,10 @@ TEST_F(AccountScreenTest, APlayerLinksTheAccountAnswersRequestsAndSeesTheOnlineG
     ASSERT_TRUE(WaitForDialog());
     Answer("ButtonHorizontal2");
     ASSERT_TRUE(WaitFor("MultiplayerMenu/ActiveOnlineGamesPanel/ActiveOnlineGamesList/OnlineGame2"));
-    EXPECT_TRUE(Shown("MultiplayerMenu/ActiveOnlineGamesPanel/ActiveOnlineGamesList/OnlineGame1/StatusPanel"));
-    EXPECT_FALSE(Shown("MultiplayerMenu/ActiveOnlineGamesPanel/ActiveOnlineGamesList/OnlineGame2/StatusPanel"));
+    EXPECT_TRUE(
+        Shown("MultiplayerMenu/ActiveOnlineGamesPanel/ActiveOnlineGamesList/OnlineGame1/StatusPanel"));
+    EXPECT_FALSE(
+        Shown("MultiplayerMenu/ActiveOnlineGamesPanel/ActiveOnlineGamesList/OnlineGame2/StatusPanel"));
     EXPECT_TRUE(Shown("MultiplayerMenu/NewOnlineGameButton"));
     ExpectPicture("account-multiplayer-online");
 

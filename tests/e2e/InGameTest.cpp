@@ -13,19 +13,20 @@
 #include <unistd.h>
 
 #include "GameProgram.h"
+#include "ProgramDriving.h"
+#include "core/services/Options.h"
 #include "engine/Camera.h"
 #include "engine/Host.h"
 #include "engine/Image.h"
 #include "engine/SceneObject.h"
-#include "ui/controls/buttons/UiButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectElement.h"
-#include "core/services/Options.h"
 #include "rules/Game.h"
 #include "screens/ingame/InGameScreen.h"
 #include "screens/mapview/MapViewInstall.h"
 #include "screens/mapview/SceneAxes.h"
 #include "shell/OrientationHelper.h"
+#include "ui/controls/buttons/UiButton.h"
 #include "ui/dialogs/DialogManager.h"
 
 namespace Tremvoll::Kestrune::UI::InGame {
@@ -75,33 +76,22 @@ class InGameTest : public ::testing::Test {
     }
     // The shown element at a path of names, its first part found anywhere.
     RectElement* Find(const std::string& path) {
-        std::size_t slash = path.find('/');
-        SceneObject* found = Host().GetWorld().FindObject(path.substr(0, slash));
-        if (found && slash != std::string::npos) found = found->FindChild(path.substr(slash + 1));
-        return found && found->ActiveInHierarchy() ? found->GetComponent<RectElement>() : nullptr;
+        SceneObject* found = E2e::FindShown(Host().GetWorld(), path);
+        return found ? found->GetComponent<RectElement>() : nullptr;
     }
     // A real click at the middle of the button, as the window reports it.
     void Click(Component* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->Object().ActiveInHierarchy()) << button->Object().Name() << " is not shown";
-        const RectElement* rect = button->Object().GetComponent<RectElement>();
-        const auto corners = rect->WorldCorners();
-        const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        const float scale = rect->OwnerCanvas()->ScaleFactor;
-        Host().PushClick({centre.x * scale, static_cast<float>(Host().GetWindow().PixelHeight()) - centre.y * scale});
+        Host().PushClick(E2e::PixelOf(Host(), *button->Object().GetComponent<RectElement>()));
         Frames(2);
     }
     // A real click on a tile's top, where the camera shows it once it has come to rest.
     void ClickTile(const Logic::TileInfo& tile) {
         Frames(40);
-        SceneObject* board = Host().GetWorld().FindObject("Board");
-        ASSERT_NE(board, nullptr);
-        const SceneObject* object = board->GetComponent<MapView::MapViewHost>()->View().ObjectOf(tile);
-        ASSERT_NE(object, nullptr);
-        glm::vec3 top = object->WorldPosition();
-        top.y = MapView::SceneLandTop;
-        const glm::vec3 pixel = Camera::Main(Host().GetWorld())->WorldToScreenPoint(top);
-        Host().PushClick({pixel.x, pixel.y});
+        const auto pixel = E2e::TilePixel(Host().GetWorld(), tile);
+        ASSERT_TRUE(pixel) << "the board does not show the tile";
+        Host().PushClick(*pixel);
         Frames(3);
     }
     // Turns the window to a size, as turning a device does, and lets the screen see it.
@@ -110,10 +100,7 @@ class InGameTest : public ::testing::Test {
         Frames(3);
         ASSERT_EQ(Host().GetWindow().PixelWidth(), width);
     }
-    // A part of the screen, in pixels from the top left.
-    struct Region {
-        int X, Y, Width, Height;
-    };
+    using Region = E2e::Region;
     // Where an element is drawn, with a margin around it.
     Region RegionOf(const RectElement* rect, int margin = 4) {
         const auto corners = rect->WorldCorners();
@@ -121,19 +108,12 @@ class InGameTest : public ::testing::Test {
         const int height = Host().GetWindow().PixelHeight();
         const int x0 = std::max(0, static_cast<int>(corners[0].x * scale) - margin);
         const int y0 = std::max(0, height - static_cast<int>(corners[2].y * scale) - margin);
-        const int x1 = std::min(Host().GetWindow().PixelWidth(), static_cast<int>(corners[2].x * scale) + margin);
+        const int x1 =
+            std::min(Host().GetWindow().PixelWidth(), static_cast<int>(corners[2].x * scale) + margin);
         const int y1 = std::min(height, height - static_cast<int>(corners[0].y * scale) + margin);
         return {x0, y0, x1 - x0, y1 - y0};
     }
     static constexpr Region Whole{0, 0, ScreenWidth, ScreenHeight};
-    static Image Crop(const Image& image, Region r) {
-        Image part;
-        part.Width = r.Width;
-        part.Height = r.Height;
-        for (int y = r.Y; y < r.Y + r.Height; ++y)
-            part.Pixels.insert(part.Pixels.end(), image.At(r.X, y), image.At(r.X, y) + r.Width * 4);
-        return part;
-    }
     // The frame as drawn, against its golden picture, within the region that the screen draws alone: the
     // board behind keeps moving on its own clock. A differing picture is written beside the test.
     void ExpectPicture(const std::string& name, Region region = Whole, std::size_t share = 200) {
@@ -152,19 +132,7 @@ class InGameTest : public ::testing::Test {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 if (glm::distance(before, camera->Object().WorldPosition()) < 1e-4f) break;
             }
-        const Image shot = Host().Screenshot();
-        const auto golden = Image::ReadFile(std::string(KESTRUNE_GOLDEN_DIR "/") + name + ".png");
-        if (!golden) {
-            shot.WritePng(name + ".png");
-            FAIL() << "no golden picture " << name << ".png; wrote the frame beside the test";
-        }
-        ASSERT_EQ(golden->Width, shot.Width) << name;
-        ASSERT_EQ(golden->Height, shot.Height) << name;
-        const Image part = Crop(shot, region);
-        const std::size_t different = CountDifferentPixels(Crop(*golden, region), part, 8);
-        const std::size_t limit = part.Pixels.size() / 4 / share;
-        if (different > limit) shot.WritePng(name + ".png");
-        EXPECT_LE(different, limit) << name;
+        E2e::ExpectGolden(Host().Screenshot(), name, region, share);
     }
 
     std::unique_ptr<Program::GameProgram> program_;
@@ -239,7 +207,8 @@ TEST_F(InGameTest, APersonPlaysAgainstAnAttackingComputerToTheStatistics) {
     int reports = 0;
     bool watchedComputer = false;
     // The attack that defeats the person ends the game; its report shows over the end screen.
-    for (int step = 0; step < 3000 && (screen.Panel == EndPanel::None || screen.AttackPanelIsShowing()); ++step) {
+    for (int step = 0; step < 3000 && (screen.Panel == EndPanel::None || screen.AttackPanelIsShowing());
+         ++step) {
         if (screen.AttackPanelIsShowing()) {
             if (reports++ == 0) ExpectPicture("ingame-attack-report", {250, 110, 780, 500});  // the window
             Click(Screen()->AttackOkButton());
@@ -306,8 +275,8 @@ TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
     Resize(720, 1280);
     const int round = Logic::Game::CurrentRound();
     Click(Screen()->EndTurnButton());
-    for (int frame = 0; frame < 600 && Logic::Game::CurrentRound() == round && !Logic::Game::Current().IsFinished;
-         ++frame)
+    for (int frame = 0;
+         frame < 600 && Logic::Game::CurrentRound() == round && !Logic::Game::Current().IsFinished; ++frame)
         Frames(1);
     EXPECT_TRUE(Logic::Game::CurrentRound() > round || Logic::Game::Current().IsFinished);
 }

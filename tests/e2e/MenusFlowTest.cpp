@@ -2,14 +2,17 @@
 // on an Islands map, back to the main menu, Continue, a second game, the list, a deletion, every option
 // changed and still set after a restart; each menu screen compared with its golden picture.
 #include <SDL.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "GameProgram.h"
+#include "ProgramDriving.h"
+#include "board/TileInfo.h"
+#include "board/TileType.h"
 #include "campaign/CampaignHelper.h"
 #include "campaign/TutorialManager.h"
 #include "campaign/guide/GuideManager.h"
@@ -24,17 +27,15 @@
 #include "menus/options/OptionsMenu.h"
 #include "menus/singleplayer/SingleplayerMenu.h"
 #include "rules/Game.h"
-#include "board/TileInfo.h"
-#include "board/TileType.h"
-#include "screens/mapview/MapView.h"
-#include "screens/mapview/MapViewInstall.h"
-#include "screens/mapview/SceneAxes.h"
-#include "ui/controls/buttons/RectChangeNotify.h"
-#include "ui/ingame/TabId.h"
 #include "rules/GameInfo.h"
 #include "rules/GameInstance.h"
 #include "screens/ActiveGameHelper.h"
+#include "screens/mapview/MapView.h"
+#include "screens/mapview/MapViewInstall.h"
+#include "screens/mapview/SceneAxes.h"
 #include "shell/LoadingManager.h"
+#include "ui/controls/buttons/RectChangeNotify.h"
+#include "ui/ingame/TabId.h"
 
 namespace Tremvoll::Kestrune {
 namespace {
@@ -85,28 +86,15 @@ class MenusFlowTest : public ::testing::Test {
     Engine::World& World() { return program_->GetHost().GetWorld(); }
 
     // The shown object at a path of names, its first part found anywhere.
-    SceneObject* Find(const std::string& path) {
-        std::size_t start = 0, slash = path.find('/');
-        SceneObject* found = World().FindObject(path.substr(0, slash));
-        while (found && slash != std::string::npos) {
-            start = slash + 1;
-            slash = path.find('/', start);
-            found = found->FindChild(
-                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        }
-        return found && found->ActiveInHierarchy() ? found : nullptr;
-    }
+    SceneObject* Find(const std::string& path) { return E2e::FindShown(World(), path); }
     bool Shown(const std::string& path) { return Find(path) != nullptr; }
 
     // A click at a share of the element's width (0.5: its centre), as the mouse sends it.
     void Click(const std::string& path, float across = 0.5f) {
         SceneObject* object = Find(path);
         ASSERT_NE(object, nullptr) << path << " is not shown";
-        const auto corners = object->GetComponent<RectElement>()->WorldCorners();
-        const float x = corners[0].x + (corners[2].x - corners[0].x) * across;
-        const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
-        const float y = height - (corners[0].y + corners[2].y) / 2.0f;
-        program_->GetHost().PushClick({x, y});
+        program_->GetHost().PushClick(
+            E2e::PixelOf(program_->GetHost(), *object->GetComponent<RectElement>(), across));
         Frames(3);
     }
     // A click on the shown element the screen marked with the key, the guide's way of finding it.
@@ -117,22 +105,16 @@ class MenusFlowTest : public ::testing::Test {
             for (auto* notify : root->GetComponentsInChildren<UI::Controls::Buttons::RectChangeNotify>(false))
                 if (notify->Key == key) object = &notify->Object();
         ASSERT_NE(object, nullptr) << key << " is not shown";
-        const auto corners = object->GetComponent<RectElement>()->WorldCorners();
-        const float height = static_cast<float>(program_->GetHost().GetWindow().PixelHeight());
-        program_->GetHost().PushClick({(corners[0].x + corners[2].x) / 2.0f, height - (corners[0].y + corners[2].y) / 2.0f});
+        program_->GetHost().PushClick(
+            E2e::PixelOf(program_->GetHost(), *object->GetComponent<RectElement>()));
         Frames(3);
     }
     // A real click on a tile's top, where the camera shows it once it has come to rest.
     void ClickTile(const Logic::TileInfo& tile) {
         Frames(40);
-        SceneObject* board = World().FindObject("Board");
-        ASSERT_NE(board, nullptr);
-        const SceneObject* object = board->GetComponent<MapView::MapViewHost>()->View().ObjectOf(tile);
-        ASSERT_NE(object, nullptr);
-        glm::vec3 top = object->WorldPosition();
-        top.y = MapView::SceneLandTop;
-        const glm::vec3 pixel = Engine::Camera::Main(World())->WorldToScreenPoint(top);
-        program_->GetHost().PushClick({pixel.x, pixel.y});
+        const auto pixel = E2e::TilePixel(World(), tile);
+        ASSERT_TRUE(pixel) << "the board does not show the tile";
+        program_->GetHost().PushClick(*pixel);
         Frames(3);
     }
     // Slides a whole-number slider to a value by a click on its place in the track.
@@ -169,14 +151,7 @@ class MenusFlowTest : public ::testing::Test {
 
     void ExpectPicture(const std::string& name) {
         Frames(40);  // windows grow in over a fifth of a second
-        const Engine::Image shot = program_->GetHost().Screenshot();
-        const auto golden = Engine::Image::ReadFile(fs::path(KESTRUNE_GOLDEN_DIR) / (name + ".png"));
-        const std::size_t limit = shot.Pixels.size() / 4 / 200;
-        const std::size_t different =
-            golden ? Engine::CountDifferentPixels(*golden, shot, 8) : shot.Pixels.size();
-        if (different > limit) shot.WritePng(name + ".png");
-        EXPECT_LE(different, limit) << name << " differs from its golden picture; this run's is " << name
-                                    << ".png";
+        E2e::ExpectGolden(program_->GetHost().Screenshot(), name);
     }
 
     // Leaves the game through the in-game screen's top menu; the game stays in its slot.

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 
+#include "ProgramDriving.h"
 #include "board/GridController.h"
-#include "campaign/CampaignHooks.h"
 #include "board/GridControllerQueries.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
+#include "campaign/CampaignHooks.h"
+#include "core/services/ReleaseManager.h"
 #include "core/services/StringProvider.h"
 #include "engine/Host.h"
 #include "engine/SceneObject.h"
@@ -21,7 +23,6 @@
 #include "screens/administration/AdministrationPanelView.h"
 #include "screens/contexttabs/ContextPanelView.h"
 #include "screens/mapeditor/EditorPanel.h"
-#include "core/services/ReleaseManager.h"
 #include "screens/research/ResearchPanelView.h"
 #include "screens/trade/TradePanelView.h"
 
@@ -48,18 +49,13 @@ class Selection final : public Logic::GridControllerQueries {
     ExpeditionDirections landings;
 };
 
-glm::vec2 Centre(const RectElement& r) {
-    const auto c = r.WorldCorners();
-    const glm::vec2 mid = (glm::vec2(c[0]) + glm::vec2(c[2])) / 2.0f;
-    return {mid.x, 720 - mid.y};
-}
-
 // The tutorial dialog, answered with its execute button at once; a forced one has only its close button.
 class TutorialAnswers final : public Logic::Campaign::CampaignHooks {
   public:
     TutorialAnswers() { Install(this); }
     ~TutorialAnswers() override { Install(nullptr); }
-    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force, const std::function<void()>& execute) override {
+    void ShowTutorial(Logic::Tutorial::TopicId topic, bool force,
+                      const std::function<void()>& execute) override {
         shown.push_back(topic);
         if (!force && execute) execute();
     }
@@ -100,7 +96,7 @@ class PanelsE2e : public ::testing::Test {
         return *found.at(n);
     }
     void Click(RectElement& target) {
-        host->PushClick(Centre(target));
+        host->PushClick(E2e::PixelOf(*host, target));
         host->RunFrame();
         manager->Step();  // the posted action runs on the next frame
         host->RunFrame();
@@ -108,12 +104,7 @@ class PanelsE2e : public ::testing::Test {
     void Compare(const std::string& name) {
         host->RunFrame();
         host->RunFrame();
-        const Engine::Image shot = host->Screenshot();
-        const auto golden = Engine::Image::ReadFile(std::string(KESTRUNE_GOLDEN_DIR "/") + name + ".png");
-        const std::size_t allowed = shot.Pixels.size() / 4 / 200;
-        if (!golden || Engine::CountDifferentPixels(*golden, shot, 8) > allowed) shot.WritePng(name + ".png");
-        ASSERT_TRUE(golden) << "no golden picture; this run's is " << name << ".png";
-        EXPECT_LE(Engine::CountDifferentPixels(*golden, shot, 8), allowed) << name;
+        E2e::ExpectGolden(host->Screenshot(), name);
     }
 
     Engine::ManualClock clock;
@@ -167,13 +158,15 @@ std::size_t ShownIndex(const Actions::ActionsPanel& buttons, ActionId action) {
 }
 
 TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
-    manager = std::make_unique<Logic::GameManager>();  // before the start: the first turn hands it the controller
+    manager =
+        std::make_unique<Logic::GameManager>();  // before the start: the first turn hands it the controller
     Logic::Game::Start(NewGame());
     Logic::GameInstance& game = Logic::Game::Current();
     Logic::Player& me = *game.Players[0];
     Logic::Player& neighbour = *game.Players[1];
     auto& grid = *game.GridController->Grid();
-    // The prepared game: a fuller stock, a garrison at home, a forest of ours and a neighbour's barracks in sight.
+    // The prepared game: a fuller stock, a garrison at home, a forest of ours and a neighbour's barracks in
+    // sight.
     me.SetResourcesAmount({200, 120, 90, 60});
     Logic::TileInfo* home = nullptr;
     for (Logic::TileInfo* tile : grid.Tiles())
@@ -193,7 +186,8 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     Logic::TileInfo* enemy = nullptr;
     int nearest = 1 << 30;
     for (Logic::TileInfo* tile : grid.Tiles())
-        if (tile->Owner() == &neighbour && tile->TileType()->IsGrassland && grid.GetDistance(*tile, *home) < nearest) {
+        if (tile->Owner() == &neighbour && tile->TileType()->IsGrassland &&
+            grid.GetDistance(*tile, *home) < nearest) {
             nearest = grid.GetDistance(*tile, *home);
             enemy = tile;
         }
@@ -225,14 +219,15 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
 
     Research::ResearchPanelState researchState;
     Research::ResearchPanel research(researchState);
-    RectElement& researchFrame = Look::Place(root, "ResearchPanel", 16, 16, Research::ResearchPanelView::Width,
-                                             Research::ResearchPanelView::Height);
+    RectElement& researchFrame =
+        Look::Place(root, "ResearchPanel", 16, 16, Research::ResearchPanelView::Width,
+                    Research::ResearchPanelView::Height);
     Research::ResearchPanelView researchView(researchFrame, research, [&] { refresh(); });
 
     Administration::AdministrationPanel administration;
-    RectElement& administrationFrame =
-        Look::Place(root, "AdministrationPanel", (1280 - Administration::AdministrationPanelView::Width) / 2, 30,
-                    Administration::AdministrationPanelView::Width, Administration::AdministrationPanelView::Height);
+    RectElement& administrationFrame = Look::Place(
+        root, "AdministrationPanel", (1280 - Administration::AdministrationPanelView::Width) / 2, 30,
+        Administration::AdministrationPanelView::Width, Administration::AdministrationPanelView::Height);
     Administration::AdministrationPanelView administrationView(administrationFrame, administration,
                                                                [&] { refresh(); });
 
@@ -286,7 +281,8 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     // A lumberjack in the forest.
     open(contextFrame, wood);
     step(Nth("Tab", 1));
-    step(Nth("ResourceActionButton", ShownBuildIndex(panel.Build.BuildActionPanel, ActionId::BuildLumberjack)));
+    step(Nth("ResourceActionButton",
+             ShownBuildIndex(panel.Build.BuildActionPanel, ActionId::BuildLumberjack)));
     EXPECT_EQ(wood->TileType()->Id, TileTypeId::WoodcutterConstructing);
 
     // The farm's construction on its information page.
@@ -320,7 +316,8 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     Compare("panel-attack");
     step(Nth("AttackAction"));
     EXPECT_FALSE(me.Controller->NextAction.has_value());
-    EXPECT_TRUE(enemy->Owner() != &neighbour || home->CurrentLandUnits().Count() < 4) << "the attack was fought";
+    EXPECT_TRUE(enemy->Owner() != &neighbour || home->CurrentLandUnits().Count() < 4)
+        << "the attack was fought";
 
     // The neighbour's barracks on the information page: its owner by the name its player typed.
     step(Nth("Tab", 0));
@@ -336,8 +333,8 @@ TEST_F(PanelsE2e, TheFirstTurnsArePlayedThroughThePanelsWithRealClicks) {
     ASSERT_EQ(panel.ActiveTab(), TabId::ContextManage);
     Compare("panel-manage");
     // A long press shows the topic and posts nothing, also when the finger is lifted over the button.
-    const glm::vec2 pause = Centre(Nth("ActionDisplay", ShownIndex(panel.Manage.ManageActionPanel,
-                                                                   ActionId::PauseProduction)));
+    const glm::vec2 pause = E2e::PixelOf(
+        *host, Nth("ActionDisplay", ShownIndex(panel.Manage.ManageActionPanel, ActionId::PauseProduction)));
     host->PushFinger(SDL_FINGERDOWN, 3, pause);
     for (int frame = 0; frame < 40; ++frame) host->RunFrame();
     host->PushFinger(SDL_FINGERUP, 3, pause);
