@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "GameProgram.h"
-#include "ProgramOptions.h"
+#include "program/GameProgram.h"
+#include "program/ProgramOptions.h"
 #include "core/Log.h"
 
 using namespace Tremvoll::Kestrune;

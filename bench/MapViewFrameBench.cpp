@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "board/GameState.h"
 #include "board/GridController.h"
 #include "core/Log.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "ProgramDriving.h"
 #include "campaign/CampaignHelper.h"
 #include "campaign/TutorialManager.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "board/GameState.h"
 #include "engine/Camera.h"
 #include "engine/Host.h"

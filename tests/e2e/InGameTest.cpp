@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "ProgramDriving.h"
 #include "core/services/Options.h"
 #include "engine/Camera.h"

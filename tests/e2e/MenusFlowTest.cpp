@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "ProgramDriving.h"
 #include "board/TileInfo.h"
 #include "board/TileType.h"

@@ -1,5 +1,5 @@
 // The game program's command line.
-#include "ProgramOptions.h"
+#include "program/ProgramOptions.h"
 
 #include <gtest/gtest.h>
 

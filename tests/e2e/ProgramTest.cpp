@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 #include "campaign/CampaignHelper.h"
 #include "campaign/StoryEvent.h"
 #include "campaign/StoryEventCheck.h"

@@ -22,10 +22,11 @@ declare -A allowed=(
   [src/ui]="core board rules ai campaign engine shell ui"
   [src/screens]="core board rules ai campaign engine shell ui online screens"
   [src/menus]="core board rules ai campaign engine shell ui online screens menus"
+  [src/program]="core board rules ai campaign engine shell ui online screens menus program"
   [server]="core board rules online server"
   [tools]="core board rules ai campaign online server common"
-  [bench]="core board rules ai campaign engine shell ui screens"
-  [app]="core board rules ai campaign engine shell ui online screens menus gallery"
+  [bench]="core board rules ai campaign engine shell ui screens program"
+  [app]="core board rules ai campaign engine shell ui online screens menus program gallery"
 )
 # Folders whose code may speak to SDL, GL and the audio and font libraries directly.
 host_folders=" src/engine app tests/engine tests/e2e bench "
@@ -79,13 +80,11 @@ for folder in app tools bench server; do
 done
 
 # A header named without a folder is the one beside the including file: no program, benchmark or library
-# reaches into app/ or tests/ through an include path. The end-to-end tests drive the program of app/, and
-# so does the one benchmark of the whole game program's frame.
-drives_program=" bench/MapViewFrameBench.cpp "
+# reaches into app/ or tests/ through an include path.
 hits=$(grep -rnoE '#include\s*"[^"/]+"' src tests tools server bench app --include='*.h' --include='*.cpp' 2>/dev/null |
   while IFS=: read -r file line include; do
     name=$(sed -E 's/#include\s*"([^"]+)"/\1/' <<<"$include")
-    [[ -f $(dirname "$file")/$name || $file == tests/e2e/* || $drives_program == *" $file "* ]] || echo "$file:$line: $name"
+    [[ -f $(dirname "$file")/$name ]] || echo "$file:$line: $name"
   done)
 if [[ -n $hits ]]; then
   echo "a header from another folder is included without its folder:"; echo "$hits"; failed=1

@@ -1,5 +1,5 @@
 // The board of the game scene: the map view with its camera rig, tiles and their input.
-#include "ProgramScenes.h"
+#include "program/ProgramScenes.h"
 #include "engine/Camera.h"
 #include "engine/SceneObject.h"
 #include "screens/mapview/MapViewInstall.h"

@@ -1,9 +1,9 @@
-#include "GameProgram.h"
+#include "program/GameProgram.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "ProgramScenes.h"
+#include "program/ProgramScenes.h"
 #include "ai/AiPlayerController.h"
 #include "core/Log.h"
 #include "core/services/Options.h"

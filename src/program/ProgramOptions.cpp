@@ -1,4 +1,4 @@
-#include "ProgramOptions.h"
+#include "program/ProgramOptions.h"
 
 #include <charconv>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ProgramUi.h"
+#include "program/ProgramUi.h"
 
 #include <algorithm>
 #include <cmath>

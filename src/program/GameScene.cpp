@@ -1,6 +1,6 @@
-#include "GameScene.h"
+#include "program/GameScene.h"
 
-#include "ProgramScenes.h"
+#include "program/ProgramScenes.h"
 #include "core/services/Options.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"

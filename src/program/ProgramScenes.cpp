@@ -1,6 +1,6 @@
-#include "ProgramScenes.h"
+#include "program/ProgramScenes.h"
 
-#include "ProgramUi.h"
+#include "program/ProgramUi.h"
 #include "core/EnumTable.h"
 #include "core/Log.h"
 #include "engine/SceneObject.h"

@@ -2,9 +2,9 @@
 // the scene's side of it (leaving for the main menu, the failed start the menu tells about, hiding the
 // board between two people's turns).
 #include "rules/OnlineHooks.h"
-#include "ProgramHooks.h"
-#include "ProgramScenes.h"
-#include "ProgramUi.h"
+#include "program/ProgramHooks.h"
+#include "program/ProgramScenes.h"
+#include "program/ProgramUi.h"
 #include "campaign/guide/GuideManager.h"
 #include "campaign/guide/GuideScreen.h"
 #include "core/services/StringProvider.h"

@@ -1,8 +1,8 @@
 // The main menu's content: the menus' screens, and a failed start of a saved game told once below them;
 // a chapter that failed opens the campaign menu. The notice keeps to the bottom right, clear of the screens'
 // back buttons.
-#include "ProgramScenes.h"
-#include "ProgramUi.h"
+#include "program/ProgramScenes.h"
+#include "program/ProgramUi.h"
 #include "core/ids/StringId.h"
 #include "core/services/StringProvider.h"
 #include "menus/MenuScene.h"

@@ -1,4 +1,4 @@
-#include "ProgramHooks.h"
+#include "program/ProgramHooks.h"
 
 #include "board/GameState.h"
 #include "board/GridController.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "ProgramHooks.h"
-#include "ProgramOptions.h"
+#include "program/ProgramHooks.h"
+#include "program/ProgramOptions.h"
 #include "core/services/AnalyticsManager.h"
 #include "engine/Host.h"
 #include "screens/GameSceneLoader.h"
