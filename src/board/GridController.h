@@ -16,6 +16,7 @@
 #include "board/GridControllerHooks.h"
 #include "board/SerializableRandom.h"
 #include "board/TerritoryClaim.h"
+#include "board/TerritoryTables.h"
 #include "core/InsertionOrderedMap.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -153,7 +154,6 @@ class GridController {
     void ForgetBoard() {
         areaManager_.Invalidate();
         pathsCache_.Grid = nullptr;
-        sourceReach_.clear();
         ownershipSources_.clear();
         reachTables_.CornerTileGrid = nullptr;
         reachTables_.FilledGrid = nullptr;
@@ -171,28 +171,14 @@ class GridController {
     int ownershipDepth_ = 0;
     bool lostBuildingNoted_ = false;
     std::vector<const Player*> defeating_;
-    // Kept between ownership passes so that a pass allocates little.
-    std::vector<std::vector<OwnerCandidate>> claimsScratch_;
-    std::vector<std::int32_t> stepsScratch_;
     std::vector<std::int32_t> reachedScratch_;
     CornerGraph cornerGraph_;
-    // Per tile the corners a territory source there claims, with their steps from it, for the territory
-    // distance they were found for: the steps run over the corner graph alone.
-    using CornerStep = std::pair<std::int32_t, std::int32_t>;
-    struct SourceReachRecord {
-        bool Known = false;
-        std::int32_t TerritoryDistance = 0;
-        std::vector<CornerStep> Corners;
-    };
-    std::vector<SourceReachRecord> sourceReach_;
+    TerritoryTables territory_;
     // The territory sources of the last ownership pass (tile index, owner, type) and the corners' owners
     // they gave.
     std::vector<std::uintptr_t> ownershipSources_;
     std::vector<std::uintptr_t> ownershipScratch_;
     std::vector<Player*> ownershipCorners_;
-    // `steps` is scratch, all -1, and left so.
-    const std::vector<CornerStep>& SourceReach(const TileInfo& source, std::int32_t territoryDistance,
-                                               std::vector<std::int32_t>& steps);
     // The military reach pass's tables, kept between passes: per edge whether it is passable and who holds
     // both its ends; per tile the corners its last search found.
     struct ReachTables {

@@ -1,6 +1,7 @@
 // Territory and ownership of the grid controller: corners claimed by the territory sources, tiles owned
 // where all six corners agree, and everything that follows from the owners recomputed in a fixed order.
-#include <limits>
+#include <algorithm>
+#include <array>
 
 #include "board/GameState.h"
 #include "board/GridController.h"
@@ -52,7 +53,8 @@ Player* GridController::GetOwnerResult(const std::vector<TerritoryClaim>& potent
             if (entry.Player != claim.Player) continue;
             known = true;
             // On equal scores the earlier claim stays: the tie-break reads its source.
-            if (score > entry.Score) entry = {claim.Player, score, claim.Source->TileType()->TerritoryDistance};
+            if (score > entry.Score)
+                entry = {claim.Player, score, claim.Source->TileType()->TerritoryDistance};
             break;
         }
         if (!known) best.push_back({claim.Player, score, claim.Source->TileType()->TerritoryDistance});
@@ -61,23 +63,9 @@ Player* GridController::GetOwnerResult(const std::vector<TerritoryClaim>& potent
 }
 
 Player* GridController::DecideOwner(const std::vector<OwnerCandidate>& best) {
-    Player* result = nullptr;
-    float bestScore = -std::numeric_limits<float>::infinity();
-    long long bestDistance = std::numeric_limits<long long>::min();
-    for (const OwnerCandidate& entry : best) {
-        const long long distance = entry.SourceDistance;
-        if (entry.Score > bestScore) {
-            result = entry.Player;
-            bestScore = entry.Score;
-            bestDistance = distance;
-        } else if (entry.Score == bestScore && distance > bestDistance) {
-            result = entry.Player;
-            bestDistance = distance;
-        } else if (entry.Score == bestScore && distance == bestDistance) {
-            result = nullptr;
-        }
-    }
-    return result;
+    OwnerDecision decision;
+    for (const OwnerCandidate& entry : best) decision.Offer(entry.Player, entry.Score, entry.SourceDistance);
+    return decision.Owner;
 }
 
 void GridController::DiscoverTile(TileInfo& tile) {
@@ -92,126 +80,234 @@ void GridController::ChangeTileOwner(TileInfo& tile, Player* newOwner) {
     Hooks().UpdateTile(tile, false);
 }
 
-const std::vector<GridController::CornerStep>& GridController::SourceReach(const TileInfo& source,
-                                                                         std::int32_t territoryDistance,
-                                                                         std::vector<std::int32_t>& steps) {
-    const auto at = static_cast<std::size_t>(source.Row) + static_cast<std::size_t>(source.Column) * grid_->Rows();
-    if (sourceReach_.size() != grid_->Tiles().size()) sourceReach_.assign(grid_->Tiles().size(), {});
-    SourceReachRecord& record = sourceReach_[at];
-    if (record.Known && record.TerritoryDistance == territoryDistance) return record.Corners;
-    record.Known = true;
-    record.TerritoryDistance = territoryDistance;
-    std::vector<CornerStep>& reached = record.Corners;
+void TerritoryTables::BuildFor(const MapGrid& grid) {
+    const std::size_t corners = grid.Corners().size();
+    if (Columns == grid.Columns() && Rows == grid.Rows() && CornerTiles.size() == corners &&
+        TileCorners.size() == 6 * grid.Tiles().size())
+        return;
+    Columns = grid.Columns();
+    Rows = grid.Rows();
+    TileCorners.clear();
+    for (const TileInfo* tile : grid.Tiles())
+        for (const MapCorner* corner : tile->Corners()) TileCorners.push_back(corner->Index);
+    CornerTiles.assign(corners, {-1, -1, -1});
+    std::vector<std::size_t> count(corners, 0);
+    for (std::size_t i = 0; i < TileCorners.size(); ++i) {
+        const auto corner = static_cast<std::size_t>(TileCorners[i]);
+        CornerTiles[corner][count[corner]++] = static_cast<std::int32_t>(i / 6);
+    }
+    Patterns.clear();
+    CornerOwner.assign(corners, nullptr);
+    BestScore.assign(corners, 0.0f);
+    BestDistance.assign(corners, 0);
+    BestMark.assign(corners, 0);
+    Decisions.assign(corners, {});
+    DecisionMark.assign(corners, 0);
+    Mark = 0;
+    Steps.assign(corners, -1);
+}
+
+std::uint32_t TerritoryTables::NextMark() {
+    if (++Mark == 0) {
+        std::fill(BestMark.begin(), BestMark.end(), 0);
+        std::fill(DecisionMark.begin(), DecisionMark.end(), 0);
+        Mark = 1;
+    }
+    return Mark;
+}
+
+namespace {
+
+// Steps over the corner graph from all six corners of the tile at once: a source's claims on a corner
+// differ only in distance, and the nearest scores best.
+template <class Found>
+void SearchReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t tile,
+                 std::int32_t territoryDistance, Found&& found) {
+    std::vector<std::pair<std::int32_t, std::int32_t>>& reached = t.Reached;
+    std::vector<std::int32_t>& steps = t.Steps;
     reached.clear();
-    // Steps over the corner graph, which depends on the board's size alone.
     const float reach = static_cast<float>(2 * territoryDistance);
-    for (const MapCorner* corner : source.Corners()) {
-        auto& step = steps[static_cast<std::size_t>(corner->Index)];
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::int32_t corner = t.TileCorners[static_cast<std::size_t>(tile) * 6 + k];
+        auto& step = steps[static_cast<std::size_t>(corner)];
         if (step == 0) continue;
         step = 0;
-        reached.push_back({corner->Index, 0});
+        reached.push_back({corner, 0});
     }
     for (std::size_t next = 0; next < reached.size(); ++next) {
-        const auto from = static_cast<std::size_t>(reached[next].first);
-        const std::int32_t d = steps[from] + 1;
+        const auto at = static_cast<std::size_t>(reached[next].first);
+        const std::int32_t d = steps[at] + 1;
         if (static_cast<float>(d) > reach) continue;
-        for (std::int32_t n = cornerGraph_.Offsets[from]; n < cornerGraph_.Offsets[from + 1]; ++n) {
-            const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
+        for (std::int32_t n = graph.Offsets[at]; n < graph.Offsets[at + 1]; ++n) {
+            const std::int32_t across = graph.Across[static_cast<std::size_t>(n)];
             auto& step = steps[static_cast<std::size_t>(across)];
             if (step >= 0) continue;
             step = d;
             reached.push_back({across, d});
         }
     }
-    for (const auto& [index, step] : reached) steps[static_cast<std::size_t>(index)] = -1;
-    return reached;
+    for (const auto& [corner, step] : reached) {
+        steps[static_cast<std::size_t>(corner)] = -1;
+        found(corner, step);
+    }
 }
+
+// Calls visit(corner, step) for every corner a source on the tile claims. Away from the rim the claimed
+// corners are the same shape wherever the source stands, so the search runs once per distance and parity.
+template <class Visit>
+void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t tile,
+                      std::int32_t territoryDistance, Visit&& visit) {
+    const std::int32_t column = tile / t.Rows;
+    const std::int32_t row = tile % t.Rows;
+    // Every corner within reach and its neighbours lie on tiles within distance + 2 of the source.
+    const std::int32_t margin = territoryDistance + 2;
+    if (column < margin || row < margin || column >= t.Columns - margin || row >= t.Rows - margin) {
+        SearchReach(t, graph, tile, territoryDistance, visit);
+        return;
+    }
+    const auto key = static_cast<std::size_t>(2 * territoryDistance + column % 2);
+    if (t.Patterns.size() <= key) t.Patterns.resize(key + 1);
+    TerritoryTables::Pattern& pattern = t.Patterns[key];
+    if (!pattern.Known) {
+        // The first tile of the source's parity that has the margin.
+        const std::int32_t reference = (margin + (margin % 2 != column % 2 ? 1 : 0)) * t.Rows + margin;
+        pattern.Known = true;
+        pattern.Steps.clear();
+        SearchReach(t, graph, reference, territoryDistance, [&](std::int32_t corner, std::int32_t step) {
+            const std::int32_t on = t.CornerTiles[static_cast<std::size_t>(corner)][0];
+            std::int32_t slot = 0;
+            while (t.TileCorners[static_cast<std::size_t>(on) * 6 + static_cast<std::size_t>(slot)] != corner)
+                ++slot;
+            pattern.Steps.push_back({on - reference, slot, step});
+        });
+    }
+    for (const TerritoryTables::PatternStep& step : pattern.Steps)
+        visit(t.TileCorners[static_cast<std::size_t>(tile + step.TileOffset) * 6 +
+                            static_cast<std::size_t>(step.Slot)],
+              step.Step);
+}
+
+}  // namespace
 
 void GridController::UpdateOwnership() {
     const DepthGuard depth(ownershipDepth_);
     if (ownershipDepth_ == 1) lostBuildingNoted_ = false;
     MapGrid& grid = *grid_;
     const std::vector<TileInfo*>& tiles = grid.Tiles();
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    cornerGraph_.BuildFor(grid);
+    TerritoryTables& t = territory_;
+    t.BuildFor(grid);
+    const auto setCornerOwner = [&](std::size_t corner, Player* owner) {
+        corners[corner]->Owner = owner;
+        t.CornerOwner[corner] = owner;
+    };
 
-    // Per corner, every claiming player's best claim in the order the players first claimed it. A source's
-    // claims on a corner differ only in distance and the nearest scores best, so one search from all six of
-    // its corners gives the claims that count. Read only before the removals below, which may run a nested
-    // update that refills it.
     // The corners' owners before any removal follow from the territory sources alone: where they stand,
     // their owners and their types. The sources of the last pass give its owners again.
-    std::vector<std::uintptr_t>& sources = ownershipScratch_;
-    sources.clear();
+    std::vector<std::uintptr_t>& signature = ownershipScratch_;
+    signature.clear();
+    t.Sources.clear();
+    t.Owners.clear();
+    t.IsSource.assign(tiles.size(), 0);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (!IsSource(*tiles[i])) continue;
-        sources.push_back(i);
-        sources.push_back(reinterpret_cast<std::uintptr_t>(tiles[i]->Owner()));
-        sources.push_back(reinterpret_cast<std::uintptr_t>(tiles[i]->TileType()));
+        TileInfo& tile = *tiles[i];
+        tile.IsContested = false;
+        if (!IsSource(tile)) continue;
+        t.IsSource[i] = 1;
+        Player* owner = tile.Owner();
+        signature.push_back(i);
+        signature.push_back(reinterpret_cast<std::uintptr_t>(owner));
+        signature.push_back(reinterpret_cast<std::uintptr_t>(tile.TileType()));
+        if (!owner) continue;
+        std::size_t seat = 0;
+        while (seat < t.Owners.size() && t.Owners[seat] != owner) ++seat;
+        if (seat == t.Owners.size()) t.Owners.push_back(owner);
+        t.Sources.push_back({static_cast<std::int32_t>(i), static_cast<std::int32_t>(seat)});
     }
     std::vector<Player*>& claimed = ownershipCorners_;
     // Whether a corner's owner may have changed, for the passes that skip an unchanged board.
     bool cornersChanged = true;
-    if (!sources.empty() && sources == ownershipSources_ && claimed.size() == grid.Corners().size()) {
+    if (!signature.empty() && signature == ownershipSources_ && claimed.size() == corners.size()) {
         cornersChanged = false;
-        for (TileInfo* tile : tiles) tile->IsContested = false;
-        for (MapCorner* corner : grid.Corners()) {
-            Player* owner = claimed[static_cast<std::size_t>(corner->Index)];
-            if (corner->Owner == owner) continue;
-            corner->Owner = owner;
+        for (std::size_t c = 0; c < corners.size(); ++c) {
+            t.CornerOwner[c] = claimed[c];
+            if (corners[c]->Owner == claimed[c]) continue;
+            corners[c]->Owner = claimed[c];
             cornersChanged = true;
         }
     } else {
-        std::vector<std::vector<OwnerCandidate>>& claims = claimsScratch_;
-        claims.resize(grid.Corners().size());
-        for (auto& list : claims) list.clear();
-        cornerGraph_.BuildFor(grid);
-        std::vector<std::int32_t>& steps = stepsScratch_;
-        steps.assign(grid.Corners().size(), -1);
-        for (TileInfo* tile : tiles) {
-            tile->IsContested = false;
-            for (MapCorner* corner : tile->Corners()) corner->Owner = nullptr;
-        }
-
-        for (TileInfo* source : tiles) {
-            if (!IsSource(*source)) continue;
-            Player* owner = source->Owner();
-            for (MapCorner* corner : source->Corners()) corner->Owner = owner;
-            if (!owner) continue;
-            const std::int32_t territoryDistance = source->TileType()->TerritoryDistance;
-            const std::vector<CornerStep>& reached = SourceReach(*source, territoryDistance, steps);
-            for (const auto& [index, step] : reached) {
-                const float score = TerritoryClaim{owner, source, step}.Score();
-                std::vector<OwnerCandidate>& list = claims[static_cast<std::size_t>(index)];
-                bool known = false;
-                for (OwnerCandidate& entry : list) {
-                    if (entry.Player != owner) continue;
-                    known = true;
-                    if (score > entry.Score) entry = {owner, score, territoryDistance};
-                    break;
+        // Per corner each owner's best claim, then the decision over the owners, one owner at a time.
+        const std::uint32_t pass = t.NextMark();
+        for (std::size_t seat = 0; seat < t.Owners.size(); ++seat) {
+            Player* owner = t.Owners[seat];
+            const std::uint32_t mark = t.NextMark();
+            t.Touched.clear();
+            for (const TerritoryTables::Source& source : t.Sources) {
+                if (source.Seat != static_cast<std::int32_t>(seat)) continue;
+                const TileInfo& tile = *tiles[static_cast<std::size_t>(source.Tile)];
+                const std::int32_t territoryDistance = tile.TileType()->TerritoryDistance;
+                t.Scores.resize(static_cast<std::size_t>(2 * territoryDistance + 1));
+                for (std::int32_t d = 0; d <= 2 * territoryDistance; ++d)
+                    t.Scores[static_cast<std::size_t>(d)] = TerritoryClaim{owner, &tile, d}.Score();
+                VisitSourceReach(t, cornerGraph_, source.Tile, territoryDistance,
+                                 [&](std::int32_t corner, std::int32_t step) {
+                                     const auto c = static_cast<std::size_t>(corner);
+                                     const float score = t.Scores[static_cast<std::size_t>(step)];
+                                     if (t.BestMark[c] != mark) {
+                                         t.BestMark[c] = mark;
+                                         t.BestScore[c] = score;
+                                         t.BestDistance[c] = territoryDistance;
+                                         t.Touched.push_back(corner);
+                                     } else if (score > t.BestScore[c]) {
+                                         // On equal scores the earlier claim stays: the tie-break reads its
+                                         // source.
+                                         t.BestScore[c] = score;
+                                         t.BestDistance[c] = territoryDistance;
+                                     }
+                                 });
+            }
+            for (const std::int32_t corner : t.Touched) {
+                const auto c = static_cast<std::size_t>(corner);
+                if (t.DecisionMark[c] != pass) {
+                    t.DecisionMark[c] = pass;
+                    t.Decisions[c] = {};
                 }
-                if (!known) list.push_back({owner, score, territoryDistance});
+                t.Decisions[c].Offer(owner, t.BestScore[c], t.BestDistance[c]);
             }
         }
 
-        for (TileInfo* tile : tiles) {
-            if (IsSource(*tile)) continue;
-            for (MapCorner* corner : tile->Corners())
-                corner->Owner =
-                    IsEdgeCorner(*corner) ? nullptr : DecideOwner(claims[static_cast<std::size_t>(corner->Index)]);
+        // A corner next to any other tile takes the decision, none on the rim; one among sources alone takes
+        // the owner of the last of them.
+        claimed.resize(corners.size());
+        for (std::size_t c = 0; c < corners.size(); ++c) {
+            Player* owner = nullptr;
+            bool byClaims = false;
+            const std::array<std::int32_t, 3>& around = t.CornerTiles[c];
+            for (const std::int32_t tile : around) {
+                if (tile < 0) break;
+                if (!t.IsSource[static_cast<std::size_t>(tile)]) {
+                    byClaims = true;
+                    break;
+                }
+                owner = tiles[static_cast<std::size_t>(tile)]->Owner();
+            }
+            if (byClaims) owner = around[2] < 0 || t.DecisionMark[c] != pass ? nullptr : t.Decisions[c].Owner;
+            setCornerOwner(c, owner);
+            claimed[c] = owner;
         }
-
-        ownershipSources_.swap(sources);
-        claimed.resize(grid.Corners().size());
-        for (const MapCorner* corner : grid.Corners()) claimed[static_cast<std::size_t>(corner->Index)] = corner->Owner;
+        ownershipSources_.swap(signature);
     }
 
     if (cornersChanged) TileInfo::NoteBoardChange();
-    // By index: a removal below may run a nested update.
+    // By index: a removal below may run a nested update, which rewrites the corners' owners.
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         TileInfo& tile = *tiles[i];
         if (IsSource(tile)) continue;
-        Player* newOwner = tile.Corners().front()->Owner;
-        for (const MapCorner* corner : tile.Corners())
-            if (corner->Owner != newOwner) newOwner = nullptr;
+        const std::int32_t* around = &t.TileCorners[i * 6];
+        Player* newOwner = t.CornerOwner[static_cast<std::size_t>(around[0])];
+        for (std::size_t k = 1; k < 6; ++k)
+            if (t.CornerOwner[static_cast<std::size_t>(around[k])] != newOwner) newOwner = nullptr;
         tile.IsContested = newOwner == nullptr;
         if (tile.Owner() == newOwner) continue;
         if (tile.TileType() && tile.TileType()->IsBuilding && tile.Owner() &&
@@ -230,17 +326,26 @@ void GridController::UpdateOwnership() {
             Audio::AudioManager::PlayEffect(Audio::AudioId::LostBuilding);
     }
 
-    for (const TileInfo* tile : tiles) {
-        if (!tile->IsContested) continue;
-        for (MapEdge* edge : tile->Edges())
-            for (MapCorner* corner : {edge->EastCorner(), edge->WestCorner()}) {
-                bool held = false;
-                for (const auto& [direction, touching] : corner->ConnectedTiles())
-                    if (touching->Owner() == corner->Owner) held = true;
-                if (held || !corner->Owner) continue;
-                corner->Owner = nullptr;
-                TileInfo::NoteBoardChange();
-            }
+    // A corner around a contested tile keeps its owner only next to that owner's land.
+    t.TileOwner.resize(tiles.size());
+    t.Contested.resize(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        t.TileOwner[i] = tiles[i]->Owner();
+        t.Contested[i] = tiles[i]->IsContested ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (!t.Contested[i]) continue;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const auto c = static_cast<std::size_t>(t.TileCorners[i * 6 + k]);
+            Player* owner = t.CornerOwner[c];
+            if (!owner) continue;
+            bool held = false;
+            for (const std::int32_t tile : t.CornerTiles[c])
+                if (tile >= 0 && t.TileOwner[static_cast<std::size_t>(tile)] == owner) held = true;
+            if (held) continue;
+            setCornerOwner(c, nullptr);
+            TileInfo::NoteBoardChange();
+        }
     }
 
     areaManager_.UpdateWithDistances();

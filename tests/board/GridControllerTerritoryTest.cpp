@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,44 @@ TEST_F(GridControllerTerritoryTest, SourcesClaimTheirReachAndTheRimIsNeverOwned)
     for (const MapCorner* corner : At(0, 0).Corners()) {
         if (!GridController::IsEdgeCorner(*corner)) continue;
         EXPECT_EQ(corner->Owner, nullptr);
+    }
+}
+
+// Away from the rim a source's reach has the same shape wherever it stands; next to the rim it is cut. A tile
+// is owned exactly where all six of its corners lie within twice the territory distance in edge steps of
+// the source's corners, none of them on the rim.
+TEST_F(GridControllerTerritoryTest, ASourceClaimsItsReachWhereverItStands) {
+    std::string text;
+    for (int row = 0; row < 19; ++row) {
+        for (int column = 0; column < 19; ++column) text += "G. ";
+        text += "\n";
+    }
+    Seats(1);
+    Logic::MapGrid& grid = Board(text);
+    const TileType& grassland = Logic::Tiles::TileTypeProvider::Get(TileTypeId::Grassland);
+    for (const TileTypeId id : {TileTypeId::ExpeditionReady, TileTypeId::Guardtower, TileTypeId::Fortress}) {
+        const TileType& type = Logic::Tiles::TileTypeProvider::Get(id);
+        for (TileInfo* source : grid.Tiles()) {
+            source->SetTileType(&type);
+            source->SetOwner(&Seat(0));
+            Controller().UpdateOwnership();
+            std::set<const MapCorner*> reach(source->Corners().begin(), source->Corners().end());
+            for (MapCorner* corner : source->Corners())
+                for (const MapCorner* near :
+                     grid.GetNeighbors(*corner, static_cast<float>(2 * type.TerritoryDistance)))
+                    reach.insert(near);
+            const std::string expected = Layer([&](const TileInfo& tile) {
+                if (&tile == source) return std::string("0");
+                for (const MapCorner* corner : tile.Corners())
+                    if (!reach.contains(corner) || GridController::IsEdgeCorner(*corner))
+                        return std::string("x");
+                return std::string("0");
+            });
+            ASSERT_EQ(Owners(), expected) << "distance " << type.TerritoryDistance << " at column "
+                                          << source->Column << ", row " << source->Row;
+            source->SetTileType(&grassland);
+            source->SetOwner(nullptr);
+        }
     }
 }
 

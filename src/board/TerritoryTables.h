@@ -1,0 +1,93 @@
+// The flat tables of the ownership pass, indexed by tile and corner. The layout tables hold for any board of
+// the same size; the rest is scratch kept between passes, so that a pass allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "board/AreaManager.h"
+
+namespace Tremvoll::Kestrune::Logic {
+
+class Player;
+
+// The owner among the players' best claims on a corner, offered one player at a time: the highest score,
+// then the farther-reaching source; none on a full tie. The order of the offers does not matter.
+struct OwnerDecision {
+    Logic::Player* Owner = nullptr;
+    float Score = -std::numeric_limits<float>::infinity();
+    std::int32_t SourceDistance = std::numeric_limits<std::int32_t>::min();
+
+    void Offer(Logic::Player* player, float score, std::int32_t sourceDistance) {
+        if (score > Score) {
+            Owner = player;
+            Score = score;
+            SourceDistance = sourceDistance;
+        } else if (score == Score && sourceDistance > SourceDistance) {
+            Owner = player;
+            SourceDistance = sourceDistance;
+        } else if (score == Score && sourceDistance == SourceDistance) {
+            Owner = nullptr;
+        }
+    }
+};
+
+struct TerritoryTables {
+    // The corners a source claims, as steps from a source at a reference tile: the corner's tile as an index
+    // offset from the reference and its place among that tile's corners. Holds for a source far enough from
+    // the rim; one per territory distance and column parity.
+    struct PatternStep {
+        std::int32_t TileOffset;
+        std::int32_t Slot;
+        std::int32_t Step;
+    };
+    struct Pattern {
+        bool Known = false;
+        std::vector<PatternStep> Steps;
+    };
+    struct Source {
+        std::int32_t Tile;
+        std::int32_t Seat;
+    };
+
+    std::int32_t Columns = -1;
+    std::int32_t Rows = -1;
+    // Per tile its six corners; per corner the tiles touching it in grid order, -1 past the last.
+    std::vector<std::int32_t> TileCorners;
+    std::vector<std::array<std::int32_t, 3>> CornerTiles;
+    std::vector<Pattern> Patterns;
+
+    // Every corner's owner as the pass leaves it, written wherever the pass writes MapCorner::Owner.
+    std::vector<Player*> CornerOwner;
+    // Per pass: the sources with an owner in grid order, their owners by first source, which tiles are
+    // sources.
+    std::vector<Source> Sources;
+    std::vector<Player*> Owners;
+    std::vector<char> IsSource;
+    // One owner's best claim per corner (valid where its mark is the owner's), the corners it reached, and
+    // per corner the decision over the owners offered so far (valid where its mark is the pass's).
+    std::vector<float> BestScore;
+    std::vector<std::int32_t> BestDistance;
+    std::vector<std::uint32_t> BestMark;
+    std::vector<std::int32_t> Touched;
+    std::vector<OwnerDecision> Decisions;
+    std::vector<std::uint32_t> DecisionMark;
+    std::uint32_t Mark = 0;
+    // A source's score by step.
+    std::vector<float> Scores;
+    // The search near the rim: steps per corner, all -1 between searches, and the corners reached.
+    std::vector<std::int32_t> Steps;
+    std::vector<std::pair<std::int32_t, std::int32_t>> Reached;
+    // Per tile after the owners are settled: its owner, and whether it is contested.
+    std::vector<Player*> TileOwner;
+    std::vector<char> Contested;
+
+    // Rebuilds the layout unless it was built for this grid's size.
+    void BuildFor(const MapGrid& grid);
+    std::uint32_t NextMark();
+};
+
+}  // namespace Tremvoll::Kestrune::Logic
