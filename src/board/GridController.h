@@ -103,6 +103,10 @@ class GridController {
                     const std::vector<std::unique_ptr<Player>>& players, bool revealMap);
     void CreateGrid(std::unique_ptr<MapGrid> grid);
     void UpdateGrid(const MapGrid& grid);
+    // The same for tiles read straight from the text, which the caller has checked against the board's
+    // sides and the players; no tile raises an event while it is set.
+    void RestoreGrid(const BoardRecord& board, std::int32_t columns, std::int32_t rows,
+                     const std::vector<std::unique_ptr<Player>>& players);
     // Every player's current and maximum population; paused production buildings count for neither.
     void UpdatePopulation();
     void UpdateHeadquarters();

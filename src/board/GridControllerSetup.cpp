@@ -129,6 +129,31 @@ void GridController::UpdateGrid(const MapGrid& grid) {
     UpdateWaterAreas();
 }
 
+void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns, std::int32_t rows,
+                                 const std::vector<std::unique_ptr<Player>>& players) {
+    const std::vector<TileRecord>& records = board.Tiles;
+    if (!grid_ || grid_->Columns() != columns || grid_->Rows() != rows) {
+        auto grid = std::make_unique<MapGrid>();
+        grid->Setup(columns, rows, 1.0f);
+        const std::vector<TileInfo*>& tiles = grid->Tiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i) tiles[i]->Restore(records[i], board, players);
+        TileInfo::NoteBoardChange();
+        CreateGrid(std::move(grid));
+        return;
+    }
+    // The corners stay, and with them the roads the paths pass may keep.
+    areaManager_.Invalidate();
+    const std::vector<TileInfo*>& tiles = grid_->Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->Restore(records[i], board, players);
+        tiles[i]->EndUpdate();
+        Hooks().UpdateTile(*tiles[i], false);
+    }
+    TileInfo::NoteBoardChange();
+    UpdateHeadquarters();
+    UpdateWaterAreas();
+}
+
 void GridController::UpdatePopulation() {
     const auto& players = Game::Players();
     std::vector<int> maximum(players.size(), 0);

@@ -42,20 +42,47 @@ void CheckTile(const DataContainer& tile, std::size_t index, std::int32_t rows, 
 
 }  // namespace
 
-void CheckGridRecord(const DataContainer& values, std::size_t seats) {
+namespace {
+
+struct Sides {
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+};
+
+// The sides within the grid's bounds, then a "Tiles" list: the faults in that order.
+Sides ReadSides(const DataContainer& values) {
     using Board = Grid::Grid<TileInfo>;
-    const std::int32_t columns = ReadBoundedInteger(values, "Columns", Board::MinRecordSide, Board::MaxRecordSide);
-    const std::int32_t rows = ReadBoundedInteger(values, "Rows", Board::MinRecordSide, Board::MaxRecordSide);
+    Sides sides;
+    sides.columns = ReadBoundedInteger(values, "Columns", Board::MinRecordSide, Board::MaxRecordSide);
+    sides.rows = ReadBoundedInteger(values, "Rows", Board::MinRecordSide, Board::MaxRecordSide);
+    values.GetList("Tiles");
+    return sides;
+}
+
+void CheckCount(const Sides& sides, std::size_t tiles) {
+    const auto cells = static_cast<std::size_t>(sides.columns) * static_cast<std::size_t>(sides.rows);
+    if (tiles != cells)
+        throw DataFormatError("GridInfo: Tiles holds " + std::to_string(tiles) + " records, not " +
+                              std::to_string(sides.columns) + " x " + std::to_string(sides.rows));
+}
+
+}  // namespace
+
+void CheckGridRecord(const DataContainer& values, std::size_t seats) {
+    const Sides sides = ReadSides(values);
     const DataList& tiles = values.GetList("Tiles");
-    const auto cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    if (tiles.size() != cells)
-        throw DataFormatError("GridInfo: Tiles holds " + std::to_string(tiles.size()) + " records, not " +
-                              std::to_string(columns) + " x " + std::to_string(rows));
+    CheckCount(sides, tiles.size());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const DataContainer* tile = tiles[i].AsContainer();
         if (!tile) Fail(i, "is no record");
-        CheckTile(*tile, i, rows, seats);
+        CheckTile(*tile, i, sides.rows, seats);
     }
+}
+
+bool CheckGridRecord(const DataContainer& values, const BoardRecord& board, std::size_t seats) {
+    const Sides sides = ReadSides(values);
+    CheckCount(sides, board.Tiles.size());
+    return board.Fits(sides.rows, seats);
 }
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "board/BoardRecord.h"
 #include "core/DataContainer.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -13,5 +14,8 @@ namespace Tremvoll::Kestrune::Logic {
 // cell comes exactly once), a tile type or unit type that does not exist, or an "Owner" or "Visible" entry
 // that names no seat of the `seats` the game has.
 void CheckGridRecord(const DataContainer& values, std::size_t seats);
+// The same for tiles read straight from the text, whose types it has checked: throws as above for the sides
+// and the count, and gives false where a tile lies in another cell or names a seat the game lacks.
+bool CheckGridRecord(const DataContainer& values, const BoardRecord& board, std::size_t seats);
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -312,4 +312,61 @@ void TileInfo::Deserialize(const DataContainer& values) {
     SetSoldiersDistribution(values.GetEnum("SoldiersDistribution", Logic::SoldiersDistribution::Keep));
 }
 
+namespace {
+
+std::vector<std::unique_ptr<Unit>> UnitsOf(const BoardRecord& board, std::uint32_t begin, std::uint32_t count) {
+    std::vector<std::unique_ptr<Unit>> units;
+    units.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) units.push_back(std::make_unique<Unit>(Unit{board.Units[begin + i]}));
+    return units;
+}
+
+// What setting a value on a new tile and copying that tile's value over leaves: an equal value keeps the
+// present form (0 against 0.0), as the setters change only a different value.
+void Adopt(Decimal& field, const Decimal& value) {
+    const Decimal read = value == Decimal() ? Decimal() : value;
+    if (read != field) field = read;
+}
+
+template <NamedEnum E>
+E NamedOr(const std::optional<std::int64_t>& saved, E defaultValue) {
+    if (!saved) return defaultValue;
+    const E value = Detail::EnumFromLowBits<E>(*saved);
+    return IsNamedMember(value) ? value : defaultValue;
+}
+
+}  // namespace
+
+void TileInfo::Restore(const TileRecord& record, const BoardRecord& board,
+                       const std::vector<std::unique_ptr<Player>>& players) {
+    const Tiles::TileType& type = *record.Type;
+    tileType_ = &type;
+    Adopt(totalWork_, Decimal(type.ConstructionWork) * Decimal(1, 1));
+    owner_ = record.Owner == -1 ? nullptr : players[static_cast<std::size_t>(record.Owner)].get();
+    landUnits_.Restore(UnitsOf(board, record.LandBegin, record.LandCount));
+    navalUnits_.Restore(UnitsOf(board, record.NavalBegin, record.NavalCount));
+    catapultLoaded_ = record.CatapultLoaded;
+    Adopt(remainingWork_, record.RemainingWork);
+    ConstructionActionId = record.ConstructionAction;
+    isProductionPaused_ = record.IsProductionPaused;
+    isRecruitingSoldier_ = record.IsRecruitingSoldier;
+    isRecruitingSoldierRepeated_ = record.IsRecruitingSoldierRepeated;
+    isPromotingSoldier_ = record.IsPromotingSoldier;
+    isPromotingSoldierRepeated_ = record.IsPromotingSoldierRepeated;
+    isBuildingShip_ = record.IsBuildingShip;
+    isBuildingShipRepeated_ = record.IsBuildingShipRepeated;
+    isLoadingCatapult_ = record.IsLoadingCatapult;
+    isLoadingCatapultRepeated_ = record.IsLoadingCatapultRepeated;
+    visibility_.clear();
+    for (std::uint32_t i = 0; i < record.VisibleCount; ++i)
+        visibility_.push_back(players[static_cast<std::size_t>(board.Visible[record.VisibleBegin + i])].get());
+    ConstructionTribe = type.IsBuilding
+                            ? NamedOr(record.ConstructionTribe, owner_ ? owner_->Tribe : Logic::Tribe::Roman)
+                            : Logic::Tribe::Roman;
+    soldiersDistribution_ = NamedOr(record.SoldiersDistribution, Logic::SoldiersDistribution::Keep);
+    // Not saved: a read tile starts them false, and the next gains step sets them.
+    IsPopulated = false;
+    IsProducing = false;
+}
+
 }  // namespace Tremvoll::Kestrune::Logic

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/BoardRecord.h"
 #include "board/DistanceInfo.h"
 #include "board/GridTile.h"
 #include "board/HighlightPlane.h"
@@ -154,6 +155,11 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     DataContainer Serialize() const override;
     // Owner and visibility indexes refer to the running game's players (Game::Players()).
     void Deserialize(const DataContainer& values) override;
+
+    // Takes over a tile's state read straight from a save, as reading its record would leave a new tile,
+    // but raises nothing and keeps following its own unit lists. The record's seats index `players`.
+    void Restore(const TileRecord& record, const BoardRecord& board,
+                 const std::vector<std::unique_ptr<Player>>& players);
 
     // Refreshes the floating information, except inside an update block: an installed updater, else the
     // tile's own refresh for the display player (TileInfoView.cpp).

@@ -44,6 +44,8 @@ class UnitList {
     // Appends a unit read from a saved record (DataContainer::GetListOf<Unit, UnitList>); raises nothing,
     // as nobody listens to a list while it is read.
     void push_back(Unit unit) { units_.push_back(std::make_unique<Unit>(unit)); }
+    // Takes over a loaded tile's units in place of the present ones; raises nothing either.
+    void Restore(std::vector<std::unique_ptr<Unit>> units) { units_ = std::move(units); }
     auto begin() const { return units_.begin(); }
     auto end() const { return units_.end(); }
 

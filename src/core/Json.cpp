@@ -49,50 +49,87 @@ int SignificantDigits(std::string_view number) {
     return digits;
 }
 
+// The value of a number's text, or the reason it is refused.
+const char* NumberValue(std::string_view number, DataValue& out) {
+    const char* text = number.data();
+    const char* end = text + number.size();
+    if (number.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t value = 0;
+        const auto result = std::from_chars(text, end, value);
+        if (result.ec != std::errc() || result.ptr != end) return "integer beyond 64 bits";
+        out = DataValue(value);
+        return nullptr;
+    }
+    double value = 0;
+    const auto result = std::from_chars(text, end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const auto approximated = OutOfRangeDouble(number);
+        if (!approximated) return "number beyond the double range";
+        value = *approximated;
+    } else if (result.ec != std::errc() || result.ptr != end) {
+        return "unreadable number";
+    }
+    if (SignificantDigits(number) > DoubleDigits)
+        if (const std::optional<Decimal> exact = Decimal::TryParse(number)) {
+            out = DataValue::ReadNumber(value, *exact);
+            return nullptr;
+        }
+    out = DataValue(value);
+    return nullptr;
+}
+
 // Completed values wait on one stack until their object or array ends, then move into it at once: each
 // container is allocated with its final size.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
   public:
     std::string error;
 
+    explicit TreeBuilder(InvalidText invalidText) : repair_(invalidText == InvalidText::Repair) {}
+    TreeBuilder(InvalidText invalidText, std::span<const std::string_view> path, ListReader& reader)
+        : repair_(invalidText == InvalidText::Repair), path_(path), reader_(&reader), seen_(path.size()) {}
+
     DataValue TakeRoot() { return values_.empty() ? DataValue() : std::move(values_.back()); }
 
-    bool Null() { return Put(DataValue()); }
-    bool Bool(bool value) { return Put(DataValue(value)); }
-    explicit TreeBuilder(InvalidText invalidText) : repair_(invalidText == InvalidText::Repair) {}
-
+    bool Null() {
+        if (claimed_) return reader_->Null();
+        return Put(DataValue());
+    }
+    bool Bool(bool value) {
+        if (claimed_) return reader_->Bool(value);
+        return Put(DataValue(value));
+    }
     bool String(const char* text, rapidjson::SizeType length, bool) {
+        if (claimed_) return reader_->String(std::string_view(text, length));
         return Put(DataValue(Text(std::string_view(text, length))));
     }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         const std::string_view number(text, length);
-        const char* end = text + length;
-        if (number.find_first_of(".eE") == std::string_view::npos) {
-            std::int64_t value = 0;
-            const auto result = std::from_chars(text, end, value);
-            if (result.ec != std::errc() || result.ptr != end) return Fail("integer beyond 64 bits", number);
-            return Put(DataValue(value));
-        }
-        double value = 0;
-        const auto result = std::from_chars(text, end, value);
-        if (result.ec == std::errc::result_out_of_range) {
-            const auto approximated = OutOfRangeDouble(number);
-            if (!approximated) return Fail("number beyond the double range", number);
-            value = *approximated;
-        } else if (result.ec != std::errc() || result.ptr != end) {
-            return Fail("unreadable number", number);
-        }
-        if (SignificantDigits(number) > DoubleDigits)
-            if (const std::optional<Decimal> exact = Decimal::TryParse(number))
-                return Put(DataValue::ReadNumber(value, *exact));
-        return Put(DataValue(value));
+        if (claimed_) return reader_->Number(number);
+        DataValue value;
+        if (const char* refused = NumberValue(number, value)) return Fail(refused, number);
+        return Put(std::move(value));
     }
-    bool StartObject() { return Open(); }
+    bool StartObject() {
+        if (claimed_) return Nest() && reader_->StartObject();
+        // Inside the object of the path's next key: its own keys are watched from now on.
+        if (keyOnPath_ && matched_ + 1 < path_.size()) ++matched_;
+        return Open();
+    }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        keys_.push_back(Text(std::string_view(text, length)));
+        const std::string_view key(text, length);
+        if (claimed_) return reader_->Key(key);
+        keyOnPath_ = false;
+        if (matched_ < path_.size() && depth_ == static_cast<int>(matched_) + 1 && key == path_[matched_]) {
+            if (seen_[matched_]) return Fail("a key of the read list twice", key);
+            seen_[matched_] = true;
+            keyOnPath_ = true;
+        }
+        keys_.push_back(Text(key));
         return true;
     }
     bool EndObject(rapidjson::SizeType memberCount) {
+        if (claimed_) return Unnest() && reader_->EndObject();
+        if (matched_ > 0 && depth_ == static_cast<int>(matched_) + 1) --matched_;
         DataContainer container;
         container.reserve(memberCount);
         const auto firstValue = values_.end() - memberCount;
@@ -105,8 +142,19 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         --depth_;
         return Put(DataValue(std::move(container)));
     }
-    bool StartArray() { return Open(); }
+    bool StartArray() {
+        if (claimed_) return Nest() && reader_->StartArray();
+        if (keyOnPath_ && matched_ + 1 == path_.size()) {
+            keyOnPath_ = false;
+            return Nest() && reader_->StartArray();
+        }
+        return Open();
+    }
     bool EndArray(rapidjson::SizeType elementCount) {
+        if (claimed_) {
+            if (!Unnest() || !reader_->EndArray()) return false;
+            return claimed_ > 0 || Put(DataValue(DataList()));
+        }
         const auto first = values_.end() - elementCount;
         DataList list(std::make_move_iterator(first), std::make_move_iterator(values_.end()));
         values_.erase(first, values_.end());
@@ -117,12 +165,23 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
   private:
     std::string Text(std::string_view text) const { return repair_ ? Utf8::Repaired(text) : std::string(text); }
     bool Put(DataValue value) {
+        keyOnPath_ = false;
         values_.push_back(std::move(value));
         return true;
     }
     // The reader recurses per level; refusing here bounds its stack too.
     bool Open() {
+        keyOnPath_ = false;
         if (++depth_ > MaxDepth) return Fail("nesting deeper than the limit", {});
+        return true;
+    }
+    // Levels inside the read list count towards the same limit.
+    bool Nest() {
+        if (depth_ + ++claimed_ > MaxDepth) return Fail("nesting deeper than the limit", {});
+        return true;
+    }
+    bool Unnest() {
+        --claimed_;
         return true;
     }
     bool Fail(const char* what, std::string_view text) {
@@ -135,6 +194,15 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     std::vector<std::string> keys_;
     int depth_ = 0;
     bool repair_;
+    // The read list's path, how many of its objects the parse is inside, and whether the last key was the
+    // path's next one.
+    std::span<const std::string_view> path_;
+    ListReader* reader_ = nullptr;
+    std::vector<bool> seen_;
+    std::size_t matched_ = 0;
+    bool keyOnPath_ = false;
+    // Levels open inside the read list, the list included.
+    int claimed_ = 0;
 };
 
 using TextWriter = rapidjson::Writer<rapidjson::StringBuffer>;
@@ -224,13 +292,15 @@ std::string WriteText(const Writeable& value, void (*write)(TextWriter&, const W
 
 }  // namespace
 
-DataValue Parse(std::string_view text, InvalidText invalidText) {
+namespace {
+
+template <class Builder>
+DataValue ParseWith(std::string_view text, Builder& builder) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (IsBlank(text)) return {};
     // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
     if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
     rapidjson::MemoryStream stream(text.data(), text.size());
-    TreeBuilder builder(invalidText);
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
@@ -240,6 +310,26 @@ DataValue Parse(std::string_view text, InvalidText invalidText) {
         throw DataFormatError("malformed JSON at offset " + std::to_string(result.Offset()) + ": " + what);
     }
     return builder.TakeRoot();
+}
+
+}  // namespace
+
+DataValue Parse(std::string_view text, InvalidText invalidText) {
+    TreeBuilder builder(invalidText);
+    return ParseWith(text, builder);
+}
+
+DataValue Parse(std::string_view text, InvalidText invalidText, std::span<const std::string_view> path,
+                ListReader& reader) {
+    TreeBuilder builder(invalidText, path, reader);
+    return ParseWith(text, builder);
+}
+
+DataValue ReadNumber(std::string_view text) {
+    DataValue value;
+    if (const char* refused = NumberValue(text, value))
+        throw DataFormatError(std::string(refused) + " \"" + std::string(text.substr(0, 64)) + "\"");
+    return value;
 }
 
 DataValue DeserializeData(std::string_view text, InvalidText invalidText) {

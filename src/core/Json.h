@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,33 @@ enum class InvalidText { Keep, Repair };
 // Null for blank text; the top value of the text otherwise. Text that is no JSON (including a number that
 // does not fit its kind, such as an integer beyond 64 bits) throws DataFormatError.
 DataValue Parse(std::string_view text, InvalidText invalidText = InvalidText::Keep);
+
+// Takes one list of the text in place of the value model, for records too many to build as values first:
+// Parse hands it every event inside the list and leaves an empty list in the tree. Strings and keys come as
+// they stand in the text, unrepaired; numbers as their text. Returning false stops the parse, which then
+// throws as for malformed text.
+class ListReader {
+  public:
+    virtual ~ListReader() = default;
+    virtual bool Null() = 0;
+    virtual bool Bool(bool value) = 0;
+    virtual bool Number(std::string_view text) = 0;
+    virtual bool String(std::string_view text) = 0;
+    virtual bool Key(std::string_view key) = 0;
+    virtual bool StartObject() = 0;
+    virtual bool EndObject() = 0;
+    virtual bool StartArray() = 0;
+    virtual bool EndArray() = 0;
+};
+
+// As Parse, with the list at `path` (the keys from the top object down) read by `reader`. The reader sees
+// nothing when the text holds no list there; a key of the path that occurs twice in its object makes the
+// parse throw, as the tree and the reader would otherwise disagree on which value counts.
+DataValue Parse(std::string_view text, InvalidText invalidText, std::span<const std::string_view> path,
+                ListReader& reader);
+
+// The value Parse makes of a number's text; DataFormatError for text it refuses.
+DataValue ReadNumber(std::string_view text);
 
 // As Parse, but malformed text gives null as well: callers test for the container they expect.
 DataValue DeserializeData(std::string_view text, InvalidText invalidText = InvalidText::Keep);

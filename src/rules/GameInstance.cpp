@@ -62,7 +62,8 @@ Logic::GridController& GameInstance::Board() {
 void GameInstance::Start(std::string_view text) {
     // Everything that can refuse the text runs before the running game is touched: a refused save leaves
     // the game that was being played as it was.
-    DataValue parsed = Json::DeserializeData(text, Json::InvalidText::Repair);
+    std::optional<BoardRecord> board;
+    DataValue parsed = ReadSavedGame(text, board);
     DataContainer* values = parsed.AsContainer();
     if (!values) throw DataFormatError("Invalid data");
     Data::MigrationHelper::EnsureCurrentVersion(*values);
@@ -79,7 +80,7 @@ void GameInstance::Start(std::string_view text) {
     const bool resume = values->Contains("CurrentRound");
     try {
         if (resume)
-            CheckSavedGame(*values, info.Players.size());
+            CheckSavedGame(*values, board, info.Players.size(), text);
         else
             info.CheckPersonasForNewGame();
     } catch (const DataFormatError&) {
@@ -103,7 +104,7 @@ void GameInstance::Start(std::string_view text) {
     CreatePlayers();
     GameType->BeforeGameActivation();
     if (resume)
-        ResumeGame(*values);
+        ResumeGame(*values, board);
     else
         NewGame();
 }
@@ -175,7 +176,7 @@ void GameInstance::MakeStats() {
     });
 }
 
-void GameInstance::ResumeGame(const DataContainer& values) {
+void GameInstance::ResumeGame(const DataContainer& values, const std::optional<BoardRecord>& board) {
     CurrentRound = values.GetInt("CurrentRound");
     CurrentPlayer = &PlayerAtPosition(Players, values.GetInt("CurrentPlayer"), "CurrentPlayer");
     for (const int index : values.GetListOfBaseType<int>("PlayersToMakeTheirTurn")) {
@@ -192,13 +193,17 @@ void GameInstance::ResumeGame(const DataContainer& values) {
     values.FillListOf("PlayerInfo", Players);
     DisplayPlayer = FirstLocalOrFirst(Players);
 
-    auto grid = std::make_unique<MapGrid>();
     const DataContainer& gridValues = values.GetContainer("GridInfo");
-    // A board of the present one's size is copied into it, so it needs no corners or edges of its own.
-    const MapGrid* present = Board().Grid();
-    grid->Deserialize(gridValues, present && gridValues.GetInt("Columns", -1) == present->Columns() &&
-                                      gridValues.GetInt("Rows", -1) == present->Rows());
-    Board().CreateGrid(std::move(grid));
+    if (board) {
+        Board().RestoreGrid(*board, gridValues.GetInt("Columns"), gridValues.GetInt("Rows"), Players);
+    } else {
+        auto grid = std::make_unique<MapGrid>();
+        // A board of the present one's size is copied into it, so it needs no corners or edges of its own.
+        const MapGrid* present = Board().Grid();
+        grid->Deserialize(gridValues, present && gridValues.GetInt("Columns", -1) == present->Columns() &&
+                                          gridValues.GetInt("Rows", -1) == present->Rows());
+        Board().CreateGrid(std::move(grid));
+    }
     // The total is not saved: it is what starting the construction gave.
     for (TileInfo* tile : GridController->Grid()->Tiles())
         if (tile->RemainingWork() > Decimal(0) && tile->TileType())

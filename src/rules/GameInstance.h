@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/AvailableActionsList.h"
+#include "board/BoardRecord.h"
 #include "board/GameState.h"
 #include "board/StatsInfo.h"
 #include "core/Event.h"
@@ -112,10 +114,15 @@ class GameInstance : public GameState {
   private:
     void ModifyPlayersForMultiplayerGame(GameInfos::GameInfo& info);
     void CreatePlayers();
+    // The saved text as values. Where its tiles have the layout this release writes they are read into
+    // `board` instead, and the tree holds an empty list for them; otherwise `board` stays empty and the
+    // tree is whole.
+    static DataValue ReadSavedGame(std::string_view text, std::optional<BoardRecord>& board);
     // The references of a saved game checked against its `seats`, before anything of the running game
-    // changes; throws DataFormatError.
-    static void CheckSavedGame(const DataContainer& values, std::size_t seats);
-    void ResumeGame(const DataContainer& values);
+    // changes; throws DataFormatError. A board read from `text` is checked in the value model's words.
+    static void CheckSavedGame(const DataContainer& values, const std::optional<BoardRecord>& board,
+                               std::size_t seats, std::string_view text);
+    void ResumeGame(const DataContainer& values, const std::optional<BoardRecord>& board);
     void NewGame();
     void InitPlayers();
     void StartGame();

@@ -1,5 +1,6 @@
 // The saved-game text of the game instance: the whole game, the short form of a game not yet started, and
 // the summary read without starting a game.
+#include <array>
 #include <exception>
 #include <limits>
 
@@ -64,7 +65,40 @@ std::string GameInstance::Serialize() {
     return Json::Serialize(values);
 }
 
-void GameInstance::CheckSavedGame(const DataContainer& values, std::size_t seats) {
+namespace {
+
+constexpr std::array<std::string_view, 2> TilesPath{"GridInfo", "Tiles"};
+
+// Whether the tree needs no migration, which works on the whole tree.
+bool IsCurrentVersion(const DataValue& parsed) {
+    const DataContainer* values = parsed.AsContainer();
+    const DataValue* version = values ? values->Find("Version") : nullptr;
+    const std::int64_t* number = version ? version->AsInteger() : nullptr;
+    return number && static_cast<std::int32_t>(static_cast<std::uint32_t>(*number)) >=
+                         Data::MigrationHelper::CurrentVersion;
+}
+
+}  // namespace
+
+DataValue GameInstance::ReadSavedGame(std::string_view text, std::optional<BoardRecord>& board) {
+    board.emplace();
+    try {
+        TileListReader reader(*board);
+        DataValue parsed = Json::Parse(text, Json::InvalidText::Repair, TilesPath, reader);
+        if (!reader.Done()) {
+            board.reset();
+            return parsed;
+        }
+        if (IsCurrentVersion(parsed)) return parsed;
+    } catch (const DataFormatError&) {
+        // Declined or malformed: the value model reads it and has the last word.
+    }
+    board.reset();
+    return Json::DeserializeData(text, Json::InvalidText::Repair);
+}
+
+void GameInstance::CheckSavedGame(const DataContainer& values, const std::optional<BoardRecord>& board,
+                                  std::size_t seats, std::string_view text) {
     // The next round must still be countable.
     ReadBoundedInteger(values, "CurrentRound", 1, std::numeric_limits<std::int32_t>::max() - 1);
     const auto lastSeat = static_cast<std::int32_t>(seats) - 1;
@@ -85,7 +119,15 @@ void GameInstance::CheckSavedGame(const DataContainer& values, std::size_t seats
             throw DataFormatError("PlayerInfo: player " + std::to_string(i) + " holds the index " +
                                   std::to_string(player->GetInt("Index")));
     }
-    CheckGridRecord(values.GetContainer("GridInfo"), seats);
+    if (!board) {
+        CheckGridRecord(values.GetContainer("GridInfo"), seats);
+        return;
+    }
+    if (CheckGridRecord(values.GetContainer("GridInfo"), *board, seats)) return;
+    // The value model names the fault in its own words.
+    const DataValue whole = Json::Parse(text, Json::InvalidText::Repair);
+    CheckGridRecord(whole.AsContainer()->GetContainer("GridInfo"), seats);
+    throw DataFormatError("GridInfo: a tile the board cannot hold");
 }
 
 std::string GameInstance::SerializeEmpty() {

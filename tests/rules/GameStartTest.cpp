@@ -346,9 +346,8 @@ TEST_F(GameFlowTest, ASavedCampaignGameWithoutGuideStartsTheChaptersGuideOnlyInR
     EXPECT_EQ(guide.Calls, (std::vector<std::string>{"SetIsActive false", "Set"}));
 }
 
-TEST_F(GameFlowTest, AGameWithBuildingsLoadsBackToTheTextItWasSavedAs) {
-    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
-    // Each seat builds on two of its grassland tiles, and ends its turns for a few rounds.
+// Each seat builds on two of its grassland tiles, and ends its turns for a few rounds.
+void BuildForFourRounds(GameInstance& game) {
     for (int round = 0; round < 4; ++round) {
         Player& player = *game.CurrentPlayer;
         player.SetResourcesAmount(Amount(500, 500, 500, 500));
@@ -368,6 +367,11 @@ TEST_F(GameFlowTest, AGameWithBuildingsLoadsBackToTheTextItWasSavedAs) {
         Game::EndTurn();
         Game::EndTurn();
     }
+}
+
+TEST_F(GameFlowTest, AGameWithBuildingsLoadsBackToTheTextItWasSavedAs) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    BuildForFourRounds(game);
     bool building = false;
     for (const TileInfo* tile : game.GridController->Grid()->Tiles())
         building = building || (tile->Owner() && tile->TileType()->IsBuilding &&
@@ -451,6 +455,82 @@ TEST_F(GameFlowTest, ASavedBoardThatDoesNotFitItsGameIsRefusedAndTheRunningGameS
     // With no game running the same texts are refused alike.
     Game::Reset();
     for (const auto& c : cases) EXPECT_EQ(StartError(c.text), "Invalid data") << c.about;
+}
+
+// Each tile's state as the rules see it, what the save leaves out included.
+std::string TileStates(const GameInstance& game) {
+    std::string states;
+    for (const TileInfo* tile : game.GridController->Grid()->Tiles()) {
+        const auto number = [](auto value) { return std::to_string(static_cast<long long>(value)) + " "; };
+        states += number(ToUnderlying(tile->TileType()->Id)) + number(tile->Owner() ? tile->Owner()->Index : -1) +
+                  tile->TotalWork().ToString() + " " + tile->RemainingWork().ToString() + " " +
+                  number(ToUnderlying(tile->ConstructionTribe)) + number(ToUnderlying(tile->SoldiersDistribution())) +
+                  number(tile->CurrentLandUnits().Count()) + number(tile->CurrentNavalUnits().Count()) +
+                  number(tile->ConstructionActionId ? ToUnderlying(*tile->ConstructionActionId) : -1) +
+                  number(tile->Visibility().size()) + number(tile->IsPopulated) + number(tile->IsProducing) + "\n";
+    }
+    return states;
+}
+
+// A key that no tile record has: the value model ignores it, the direct reader leaves the text to the model.
+std::string ThroughTheValueModel(const std::string& text) {
+    return Edited(text, [](DataContainer& values) { TileRecord(values, 0).Set("Note", 1); });
+}
+
+std::string InnerError(const std::string& text) {
+    try {
+        Game::Start(text);
+    } catch (const std::exception& error) {
+        try {
+            std::rethrow_if_nested(error);
+        } catch (const std::exception& inner) {
+            return inner.what();
+        }
+        return error.what();
+    }
+    return "started";
+}
+
+TEST_F(GameFlowTest, ABoardReadStraightFromTheTextIsTheBoardTheValueModelReads) {
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    BuildForFourRounds(game);
+    const std::string saved = Game::Serialize();
+    auto loaded = [](const std::string& text) {
+        Game::Start(text);
+        return WithoutTime(Game::Serialize()) + TileStates(Game::Current());
+    };
+    // Into the present board of the save's size, and into a new one.
+    const std::string direct = loaded(saved);
+    EXPECT_EQ(loaded(ThroughTheValueModel(saved)), direct);
+    GameInfos::GameInfo other = Description({PlayerType::Local, PlayerType::Local});
+    other.MapSize = GameMapSize::Small;
+    Game::Start(NewGameText(other));
+    EXPECT_EQ(loaded(saved), direct);
+    Game::Start(NewGameText(other));
+    EXPECT_EQ(loaded(ThroughTheValueModel(saved)), direct);
+}
+
+TEST_F(GameFlowTest, AFaultyTileIsNamedInTheValueModelsWordsAlsoWhenReadStraightFromTheText) {
+    Start({PlayerType::Local, PlayerType::Local});
+    Game::EndTurn();
+    const std::string saved = Game::Serialize();
+    auto tile = [&](std::size_t index, const char* key, DataValue value) {
+        return Edited(saved, [&](DataContainer& values) { TileRecord(values, index).Set(key, std::move(value)); });
+    };
+    const std::string cases[] = {
+        tile(3, "X", -1),
+        tile(2, "Owner", 2),
+        tile(4, "Visible", DataList{0, 5}),
+        tile(1, "Type", 4242),
+        tile(1, "LandUnits", DataList{DataContainer{{"Type", 7}}}),
+        tile(1, "CatapultLoaded", 1),
+        Edited(saved, [](DataContainer& values) { Record(values, "GridInfo").Find("Tiles")->AsList()->pop_back(); }),
+    };
+    for (const std::string& text : cases) {
+        const std::string error = InnerError(text);
+        EXPECT_NE(error, "started");
+        EXPECT_EQ(error, InnerError(ThroughTheValueModel(text)));
+    }
 }
 
 TEST_F(GameFlowTest, AStoredCameraIsKeptWithinTheCamerasLimitsSoTheGameSavesAgain) {
