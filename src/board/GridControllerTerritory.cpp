@@ -2,6 +2,8 @@
 // where all six corners agree, and everything that follows from the owners recomputed in a fixed order.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <limits>
 
 #include "board/GameState.h"
 #include "board/GridController.h"
@@ -98,22 +100,11 @@ void TerritoryTables::BuildFor(const MapGrid& grid) {
     }
     Patterns.clear();
     CornerOwner.assign(corners, nullptr);
-    BestScore.assign(corners, 0.0f);
-    BestDistance.assign(corners, 0);
-    BestMark.assign(corners, 0);
+    Best.assign(corners, {-std::numeric_limits<float>::infinity(), 0});
+    // One more: a reach writes its next slot before it knows whether the corner is new.
+    Touched.assign(corners + 1, 0);
     Decisions.assign(corners, {});
-    DecisionMark.assign(corners, 0);
-    Mark = 0;
     Steps.assign(corners, -1);
-}
-
-std::uint32_t TerritoryTables::NextMark() {
-    if (++Mark == 0) {
-        std::fill(BestMark.begin(), BestMark.end(), 0);
-        std::fill(DecisionMark.begin(), DecisionMark.end(), 0);
-        Mark = 1;
-    }
-    return Mark;
 }
 
 namespace {
@@ -174,17 +165,13 @@ void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t
         pattern.Known = true;
         pattern.Steps.clear();
         SearchReach(t, graph, reference, territoryDistance, [&](std::int32_t corner, std::int32_t step) {
-            const std::int32_t on = t.CornerTiles[static_cast<std::size_t>(corner)][0];
-            std::int32_t slot = 0;
-            while (t.TileCorners[static_cast<std::size_t>(on) * 6 + static_cast<std::size_t>(slot)] != corner)
-                ++slot;
-            pattern.Steps.push_back({on - reference, slot, step});
+            std::int32_t at = 6 * t.CornerTiles[static_cast<std::size_t>(corner)][0];
+            while (t.TileCorners[static_cast<std::size_t>(at)] != corner) ++at;
+            pattern.Steps.push_back({at - 6 * reference, step});
         });
     }
-    for (const TerritoryTables::PatternStep& step : pattern.Steps)
-        visit(t.TileCorners[static_cast<std::size_t>(tile + step.TileOffset) * 6 +
-                            static_cast<std::size_t>(step.Slot)],
-              step.Step);
+    const std::int32_t* from = t.TileCorners.data() + static_cast<std::ptrdiff_t>(6) * tile;
+    for (const TerritoryTables::PatternStep& step : pattern.Steps) visit(from[step.Offset], step.Step);
 }
 
 }  // namespace
@@ -209,13 +196,17 @@ void GridController::UpdateOwnership() {
     signature.clear();
     t.Sources.clear();
     t.Owners.clear();
-    t.IsSource.assign(tiles.size(), 0);
+    t.IsSource.resize(tiles.size());
+    t.TileOwner.resize(tiles.size());
+    t.Contested.resize(tiles.size());
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        TileInfo& tile = *tiles[i];
-        tile.IsContested = false;
-        if (!IsSource(tile)) continue;
-        t.IsSource[i] = 1;
+        const TileInfo& tile = *tiles[i];
         Player* owner = tile.Owner();
+        const bool source = IsSource(tile);
+        t.IsSource[i] = source ? 1 : 0;
+        t.TileOwner[i] = owner;
+        t.Contested[i] = tile.IsContested ? 1 : 0;
+        if (!source) continue;
         signature.push_back(i);
         signature.push_back(reinterpret_cast<std::uintptr_t>(owner));
         signature.push_back(reinterpret_cast<std::uintptr_t>(tile.TileType()));
@@ -238,11 +229,12 @@ void GridController::UpdateOwnership() {
         }
     } else {
         // Per corner each owner's best claim, then the decision over the owners, one owner at a time.
-        const std::uint32_t pass = t.NextMark();
+        constexpr float none = -std::numeric_limits<float>::infinity();
+        TerritoryTables::Claim* best = t.Best.data();
+        std::int32_t* touched = t.Touched.data();
         for (std::size_t seat = 0; seat < t.Owners.size(); ++seat) {
             Player* owner = t.Owners[seat];
-            const std::uint32_t mark = t.NextMark();
-            t.Touched.clear();
+            std::size_t reaches = 0;
             for (const TerritoryTables::Source& source : t.Sources) {
                 if (source.Seat != static_cast<std::int32_t>(seat)) continue;
                 const TileInfo& tile = *tiles[static_cast<std::size_t>(source.Tile)];
@@ -250,30 +242,25 @@ void GridController::UpdateOwnership() {
                 t.Scores.resize(static_cast<std::size_t>(2 * territoryDistance + 1));
                 for (std::int32_t d = 0; d <= 2 * territoryDistance; ++d)
                     t.Scores[static_cast<std::size_t>(d)] = TerritoryClaim{owner, &tile, d}.Score();
+                const float* scores = t.Scores.data();
                 VisitSourceReach(t, cornerGraph_, source.Tile, territoryDistance,
                                  [&](std::int32_t corner, std::int32_t step) {
-                                     const auto c = static_cast<std::size_t>(corner);
-                                     const float score = t.Scores[static_cast<std::size_t>(step)];
-                                     if (t.BestMark[c] != mark) {
-                                         t.BestMark[c] = mark;
-                                         t.BestScore[c] = score;
-                                         t.BestDistance[c] = territoryDistance;
-                                         t.Touched.push_back(corner);
-                                     } else if (score > t.BestScore[c]) {
-                                         // On equal scores the earlier claim stays: the tie-break reads its
-                                         // source.
-                                         t.BestScore[c] = score;
-                                         t.BestDistance[c] = territoryDistance;
-                                     }
+                                     TerritoryTables::Claim& claim = best[corner];
+                                     touched[reaches] = corner;
+                                     reaches += claim.Score == none ? 1 : 0;
+                                     // On equal scores the earlier claim stays: the tie-break reads its
+                                     // source.
+                                     const float score = scores[step];
+                                     const bool better = score > claim.Score;
+                                     claim.Score = better ? score : claim.Score;
+                                     claim.SourceDistance = better ? territoryDistance : claim.SourceDistance;
                                  });
             }
-            for (const std::int32_t corner : t.Touched) {
-                const auto c = static_cast<std::size_t>(corner);
-                if (t.DecisionMark[c] != pass) {
-                    t.DecisionMark[c] = pass;
-                    t.Decisions[c] = {};
-                }
-                t.Decisions[c].Offer(owner, t.BestScore[c], t.BestDistance[c]);
+            for (std::size_t n = 0; n < reaches; ++n) {
+                TerritoryTables::Claim& claim = best[touched[n]];
+                t.Decisions[static_cast<std::size_t>(touched[n])].Offer(owner, claim.Score,
+                                                                        claim.SourceDistance);
+                claim.Score = none;
             }
         }
 
@@ -290,26 +277,38 @@ void GridController::UpdateOwnership() {
                     byClaims = true;
                     break;
                 }
-                owner = tiles[static_cast<std::size_t>(tile)]->Owner();
+                owner = t.TileOwner[static_cast<std::size_t>(tile)];
             }
-            if (byClaims) owner = around[2] < 0 || t.DecisionMark[c] != pass ? nullptr : t.Decisions[c].Owner;
-            setCornerOwner(c, owner);
+            if (byClaims) owner = around[2] < 0 ? nullptr : t.Decisions[c].Owner;
+            t.Decisions[c] = {};
+            corners[c]->Owner = owner;
+            t.CornerOwner[c] = owner;
             claimed[c] = owner;
         }
         ownershipSources_.swap(signature);
     }
 
     if (cornersChanged) TileInfo::NoteBoardChange();
-    // By index: a removal below may run a nested update, which rewrites the corners' owners.
+    // By index: a removal below may run a nested update, which rewrites the corners' owners. Until the first
+    // tile changes hands the tiles stand as read above.
+    bool changed = false;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         TileInfo& tile = *tiles[i];
-        if (IsSource(tile)) continue;
+        if (changed ? IsSource(tile) : t.IsSource[i] != 0) {
+            // A source is never contested.
+            if (changed ? tile.IsContested : t.Contested[i] != 0) tile.IsContested = false;
+            t.Contested[i] = 0;
+            continue;
+        }
         const std::int32_t* around = &t.TileCorners[i * 6];
         Player* newOwner = t.CornerOwner[static_cast<std::size_t>(around[0])];
         for (std::size_t k = 1; k < 6; ++k)
             if (t.CornerOwner[static_cast<std::size_t>(around[k])] != newOwner) newOwner = nullptr;
-        tile.IsContested = newOwner == nullptr;
-        if (tile.Owner() == newOwner) continue;
+        const bool contested = newOwner == nullptr;
+        if (changed || (t.Contested[i] != 0) != contested) tile.IsContested = contested;
+        t.Contested[i] = contested ? 1 : 0;
+        if ((changed ? tile.Owner() : t.TileOwner[i]) == newOwner) continue;
+        changed = true;
         if (tile.TileType() && tile.TileType()->IsBuilding && tile.Owner() &&
             tile.Owner() == Game::DisplayPlayer())
             lostBuildingNoted_ = true;
@@ -327,11 +326,11 @@ void GridController::UpdateOwnership() {
     }
 
     // A corner around a contested tile keeps its owner only next to that owner's land.
-    t.TileOwner.resize(tiles.size());
-    t.Contested.resize(tiles.size());
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        t.TileOwner[i] = tiles[i]->Owner();
-        t.Contested[i] = tiles[i]->IsContested ? 1 : 0;
+    if (changed) {
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            t.TileOwner[i] = tiles[i]->Owner();
+            t.Contested[i] = tiles[i]->IsContested ? 1 : 0;
+        }
     }
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (!t.Contested[i]) continue;

@@ -36,12 +36,11 @@ struct OwnerDecision {
 };
 
 struct TerritoryTables {
-    // The corners a source claims, as steps from a source at a reference tile: the corner's tile as an index
-    // offset from the reference and its place among that tile's corners. Holds for a source far enough from
-    // the rim; one per territory distance and column parity.
+    // The corners a source claims, as steps from a source at a reference tile: where the corner stands in
+    // TileCorners, counted from the reference's first entry. Holds for a source far enough from the rim; one
+    // per territory distance and column parity.
     struct PatternStep {
-        std::int32_t TileOffset;
-        std::int32_t Slot;
+        std::int32_t Offset;
         std::int32_t Step;
     };
     struct Pattern {
@@ -62,32 +61,31 @@ struct TerritoryTables {
 
     // Every corner's owner as the pass leaves it, written wherever the pass writes MapCorner::Owner.
     std::vector<Player*> CornerOwner;
-    // Per pass: the sources with an owner in grid order, their owners by first source, which tiles are
-    // sources.
+    // Per pass: the sources with an owner in grid order, their owners by first source; per tile whether it
+    // is a source, its owner and whether it is contested, as read before the owners change and as they are
+    // once settled.
     std::vector<Source> Sources;
     std::vector<Player*> Owners;
     std::vector<char> IsSource;
-    // One owner's best claim per corner (valid where its mark is the owner's), the corners it reached, and
-    // per corner the decision over the owners offered so far (valid where its mark is the pass's).
-    std::vector<float> BestScore;
-    std::vector<std::int32_t> BestDistance;
-    std::vector<std::uint32_t> BestMark;
+    std::vector<Player*> TileOwner;
+    std::vector<char> Contested;
+    // One owner's best claim per corner, no score (-infinity) where it has none, and the corners it reached;
+    // per corner the decision over the owners offered so far, reset once read.
+    struct Claim {
+        float Score;
+        std::int32_t SourceDistance;
+    };
+    std::vector<Claim> Best;
     std::vector<std::int32_t> Touched;
     std::vector<OwnerDecision> Decisions;
-    std::vector<std::uint32_t> DecisionMark;
-    std::uint32_t Mark = 0;
     // A source's score by step.
     std::vector<float> Scores;
     // The search near the rim: steps per corner, all -1 between searches, and the corners reached.
     std::vector<std::int32_t> Steps;
     std::vector<std::pair<std::int32_t, std::int32_t>> Reached;
-    // Per tile after the owners are settled: its owner, and whether it is contested.
-    std::vector<Player*> TileOwner;
-    std::vector<char> Contested;
 
     // Rebuilds the layout unless it was built for this grid's size.
     void BuildFor(const MapGrid& grid);
-    std::uint32_t NextMark();
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
