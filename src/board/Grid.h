@@ -21,6 +21,7 @@
 #include "board/SerializableRandom.h"
 #include "core/DataContainer.h"
 #include "core/DataFormatError.h"
+#include "core/Json.h"
 
 namespace Tremvoll::Kestrune::Logic::Grid {
 
@@ -105,6 +106,10 @@ class Grid {
     // The saved record: "Columns", "Rows", then "Tiles", each tile's own record in index order. Corners,
     // edges and variations are not stored: set-up rebuilds them.
     DataContainer Serialize() const requires JsonRecord<T>;
+    // The same record written straight as text, each tile writing its own.
+    void Serialize(Json::Writer& out) const requires requires(const T& tile, Json::Writer& w) {
+        tile.Serialize(w);
+    };
     // Sets the grid up with Size 1 whatever was saved and reads every tile from its record. Sides outside
     // 1 to 64, a "Tiles" list of any length but Columns x Rows, an element that is no record, or a tile
     // whose record names a cell other than its place in the list throw DataFormatError.
@@ -300,6 +305,23 @@ DataContainer Grid<T>::Serialize() const requires JsonRecord<T> {
     tiles.reserve(tiles_.size());
     for (const T* tile : tiles_) tiles.emplace_back(*tile);
     return {{"Columns", columns_}, {"Rows", rows_}, {"Tiles", std::move(tiles)}};
+}
+
+template <class T>
+void Grid<T>::Serialize(Json::Writer& out) const requires requires(const T& tile, Json::Writer& w) {
+    tile.Serialize(w);
+}
+{
+    out.StartObject();
+    out.Key("Columns");
+    out.Integer(columns_);
+    out.Key("Rows");
+    out.Integer(rows_);
+    out.Key("Tiles");
+    out.StartArray();
+    for (const T* tile : tiles_) tile->Serialize(out);
+    out.EndArray();
+    out.EndObject();
 }
 
 template <class T>

@@ -232,26 +232,77 @@ class UpdateBlock {
     bool before_;
 };
 
+// Where a tile's record goes: into a value tree, or straight into the text.
+class ValueRecord {
+  public:
+    explicit ValueRecord(DataContainer& values) : values_(values) {}
+    void Integer(const char* key, std::int64_t value) { values_.Add(key, value); }
+    void Bool(const char* key, bool value) { values_.Add(key, value); }
+    void Text(const char* key, std::string_view text) { values_.Add(key, text); }
+    void Number(const char* key, const Decimal& value) { values_.Add(key, value); }
+    void Seats(const char* key, const std::vector<Player*>& players) {
+        std::vector<int> seats;
+        seats.reserve(players.size());
+        for (const Player* player : players) seats.push_back(player->Index);
+        values_.Add(key, seats);
+    }
+    void Units(const char* key, const UnitList& units) { values_.Add(key, UnitRecords(units)); }
+
+  private:
+    DataContainer& values_;
+};
+
+class TextRecord {
+  public:
+    explicit TextRecord(Json::Writer& out) : out_(out) {}
+    void Integer(const char* key, std::int64_t value) {
+        out_.Key(key);
+        out_.Integer(value);
+    }
+    void Bool(const char* key, bool value) {
+        out_.Key(key);
+        out_.Bool(value);
+    }
+    void Text(const char* key, std::string_view text) {
+        out_.Key(key);
+        out_.String(text);
+    }
+    void Number(const char* key, const Decimal& value) {
+        out_.Key(key);
+        out_.Number(value);
+    }
+    void Seats(const char* key, const std::vector<Player*>& players) {
+        out_.Key(key);
+        out_.StartArray();
+        for (const Player* player : players) out_.Integer(player->Index);
+        out_.EndArray();
+    }
+    void Units(const char* key, const UnitList& units) {
+        out_.Key(key);
+        out_.StartArray();
+        for (const auto& unit : units) out_.Value(unit->Serialize());
+        out_.EndArray();
+    }
+
+  private:
+    Json::Writer& out_;
+};
+
 }  // namespace
 
-DataContainer TileInfo::Serialize() const {
-    DataContainer values;
-    // Enough for most tiles' records, so that the entries are not moved as they grow.
-    values.reserve(8);
-    values.Add("X", Column);
-    values.Add("Y", Row);
-    values.Add("Type", tileType_ ? tileType_->Id : TileTypeId::None);
-    std::vector<int> visible;
-    visible.reserve(visibility_.size());
-    for (const Player* player : visibility_) visible.push_back(player->Index);
-    values.Add("Visible", visible);
-    if (owner_) values.Add("Owner", owner_->Index);
-    if (!landUnits_.Empty()) values.Add("LandUnits", UnitRecords(landUnits_));
-    if (!navalUnits_.Empty()) values.Add("NavalUnits", UnitRecords(navalUnits_));
-    if (catapultLoaded_) values.Add("CatapultLoaded", true);
-    if (remainingWork_ > Decimal::Zero) values.Add("RemainingWork", remainingWork_);
+template <class Record>
+void TileInfo::PutRecord(Record& record) const {
+    record.Integer("X", Column);
+    record.Integer("Y", Row);
+    record.Integer("Type", ToUnderlying(tileType_ ? tileType_->Id : TileTypeId::None));
+    record.Seats("Visible", visibility_);
+    if (owner_) record.Integer("Owner", owner_->Index);
+    if (!landUnits_.Empty()) record.Units("LandUnits", landUnits_);
+    if (!navalUnits_.Empty()) record.Units("NavalUnits", navalUnits_);
+    if (catapultLoaded_) record.Bool("CatapultLoaded", true);
+    if (remainingWork_ > Decimal::Zero) record.Number("RemainingWork", remainingWork_);
     if (ConstructionActionId)
-        if (const auto name = EnumName(*ConstructionActionId)) values.Add("ConstructionAction", *name);
+        if (const auto name = EnumName(*ConstructionActionId)) record.Text("ConstructionAction", *name);
     const std::pair<const char*, bool> orders[] = {
         {"IsProductionPaused", isProductionPaused_},
         {"IsRecruitingSoldier", isRecruitingSoldier_},
@@ -264,11 +315,26 @@ DataContainer TileInfo::Serialize() const {
         {"IsLoadingCatapultRepeated", isLoadingCatapultRepeated_},
     };
     for (const auto& [key, set] : orders)
-        if (set) values.Add(key, true);
-    if (tileType_ && tileType_->IsBuilding) values.Add("ConstructionTribe", ConstructionTribe);
+        if (set) record.Bool(key, true);
+    if (tileType_ && tileType_->IsBuilding) record.Integer("ConstructionTribe", ToUnderlying(ConstructionTribe));
     if (tileType_ && tileType_->IsTerritoryBuilding)
-        values.Add("SoldiersDistribution", soldiersDistribution_);
+        record.Integer("SoldiersDistribution", ToUnderlying(soldiersDistribution_));
+}
+
+DataContainer TileInfo::Serialize() const {
+    DataContainer values;
+    // Enough for most tiles' records, so that the entries are not moved as they grow.
+    values.reserve(8);
+    ValueRecord record(values);
+    PutRecord(record);
     return values;
+}
+
+void TileInfo::Serialize(Json::Writer& out) const {
+    out.StartObject();
+    TextRecord record(out);
+    PutRecord(record);
+    out.EndObject();
 }
 
 void TileInfo::Deserialize(const DataContainer& values) {

@@ -153,6 +153,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
 
     // Keys are written only when they differ from the reader's default.
     DataContainer Serialize() const override;
+    // The same record written straight as text.
+    void Serialize(Json::Writer& out) const;
     // Owner and visibility indexes refer to the running game's players (Game::Players()).
     void Deserialize(const DataContainer& values) override;
 
@@ -190,6 +192,9 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     void ReplaceVisibility(std::vector<Player*> visibility) { visibility_ = std::move(visibility); }
 
   private:
+    // The record's keys and values in order, put into `record` (a value tree or the text).
+    template <class Record>
+    void PutRecord(Record& record) const;
     void RaiseInfoChanged();
     void RaiseInfoChangedAndRefresh();
     // Orders raise on every set, also for an unchanged value.

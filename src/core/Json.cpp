@@ -282,6 +282,55 @@ void Write(TextWriter& writer, const DataValue& value) {
     }
 }
 
+}  // namespace
+
+struct Writer::State {
+    rapidjson::StringBuffer buffer;
+    TextWriter writer{buffer};
+};
+
+Writer::Writer() : state_(std::make_unique<State>()) {}
+Writer::~Writer() = default;
+
+void Writer::StartObject() {
+    state_->writer.StartObject();
+}
+void Writer::EndObject() {
+    state_->writer.EndObject();
+}
+void Writer::StartArray() {
+    state_->writer.StartArray();
+}
+void Writer::EndArray() {
+    state_->writer.EndArray();
+}
+void Writer::Key(std::string_view key) {
+    state_->writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+}
+void Writer::Integer(std::int64_t value) {
+    state_->writer.Int64(value);
+}
+void Writer::Bool(bool value) {
+    state_->writer.Bool(value);
+}
+void Writer::String(std::string_view text) {
+    state_->writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+void Writer::Number(const Decimal& value) {
+    WriteRaw(state_->writer, FormatDecimal(value));
+}
+void Writer::Value(const DataValue& value) {
+    Write(state_->writer, value);
+}
+void Writer::Value(const DataContainer& values) {
+    WriteContainer(state_->writer, values);
+}
+std::string Writer::Text() const {
+    return std::string(state_->buffer.GetString(), state_->buffer.GetSize());
+}
+
+namespace {
+
 template <class Writeable>
 std::string WriteText(const Writeable& value, void (*write)(TextWriter&, const Writeable&)) {
     rapidjson::StringBuffer buffer;

@@ -74,6 +74,33 @@ std::unique_ptr<T> Deserialize(std::string_view text) {
 std::string Serialize(const DataValue& value);
 std::string Serialize(const DataContainer& values);
 
+// Writes a record straight as the text Serialize would give its values, for records too many to build as
+// values first. Calls nest as in the text: a key before each member's value, one value at the top.
+class Writer {
+  public:
+    Writer();
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void StartObject();
+    void EndObject();
+    void StartArray();
+    void EndArray();
+    void Key(std::string_view key);
+    void Integer(std::int64_t value);
+    void Bool(bool value);
+    void String(std::string_view text);
+    void Number(const Decimal& value);
+    void Value(const DataValue& value);
+    void Value(const DataContainer& values);
+    std::string Text() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // The texts the writer puts for each fractional kind.
 std::string FormatDouble(double value);
 std::string FormatFloat(float value);

@@ -44,25 +44,42 @@ DataContainer Header(GameInfos::GameInfo& info) {
 }  // namespace
 
 std::string GameInstance::Serialize() {
-    DataContainer values = Header(Info);
-    values.Add("GameTypeState", GameType ? GameType->Serialize() : DataContainer());
-    values.Add("Random", Random.Serialize());
-    values.Add("CurrentRound", CurrentRound);
-    values.Add("CurrentPlayer", CurrentPlayer ? CurrentPlayer->Index : 0);
-    std::vector<int> queue;
-    queue.reserve(PlayersToMakeTheirTurn.size());
-    for (const Player* player : PlayersToMakeTheirTurn) queue.push_back(player->Index);
-    values.Add("PlayersToMakeTheirTurn", queue);
-    values.Add("IsFinished", IsFinished);
-    DataList players;
-    players.reserve(Players.size());
-    for (const auto& player : Players) players.emplace_back(player->Serialize());
-    values.Add("PlayerInfo", std::move(players));
-    values.Add("GridInfo", GridController && GridController->Grid() ? GridController->Grid()->Serialize()
-                                                                    : DataContainer());
-    values.Add("Stats", Stats ? Stats->Serialize() : DataContainer());
-    values.Add("Guide", Guide::GuideHooks::Instance().GetInfo());
-    return Json::Serialize(values);
+    // Written straight as text: the board's thousands of tiles would cost more as values first.
+    Json::Writer out;
+    out.StartObject();
+    for (auto& [key, value] : Header(Info)) {
+        out.Key(key);
+        out.Value(value);
+    }
+    out.Key("GameTypeState");
+    out.Value(GameType ? GameType->Serialize() : DataContainer());
+    out.Key("Random");
+    out.String(Random.Serialize());
+    out.Key("CurrentRound");
+    out.Integer(CurrentRound);
+    out.Key("CurrentPlayer");
+    out.Integer(CurrentPlayer ? CurrentPlayer->Index : 0);
+    out.Key("PlayersToMakeTheirTurn");
+    out.StartArray();
+    for (const Player* player : PlayersToMakeTheirTurn) out.Integer(player->Index);
+    out.EndArray();
+    out.Key("IsFinished");
+    out.Bool(IsFinished);
+    out.Key("PlayerInfo");
+    out.StartArray();
+    for (const auto& player : Players) out.Value(player->Serialize());
+    out.EndArray();
+    out.Key("GridInfo");
+    if (GridController && GridController->Grid())
+        GridController->Grid()->Serialize(out);
+    else
+        out.Value(DataContainer());
+    out.Key("Stats");
+    out.Value(Stats ? Stats->Serialize() : DataContainer());
+    out.Key("Guide");
+    out.Value(Guide::GuideHooks::Instance().GetInfo());
+    out.EndObject();
+    return out.Text();
 }
 
 namespace {
