@@ -14,6 +14,7 @@
 #include "board/GameMapSize.h"
 #include "board/GameMapType.h"
 #include "board/GridControllerHooks.h"
+#include "board/MilitaryReach.h"
 #include "board/SerializableRandom.h"
 #include "board/TerritoryClaim.h"
 #include "board/TerritoryTables.h"
@@ -73,7 +74,7 @@ class GridController {
     // Forgets what the area and reach passes kept, so that the next ones compute everything afresh.
     void ForgetPasses() {
         areaManager_.Invalidate();
-        reachTables_ = {};
+        militaryReach_.Forget();
         ForgetBoard();
     }
     // 2 inside a third player's land, 1 elsewhere.
@@ -159,8 +160,7 @@ class GridController {
         areaManager_.Invalidate();
         pathsCache_.Grid = nullptr;
         ownershipSources_.clear();
-        reachTables_.CornerTileGrid = nullptr;
-        reachTables_.FilledGrid = nullptr;
+        militaryReach_.ForgetBoard();
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
     void FollowTile(TileInfo& tile);
@@ -175,7 +175,6 @@ class GridController {
     int ownershipDepth_ = 0;
     bool lostBuildingNoted_ = false;
     std::vector<const Player*> defeating_;
-    std::vector<std::int32_t> reachedScratch_;
     CornerGraph cornerGraph_;
     TerritoryTables territory_;
     // The territory sources of the last ownership pass (tile index, owner, type) and the corners' owners
@@ -183,31 +182,7 @@ class GridController {
     std::vector<std::uintptr_t> ownershipSources_;
     std::vector<std::uintptr_t> ownershipScratch_;
     std::vector<Player*> ownershipCorners_;
-    // The military reach pass's tables, kept between passes: per edge whether it is passable and who holds
-    // both its ends; per tile the corners its last search found.
-    struct ReachTables {
-        // Beyond this many changed edges every building searches anew.
-        static constexpr std::size_t MostChanges = 96;
-        struct Search {
-            bool Valid = false;
-            float Limit = 0.0f;
-            const Player* StartOwner = nullptr;
-            std::vector<std::int32_t> Found;
-        };
-        std::vector<char> Passable;
-        std::vector<const Player*> HeldBy;
-        std::vector<Search> Searches;
-        std::vector<const TileInfo*> Changed;
-        std::vector<float> Distance;
-        std::vector<std::int32_t> ReachedBy;
-        // Per corner the tile it stands for in reach, the tile to its north-west; for CornerTileGrid.
-        const MapGrid* CornerTileGrid = nullptr;
-        std::vector<TileInfo*> CornerTile;
-        // The tiles the last pass over FilledGrid gave entries, each at least once.
-        const MapGrid* FilledGrid = nullptr;
-        std::vector<TileInfo*> Filled;
-    };
-    ReachTables reachTables_;
+    MilitaryReach militaryReach_;
     // What every seat's road areas read when the roads pass last laid them, by the seat's position in the
     // area manager's road areas.
     struct PathsCache {

@@ -1,7 +1,9 @@
 // Military reach of the grid controller: which tiles every military building reaches and defends.
 #include <algorithm>
+#include <stdexcept>
 
 #include "board/GridController.h"
+#include "board/MilitaryReach.h"
 #include "board/TechnologyId.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -9,17 +11,22 @@ namespace {
 
 using Grid::GridCornerDirection;
 
-bool IsTerritoryBuilding(const TileInfo& tile) {
-    return tile.TileType() && tile.TileType()->IsTerritoryBuilding;
-}
+constexpr std::uint8_t WaterFlag = 1;
+constexpr std::uint8_t TerritoryFlag = 2;
+// A queue entry's top bit: the corner was reached for the first time.
+constexpr std::uint32_t FirstReach = 1u << 31;
 
 bool IsWater(const TileInfo* tile) {
     return tile && tile->TileType() && tile->TileType()->IsWater;
 }
 
-float ReachOf(const TileInfo& building, const Player& owner) {
+std::uint32_t ReachOf(const TileInfo& building, const Player& owner) {
     const int base = owner.HasResearched(Research::TechnologyId::Equipment) ? 10 : 8;
-    return static_cast<float>(2 * (std::max(building.TileType()->TerritoryDistance - 3, 0) + base));
+    return static_cast<std::uint32_t>(2 * (std::max(building.TileType()->TerritoryDistance - 3, 0) + base));
+}
+
+std::int32_t TileIndex(const TileInfo* tile, std::int32_t rows) {
+    return tile ? tile->Row + tile->Column * rows : -1;
 }
 
 }  // namespace
@@ -35,139 +42,283 @@ bool GridController::IsPassable2(const MapEdge& edge) {
 }
 
 void GridController::UpdateMilitaryReachability() {
-    MapGrid& grid = *grid_;
-    ReachTables& tables = reachTables_;
+    militaryReach_.Update(*grid_);
+}
+
+void MilitaryReach::Forget() {
+    holders_.clear();
+    edgeCode_.clear();
+    for (Search& search : searches_) search.Valid = false;
+}
+
+void MilitaryReach::ClearLists(MapGrid& grid) {
     // Only the tiles that the last pass over this board gave entries hold any.
-    const bool filledKnown = tables.FilledGrid == &grid;
-    for (TileInfo* tile : filledKnown ? tables.Filled : grid.Tiles()) {
+    for (TileInfo* tile : filledGrid_ == &grid ? filled_ : grid.Tiles()) {
         tile->TilesInReachFromHere.clear();
         tile->TilesDefendedFromHere.clear();
         tile->MilitaryBuildingsDefendHere.clear();
         tile->MilitaryBuildingsCanReachHere.clear();
         tile->MilitaryBuildingsInReachFromHere.clear();
     }
-    tables.Filled.clear();
-    tables.FilledGrid = &grid;
-    // The grid's corner search with IsPassable2 and EdgeCost, over tables: per edge whether it is passable
-    // and the owner of both its ends (none where they differ); the cost is asked with the start corner's
-    // owner, not the building's.
-    cornerGraph_.BuildFor(grid);
+    filled_.clear();
+    filledGrid_ = &grid;
+}
+
+void MilitaryReach::MatchLayout(const MapGrid& grid) {
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    if (columns_ == grid.Columns() && rows_ == grid.Rows() && cornerTile_.size() == corners.size() + 1)
+        return;
+    // A slot holds the corner across in 14 bits; a board of 64 tiles a side has about 8,500 corners.
+    if (corners.size() >= (1u << 14) - 1) throw std::length_error("too many corners for the reach tables");
     const std::vector<MapEdge*>& edges = grid.Edges();
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    const auto spare = static_cast<std::uint32_t>(corners.size());
+    links_.assign(3 * corners.size() + 3, spare << 2);
+    slotEdge_.assign(3 * corners.size() + 3, -1);
+    cornerTile_.assign(corners.size() + 1, -1);
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        std::size_t slot = 3 * c;
+        for (const auto& [direction, edge] : corners[c]->ConnectedEdges()) {
+            links_[slot] = static_cast<std::uint32_t>(edge->GetOppositeCorner(*corners[c]).Index) << 2;
+            slotEdge_[slot++] = edge->Index;
+        }
+        cornerTile_[c] =
+            TileIndex(corners[c]->ConnectedTiles().Get(GridCornerDirection::NorthWest), grid.Rows());
+    }
+    for (std::size_t slot = 0; slot < 3 * corners.size(); ++slot) {
+        if (slotEdge_[slot] < 0) continue;
+        const std::size_t other = links_[slot] >> 2;
+        for (std::uint32_t back = 0; back < 3; ++back)
+            if (slotEdge_[3 * other + back] == slotEdge_[slot]) links_[slot] |= back;
+    }
+    edgeTiles_.resize(2 * edges.size());
+    edgeCorners_.resize(2 * edges.size());
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        edgeTiles_[2 * e] = TileIndex(edges[e]->NorthTile(), grid.Rows());
+        edgeTiles_[2 * e + 1] = TileIndex(edges[e]->SouthTile(), grid.Rows());
+        edgeCorners_[2 * e] = edges[e]->EastCorner()->Index;
+        edgeCorners_[2 * e + 1] = edges[e]->WestCorner()->Index;
+    }
+    tileCube_.resize(2 * tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const std::int32_t column = tiles[t]->Column;
+        tileCube_[2 * t] = column;
+        tileCube_[2 * t + 1] = tiles[t]->Row - (column + column % 2) / 2;
+    }
+    columns_ = grid.Columns();
+    rows_ = grid.Rows();
+    searches_.assign(tiles.size(), {});
+    Forget();
+}
+
+std::uint16_t MilitaryReach::HolderOf(const Player* owner) {
+    if (!owner) return 0;
+    for (std::size_t h = 0; h < holders_.size(); ++h)
+        if (holders_[h] == owner) return static_cast<std::uint16_t>(h + 1);
+    holders_.push_back(owner);
+    return static_cast<std::uint16_t>(holders_.size());
+}
+
+void MilitaryReach::ReadBoard(const MapGrid& grid) {
     const std::vector<MapCorner*>& corners = grid.Corners();
     const std::vector<TileInfo*>& tiles = grid.Tiles();
-    const bool known = tables.Passable.size() == edges.size() && tables.Searches.size() == tiles.size();
-    if (tables.CornerTileGrid != &grid) {
-        tables.CornerTile.clear();
-        for (const MapCorner* corner : corners)
-            tables.CornerTile.push_back(corner->ConnectedTiles().Get(GridCornerDirection::NorthWest));
-        tables.CornerTileGrid = &grid;
-    }
-    if (!known) {
-        tables.Passable.assign(edges.size(), 0);
-        tables.HeldBy.assign(edges.size(), nullptr);
-        tables.Searches.assign(tiles.size(), {});
-    }
-    // A search reads nothing but these two tables within its reach: one that no changed edge comes near
-    // finds what it found last time. The tiles of every edge that changed since the last pass:
-    std::vector<const TileInfo*>& changed = tables.Changed;
-    changed.clear();
-    bool everything = !known;
-    for (std::size_t e = 0; e < edges.size(); ++e) {
-        const char passable = IsPassable2(*edges[e]);
-        const Player* east = edges[e]->EastCorner()->Owner;
-        const Player* heldBy = east && east == edges[e]->WestCorner()->Owner ? east : nullptr;
-        if (passable == tables.Passable[e] && heldBy == tables.HeldBy[e]) continue;
-        tables.Passable[e] = passable;
-        tables.HeldBy[e] = heldBy;
-        if (everything) continue;
-        const TileInfo* tile = edges[e]->NorthTile() ? edges[e]->NorthTile() : edges[e]->SouthTile();
-        if (!tile || changed.size() >= ReachTables::MostChanges)
-            everything = true;
-        else
-            changed.push_back(tile);
-    }
-    std::vector<float>& distance = tables.Distance;
-    std::vector<std::int32_t>& reachedBy = tables.ReachedBy;
-    distance.assign(corners.size(), 0.0f);
-    reachedBy.assign(corners.size(), -1);
-    std::vector<std::int32_t>& work = reachedScratch_;
-
-    std::int32_t search = 0;
+    const std::size_t edges = grid.Edges().size();
+    // A pass adds at most one holder per corner, and no board has as many corners.
+    if (holders_.size() > MostHolders) Forget();
+    everything_ = edgeCode_.size() != edges;
+    if (everything_) edgeCode_.assign(edges, 0);
+    tileOwner_.resize(tiles.size());
+    tileFlags_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-        TileInfo* building = tiles[t];
-        ReachTables::Search& cached = tables.Searches[t];
-        Player* owner = building->Owner();
-        if (!owner || !IsTerritoryBuilding(*building)) {
+        const Tiles::TileType* type = tiles[t]->TileType();
+        tileOwner_[t] = tiles[t]->Owner();
+        tileFlags_[t] = static_cast<std::uint8_t>((type && type->IsWater ? WaterFlag : 0) |
+                                                  (type && type->IsTerritoryBuilding ? TerritoryFlag : 0));
+    }
+    cornerHolder_.resize(corners.size());
+    const Player* lastOwner = nullptr;
+    std::uint16_t lastHolder = 0;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const Player* owner = corners[c]->Owner;
+        if (owner != lastOwner) {
+            lastOwner = owner;
+            lastHolder = HolderOf(owner);
+        }
+        cornerHolder_[c] = lastHolder;
+    }
+    // A search reads nothing but the edge codes within its reach: one that no changed edge comes near finds
+    // what it found last time. The tiles of every edge that changed since the last pass:
+    changed_.clear();
+    for (std::size_t e = 0; e < edges; ++e) {
+        const std::int32_t north = edgeTiles_[2 * e];
+        const std::int32_t south = edgeTiles_[2 * e + 1];
+        std::uint16_t code = 0;
+        if (north >= 0 && south >= 0 &&
+            !(tileFlags_[static_cast<std::size_t>(north)] & tileFlags_[static_cast<std::size_t>(south)] &
+              WaterFlag)) {
+            const std::uint16_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e])];
+            const std::uint16_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e + 1])];
+            code = static_cast<std::uint16_t>(1 + (east == west ? east : 0));
+        }
+        if (code == edgeCode_[e]) continue;
+        edgeCode_[e] = code;
+        if (everything_) continue;
+        const std::int32_t tile = north >= 0 ? north : south;
+        if (tile < 0 || changed_.size() >= MostChanges)
+            everything_ = true;
+        else
+            changed_.push_back(tile);
+    }
+    cells_.resize(cornerTile_.size());
+    for (std::size_t c = 0; c < cells_.size(); ++c) {
+        Cell& cell = cells_[c];
+        cell.Mark = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::int32_t edge = slotEdge_[3 * c + k];
+            cell.Slot[k] =
+                links_[3 * c + k] << 16 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
+        }
+    }
+}
+
+void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode) {
+    // Every cost is that of a path without a repeated corner, below a quarter of StampStep on any board of
+    // up to 64 tiles a side; a larger limit reaches no further.
+    limit = std::min(limit, StampStep / 4 - 1);
+    const std::uint32_t base = ++stamp_ * StampStep;
+    if (work_.size() < 16) work_.resize(16);
+    Cell* cells = cells_.data();
+    std::uint32_t* work = work_.data();
+    std::size_t tail = 0;
+    // Written without branches: every slot stores its corner's mark and queues it, and only a cheaper cost
+    // counts. A corner reached again more cheaply is queued once more, so that its cheaper cost spreads on.
+    const auto relax = [cells, base, limit, startCode](std::uint32_t word, std::uint32_t cost,
+                                                       std::uint32_t* queue, std::size_t& end) {
+        const std::uint32_t code = word & 0xFFFF;
+        const std::uint32_t other = word >> 18;
+        const std::uint32_t d = cost + 1 + static_cast<std::uint32_t>((code > 1) & (code != startCode)) +
+                                (static_cast<std::uint32_t>(code == 0) << 30);
+        const std::uint32_t seen = cells[other].Mark;
+        // Far above any cost for a corner this search has not reached.
+        const std::uint32_t known = (seen - base) >> 2;
+        const std::uint32_t cheaper = d < std::min(known, limit + 1);
+        const std::uint32_t now = base + (d << 2 | (word >> 16 & 3));
+        cells[other].Mark = seen ^ ((seen ^ now) & (0u - cheaper));
+        queue[end] = other | (seen < base ? FirstReach : 0u);
+        end += cheaper;
+    };
+    cells[start].Mark = base;
+    for (std::size_t k = 0; k < 3; ++k) relax(cells[start].Slot[k], 0, work, tail);
+    // The slot back to the corner a corner was last reached from never offers a cheaper cost: that corner
+    // cost less by the same edge's cost. The other two are taken in their order.
+    for (std::size_t head = 0; head < tail; ++head) {
+        if (tail + 2 > work_.size()) {
+            work_.resize(2 * work_.size());
+            work = work_.data();
+        }
+        const Cell& at = cells[work[head] & ~FirstReach];
+        const std::uint32_t seen = at.Mark - base;
+        const std::uint32_t back = seen & 3;
+        relax(at.Slot[back == 0], seen >> 2, work, tail);
+        relax(at.Slot[2 - (back == 2)], seen >> 2, work, tail);
+    }
+    // The corners found, in the order first reached.
+    EnsureFound(foundSize_ + tail);
+    std::int32_t* found = found_.data() + foundSize_;
+    std::size_t count = 0;
+    for (std::size_t q = 0; q < tail; ++q) {
+        if (!(work[q] & FirstReach)) continue;
+        const std::int32_t tile = cornerTile_[work[q] & ~FirstReach];
+        found[count] = tile;
+        count += tile >= 0;
+    }
+    foundSize_ += static_cast<std::uint32_t>(count);
+}
+
+void MilitaryReach::Fill(MapGrid& grid, TileInfo& building, Player& owner, const Search& search) {
+    TileInfo* const* tiles = grid.Tiles().data();
+    const std::int32_t* found = found_.data();
+    const std::uint8_t* flagsOf = tileFlags_.data();
+    const Player* const* ownerOf = tileOwner_.data();
+    const auto from = static_cast<std::size_t>(TileIndex(&building, grid.Rows()));
+    const int defense = building.TileType()->DefenseDistance;
+    filled_.push_back(&building);
+    // Both lists were emptied; they take every found tile at most once.
+    std::vector<TileInfo*>& reach = building.TilesInReachFromHere;
+    std::vector<TileInfo*>& defended = building.TilesDefendedFromHere;
+    reach.resize(search.End - search.Begin);
+    defended.resize(search.End - search.Begin);
+    TileInfo** reachOut = reach.data();
+    TileInfo** defendedOut = defended.data();
+    std::size_t reached = 0;
+    std::size_t covered = 0;
+    for (std::uint32_t f = search.Begin; f < search.End; ++f) {
+        const auto t = static_cast<std::size_t>(found[f]);
+        TileInfo* tile = tiles[t];
+        const std::uint8_t flags = flagsOf[t];
+        const bool own = ownerOf[t] == &owner;
+        const bool land = !(flags & WaterFlag);
+        const bool defends = land & own & (Distance(from, t) <= defense);
+        reachOut[reached] = tile;
+        reached += land;
+        defendedOut[covered] = tile;
+        covered += defends;
+        if (!(flags & TerritoryFlag)) continue;
+        if (defends) {
+            if (tile->MilitaryBuildingsDefendHere.empty()) filled_.push_back(tile);
+            tile->MilitaryBuildingsDefendHere.push_back(&building);
+        }
+        if (!own) {
+            if (tile->MilitaryBuildingsCanReachHere.empty()) filled_.push_back(tile);
+            tile->MilitaryBuildingsCanReachHere.push_back(&building);
+            building.MilitaryBuildingsInReachFromHere.push_back(tile);
+        }
+    }
+    reach.resize(reached);
+    defended.resize(covered);
+}
+
+void MilitaryReach::Update(MapGrid& grid) {
+    ClearLists(grid);
+    MatchLayout(grid);
+    ReadBoard(grid);
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    // This pass's found lists take the place of the last one's, which reused searches copy from.
+    found_.swap(lastFound_);
+    foundSize_ = 0;
+    stamp_ = 0;
+    // Every search before any list is filled, so that the search tables stay in the cache.
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const TileInfo& building = *tiles[t];
+        Search& cached = searches_[t];
+        const Player* owner = tileOwner_[t];
+        if (!owner || !(tileFlags_[t] & TerritoryFlag)) {
             cached.Valid = false;
             continue;
         }
-        const MapCorner& start = *building->GetCorner(GridCornerDirection::SouthEast);
-        const float limit = ReachOf(*building, *owner);
-        const Player* startOwner = start.Owner;
-        bool reuse = !everything && cached.Valid && cached.Limit == limit && cached.StartOwner == startOwner;
+        const auto start =
+            static_cast<std::uint32_t>(building.GetCorner(GridCornerDirection::SouthEast)->Index);
+        const std::uint32_t limit = ReachOf(building, *owner);
+        const std::uint32_t startCode = 1u + cornerHolder_[start];
+        bool reuse = !everything_ && cached.Valid && cached.Limit == limit && cached.StartCode == startCode;
         // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves at
         // most half a tile: the tiles of the edges a search reads stand within this many tiles.
-        const auto radius = static_cast<std::int32_t>(limit / 2.0f) + 4;
-        for (std::size_t c = 0; reuse && c < changed.size(); ++c)
-            if (MapGrid::GetDistance(*building, *changed[c]) <= radius) reuse = false;
-        if (!reuse) {
-            cached.Valid = true;
-            cached.Limit = limit;
-            cached.StartOwner = startOwner;
-            std::vector<std::int32_t>& found = cached.Found;
-            ++search;
-            work.assign(1, start.Index);
-            found.clear();
-            distance[static_cast<std::size_t>(start.Index)] = 0.0f;
-            reachedBy[static_cast<std::size_t>(start.Index)] = search;
-            // A corner reached again more cheaply is appended once more, so that its cheaper cost spreads on.
-            for (std::size_t next = 0; next < work.size(); ++next) {
-                const auto at = static_cast<std::size_t>(work[next]);
-                for (std::int32_t n = cornerGraph_.Offsets[at]; n < cornerGraph_.Offsets[at + 1]; ++n) {
-                    const auto edge = static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(n)]);
-                    if (!tables.Passable[edge]) continue;
-                    const float stepCost = tables.HeldBy[edge] && tables.HeldBy[edge] != startOwner ? 2.0f : 1.0f;
-                    const float d = stepCost + distance[at];
-                    if (d > limit) continue;
-                    const std::int32_t across = cornerGraph_.Across[static_cast<std::size_t>(n)];
-                    const auto other = static_cast<std::size_t>(across);
-                    if (reachedBy[other] == search) {
-                        if (d < distance[other]) {
-                            distance[other] = d;
-                            work.push_back(across);
-                        }
-                        continue;
-                    }
-                    reachedBy[other] = search;
-                    distance[other] = d;
-                    found.push_back(across);
-                    work.push_back(across);
-                }
-            }
+        const auto radius = static_cast<std::int32_t>(limit / 2) + 4;
+        for (std::size_t c = 0; reuse && c < changed_.size(); ++c)
+            if (Distance(t, static_cast<std::size_t>(changed_[c])) <= radius) reuse = false;
+        const std::uint32_t begin = foundSize_;
+        if (reuse) {
+            EnsureFound(foundSize_ + (cached.End - cached.Begin));
+            std::copy(lastFound_.begin() + cached.Begin, lastFound_.begin() + cached.End,
+                      found_.begin() + begin);
+            foundSize_ += cached.End - cached.Begin;
+        } else {
+            SearchFrom(start, limit, startCode);
         }
-        const std::vector<std::int32_t>& found = cached.Found;
-        const int defense = building->TileType()->DefenseDistance;
-        tables.Filled.push_back(building);
-        for (const std::int32_t index : found) {
-            TileInfo* tile = tables.CornerTile[static_cast<std::size_t>(index)];
-            if (!tile) continue;
-            if (!IsWater(tile)) {
-                building->TilesInReachFromHere.push_back(tile);
-                if (tile->Owner() == owner && MapGrid::GetDistance(*building, *tile) <= defense) {
-                    building->TilesDefendedFromHere.push_back(tile);
-                    if (IsTerritoryBuilding(*tile)) {
-                        if (tile->MilitaryBuildingsDefendHere.empty()) tables.Filled.push_back(tile);
-                        tile->MilitaryBuildingsDefendHere.push_back(building);
-                    }
-                }
-            }
-            if (tile->Owner() != owner && IsTerritoryBuilding(*tile)) {
-                if (tile->MilitaryBuildingsCanReachHere.empty()) tables.Filled.push_back(tile);
-                tile->MilitaryBuildingsCanReachHere.push_back(building);
-                building->MilitaryBuildingsInReachFromHere.push_back(tile);
-            }
-        }
+        cached = {true, limit, startCode, begin, foundSize_};
     }
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        if (searches_[t].Valid) Fill(grid, *tiles[t], *tiles[t]->Owner(), searches_[t]);
 }
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -318,6 +318,53 @@ TEST_F(GridControllerTest, ReachSkipsWaterEdgesButFollowsShores) {
         << "three columns of water cannot be crossed";
 }
 
+// A board wide enough that a change at one end leaves the searches at the other end to be reused.
+TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
+    Seats(3);
+    std::string rows[3];
+    for (int column = 0; column < 32; ++column) {
+        const char* owner = column < 6 ? "0" : column >= 26 ? "1" : ".";
+        for (int row = 0; row < 3; ++row) {
+            const bool building = row == 1 && (column == 1 || column == 4 || column == 29);
+            rows[row] += std::string(building ? "B" : "G") + owner + " ";
+        }
+    }
+    Board(rows[0] + "\n" + rows[1] + "\n" + rows[2] + "\n");
+    const auto lists = [this] {
+        std::string text;
+        for (const TileInfo* tile : Controller().Grid()->Tiles())
+            for (const auto* list : {&tile->TilesInReachFromHere, &tile->TilesDefendedFromHere,
+                                     &tile->MilitaryBuildingsDefendHere, &tile->MilitaryBuildingsCanReachHere,
+                                     &tile->MilitaryBuildingsInReachFromHere})
+                text += Position(tile) + ": " + Positions(*list) + "\n";
+        return text;
+    };
+    const auto water = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Water);
+    const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
+    const std::function<void()> changes[] = {
+        [&] { Research(1, TechnologyId::Equipment); },  // seat 1 reaches further
+        [&] {                                           // a lake in seat 1's land
+            Controller().SetTileType(At(27, 0), water);
+            Controller().SetTileType(At(27, 1), water);
+        },
+        [&] {  // a third player's tile in seat 1's way
+            for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                At(24, 1).GetCorner(direction)->Owner = &Seat(2);
+        },
+        [&] { Controller().SetTileType(At(4, 1), grass); },  // seat 0 loses a building
+        [&] {},
+    };
+    Controller().UpdateMilitaryReachability();
+    for (const auto& change : changes) {
+        change();
+        Controller().UpdateMilitaryReachability();
+        const std::string kept = lists();
+        Controller().ForgetPasses();
+        Controller().UpdateMilitaryReachability();
+        EXPECT_EQ(kept, lists());
+    }
+}
+
 TEST_F(GridControllerTest, WaterRegionsAreNumberedInGridOrder) {
     Board(R"(
         G. W. G. G. G.
