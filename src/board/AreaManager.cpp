@@ -1,5 +1,7 @@
 #include "board/AreaManager.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "board/GameState.h"
@@ -14,9 +16,19 @@ using Grid::GridCornerState;
 using Tiles::TileTypeId;
 using Tiles::TileTypeProvider;
 
+// What the passes ask of a tile's type, one bit each.
+enum TileClass : std::uint8_t {
+    Typed = 1,
+    WaterClass = 2,
+    ForestClass = 4,
+    MountainClass = 8,
+};
+
 std::size_t IndexOf(const TileInfo& tile, const MapGrid& grid) {
     return static_cast<std::size_t>(tile.Row) + static_cast<std::size_t>(tile.Column) * grid.Rows();
 }
+
+std::uintptr_t Word(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
 
 bool IsWater(const TileInfo* tile) {
     return tile && tile->TileType() && tile->TileType()->IsWater;
@@ -28,38 +40,14 @@ bool IsCrossable(const TileInfo& tile, const PlayerResearchInfo& research) {
     return (!type->IsForest || research.CanCrossForest) && (!type->IsMountain || research.CanCrossMountains);
 }
 
+// The list of the type at `position`, throwing like TileTypeLists::At for a type outside the catalogue.
+template <class Element>
+std::vector<Element*>& ListAt(TileTypeLists<Element>& lists, std::int16_t position) {
+    if (position < 0) throw std::out_of_range("the catalogue holds no such tile type");
+    return lists.ListAt(static_cast<std::size_t>(position));
+}
+
 }  // namespace
-
-void Area::UpdateTileStats() {
-    Stats.ResetForCatalogue();
-    for (TileInfo* tile : Tiles)
-        if (tile->TileType()) Stats.At(tile->TileType()->Id).push_back(tile);
-}
-
-void RoadArea::UpdateTileStats() {
-    Stats.ResetForCatalogue();
-    PrimaryCorners.clear();
-    SecondaryCorners.clear();
-    TertiaryCorners.clear();
-    for (MapCorner* corner : Corners) {
-        const TileInfo* tile = corner->ConnectedTiles().Get(GridCornerDirection::NorthEast);
-        if (!tile || !tile->TileType()) continue;
-        Stats.At(tile->TileType()->Id).push_back(corner);
-        switch (tile->TileType()->RoadType) {
-            case GridCornerState::Primary:
-                PrimaryCorners.push_back(corner);
-                break;
-            case GridCornerState::Secondary:
-                SecondaryCorners.push_back(corner);
-                break;
-            case GridCornerState::Tertiary:
-                TertiaryCorners.push_back(corner);
-                break;
-            case GridCornerState::Empty:
-                break;
-        }
-    }
-}
 
 const MapGrid& AreaManager::Board() const {
     const MapGrid* grid = controller_->Grid();
@@ -67,19 +55,123 @@ const MapGrid& AreaManager::Board() const {
     return *grid;
 }
 
+const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
+    const auto& tiles = grid.Tiles();
+    const auto& corners = grid.Corners();
+    Shape& shape = shape_;
+    if (shape.columns == grid.Columns() && shape.rows == grid.Rows() && shape.tiles == tiles.size() &&
+        shape.northEastTile.size() == corners.size())
+        return shape;
+    const auto count = static_cast<std::int32_t>(tiles.size());
+    shape.neighbours.assign(tiles.size() * 6, count);
+    shape.earlier.assign(tiles.size() * 2, count);
+    shape.later.assign(tiles.size() * 2, count);
+    shape.southWestCorner.assign(tiles.size(), -1);
+    const auto rows = static_cast<std::size_t>(grid.Rows());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        std::size_t around = 0;
+        std::size_t before = 0;
+        std::size_t after = 0;
+        for (const TileInfo* neighbor : tiles[t]->Neighbors()) {
+            const auto n = IndexOf(*neighbor, grid);
+            shape.neighbours[t * 6 + around++] = static_cast<std::int32_t>(n);
+            // A hexagon has the tiles above and below it in its column, and two in either next column.
+            if (n / rows == t / rows) {
+                if (n + 1 != t && n != t + 1) throw std::logic_error("the board is no grid of hexagons");
+                continue;
+            }
+            if (n < t ? before == 2 : after == 2) throw std::logic_error("the board is no grid of hexagons");
+            (n < t ? shape.earlier[t * 2 + before++] : shape.later[t * 2 + after++]) = static_cast<std::int32_t>(n);
+        }
+        if (const MapCorner* corner = tiles[t]->GetCorner(GridCornerDirection::SouthWest))
+            shape.southWestCorner[t] = corner->Index;
+    }
+    shape.cornerOthers.assign(corners.size() * 3, -1);
+    shape.cornerEdgeNorth.assign(corners.size() * 3, -1);
+    shape.cornerEdgeSouth.assign(corners.size() * 3, -1);
+    shape.cornerTiles.assign(corners.size() * 3, -1);
+    shape.northEastTile.assign(corners.size(), -1);
+    auto indexOr = [&grid](const TileInfo* tile) {
+        return tile ? static_cast<std::int32_t>(IndexOf(*tile, grid)) : -1;
+    };
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const MapCorner& corner = *corners[c];
+        std::size_t k = 0;
+        for (const auto& [direction, edge] : corner.ConnectedEdges()) {
+            shape.cornerOthers[c * 3 + k] = edge->GetOppositeCorner(corner).Index;
+            shape.cornerEdgeNorth[c * 3 + k] = indexOr(edge->NorthTile());
+            shape.cornerEdgeSouth[c * 3 + k] = indexOr(edge->SouthTile());
+            ++k;
+        }
+        k = 0;
+        for (const auto& [direction, tile] : corner.ConnectedTiles()) shape.cornerTiles[c * 3 + k++] = indexOr(tile);
+        shape.northEastTile[c] = indexOr(corner.ConnectedTiles().Get(GridCornerDirection::NorthEast));
+    }
+    shape.columns = grid.Columns();
+    shape.rows = grid.Rows();
+    shape.tiles = tiles.size();
+    return shape;
+}
+
+void AreaManager::ReadBoard(const MapGrid& grid, std::vector<std::uintptr_t>& words) {
+    const auto& tiles = grid.Tiles();
+    const auto& corners = grid.Corners();
+    words.resize(tiles.size() * 2 + corners.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        words[t] = Word(tiles[t]->TileType());
+        words[tiles.size() + t] = Word(tiles[t]->Owner());
+    }
+    for (std::size_t c = 0; c < corners.size(); ++c) words[tiles.size() * 2 + c] = Word(corners[c]->Owner);
+}
+
+void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, BoardView& view) {
+    const auto& types = TileTypeProvider::Types();
+    view.positionById.clear();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const auto id = static_cast<std::int32_t>(types[i]->Id);
+        if (id < 0) continue;
+        if (static_cast<std::size_t>(id) >= view.positionById.size())
+            view.positionById.resize(static_cast<std::size_t>(id) + 1, -1);
+        view.positionById[static_cast<std::size_t>(id)] = static_cast<std::int16_t>(i);
+    }
+    const std::size_t tiles = grid.Tiles().size();
+    view.types = words;
+    view.owners = words + tiles;
+    view.cornerOwners = words + tiles * 2;
+    // One more class for the padding tile of the neighbour tables.
+    view.classes.assign(tiles + 1, 0);
+    view.positions.assign(tiles, -1);
+    view.roads.assign(tiles, static_cast<std::uint8_t>(GridCornerState::Empty));
+    for (std::size_t t = 0; t < tiles; ++t) {
+        const auto* type = reinterpret_cast<const Tiles::TileType*>(words[t]);
+        if (!type) continue;
+        view.classes[t] = Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
+                          (type->IsMountain ? MountainClass : 0);
+        const auto id = static_cast<std::size_t>(type->Id);
+        if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size())
+            view.positions[t] = view.positionById[id];
+        view.roads[t] = static_cast<std::uint8_t>(type->RoadType);
+    }
+}
+
 void AreaManager::Update() {
     // Brings the signature up to the board as it stands whether or not it matched.
     if (MatchBoard(areasSignature_, true) && areasCurrent_) return;
-    UpdateGlobalStats();
-    UpdateAreas();
-    UpdateRoadAreas();
+    areasCurrent_ = false;
+    Classify(Board(), areasSignature_.data() + HeadSize(Game::Players().size()), view_);
+    UpdateGlobalStats(view_);
+    UpdateAreas(view_);
+    UpdateRoadAreas(view_);
     areasCurrent_ = true;
 }
 
 bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) {
     const MapGrid& grid = Board();
     const auto& players = Game::Players();
-    const std::size_t size = 2 + grid.Tiles().size() * 2 + grid.Corners().size() + players.size() * 2;
+    const auto& tiles = grid.Tiles();
+    const auto& corners = grid.Corners();
+    const std::size_t head = HeadSize(players.size());
+    const std::size_t size = head + tiles.size() * 2 + corners.size();
     bool same = signature.size() == size;
     if (!same) {
         if (!fill) return false;
@@ -89,31 +181,50 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     const std::uint64_t revision = TileInfo::BoardRevision();
     const bool boardStands = same && signatureRevision_ == revision;
     bool changed = false;
-    std::size_t at = 0;
-    auto put = [&](std::uintptr_t word) {
-        if (signature[at] != word) {
-            same = false;
-            if (fill) {
-                signature[at] = word;
-                changed = true;
-            }
+    auto put = [&](std::size_t at, std::uintptr_t word) {
+        if (signature[at] == word) return;
+        same = false;
+        if (fill) {
+            signature[at] = word;
+            changed = true;
         }
-        ++at;
     };
-    put(reinterpret_cast<std::uintptr_t>(&grid));
-    put(static_cast<std::uintptr_t>(grid.Columns()) << 16 | static_cast<std::uintptr_t>(grid.Rows()));
-    for (const auto& player : players) {
-        const PlayerResearchInfo research(*player);
-        put(reinterpret_cast<std::uintptr_t>(player.get()));
-        put(static_cast<std::uintptr_t>(research.CanBuildShips) | std::uintptr_t{research.CanCrossMountains} << 1 |
-            std::uintptr_t{research.CanCrossForest} << 2);
+    put(0, Word(&grid));
+    put(1, static_cast<std::uintptr_t>(grid.Columns()) << 16 | static_cast<std::uintptr_t>(grid.Rows()));
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        const PlayerResearchInfo research(*players[p]);
+        put(2 + p * 2, Word(players[p].get()));
+        put(3 + p * 2, static_cast<std::uintptr_t>(research.CanBuildShips) |
+                           std::uintptr_t{research.CanCrossMountains} << 1 |
+                           std::uintptr_t{research.CanCrossForest} << 2);
     }
     if (!boardStands) {
-        for (const TileInfo* tile : grid.Tiles()) {
-            put(reinterpret_cast<std::uintptr_t>(tile->TileType()));
-            put(reinterpret_cast<std::uintptr_t>(tile->Owner()));
+        std::uintptr_t* types = signature.data() + head;
+        std::uintptr_t* owners = types + tiles.size();
+        std::uintptr_t* cornerOwners = owners + tiles.size();
+        if (fill) {
+            std::uintptr_t differ = 0;
+            for (std::size_t t = 0; t < tiles.size(); ++t) {
+                const std::uintptr_t type = Word(tiles[t]->TileType());
+                const std::uintptr_t owner = Word(tiles[t]->Owner());
+                differ |= (types[t] ^ type) | (owners[t] ^ owner);
+                types[t] = type;
+                owners[t] = owner;
+            }
+            for (std::size_t c = 0; c < corners.size(); ++c) {
+                const std::uintptr_t owner = Word(corners[c]->Owner);
+                differ |= cornerOwners[c] ^ owner;
+                cornerOwners[c] = owner;
+            }
+            if (differ) {
+                same = false;
+                changed = true;
+            }
+        } else if (same) {
+            for (std::size_t t = 0; same && t < tiles.size(); ++t)
+                same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
+            for (std::size_t c = 0; same && c < corners.size(); ++c) same = cornerOwners[c] == Word(corners[c]->Owner);
         }
-        for (const MapCorner* corner : grid.Corners()) put(reinterpret_cast<std::uintptr_t>(corner->Owner));
     }
     if (same || fill) signatureRevision_ = revision;
     if (changed) ++signatureVersion_;
@@ -126,9 +237,8 @@ void AreaManager::Invalidate() {
     signatureRevision_ = NoRevision;
 }
 
-void AreaManager::UpdateGlobalStats() {
-    areasCurrent_ = false;
-    const MapGrid& grid = Board();
+void AreaManager::UpdateGlobalStats(const BoardView& view) {
+    const auto& tiles = Board().Tiles();
     std::vector<const Player*> keys{&Player::None()};
     for (const auto& player : Game::Players()) keys.push_back(player.get());
     if (HasKeys(GlobalStats, keys)) {
@@ -137,121 +247,218 @@ void AreaManager::UpdateGlobalStats() {
         GlobalStats.clear();
         for (const Player* key : keys) GlobalStats.Add(key, TileTypeLists<TileInfo>::ForCatalogue());
     }
-    for (TileInfo* tile : grid.Tiles()) {
-        if (!tile->TileType()) continue;
-        const Player* owner = tile->Owner() ? tile->Owner() : &Player::None();
-        // A tile of a player who left the seat list counts for nobody.
-        if (auto* lists = GlobalStats.Find(owner)) lists->At(tile->TileType()->Id).push_back(tile);
+    // Neighbouring tiles mostly share their owner.
+    std::uintptr_t lastOwner = 0;
+    TileTypeLists<TileInfo>* lists = GlobalStats.Find(&Player::None());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        if (!(view.classes[t] & Typed)) continue;
+        if (view.owners[t] != lastOwner) {
+            lastOwner = view.owners[t];
+            const auto* owner = reinterpret_cast<const Player*>(lastOwner);
+            // A tile of a player who left the seat list counts for nobody.
+            lists = GlobalStats.Find(owner ? owner : &Player::None());
+        }
+        if (lists) ListAt(*lists, view.positions[t]).push_back(tiles[t]);
     }
 }
 
-void AreaManager::UpdateAreas() {
-    areasCurrent_ = false;
+void AreaManager::UpdateAreas(const BoardView& view) {
     std::vector<const Player*> keys;
     for (const auto& player : Game::Players()) keys.push_back(player.get());
     if (!HasKeys(Areas, keys)) {
         Areas.clear();
         for (const Player* key : keys) Areas.Add(key, {});
     }
-    for (const auto& player : Game::Players()) FindPlayerAreas(*player, Areas.At(player.get()), scratchVisited_);
+    for (const auto& player : Game::Players()) FindPlayerAreas(*player, view, Areas.At(player.get()), flood_);
 }
 
-void AreaManager::UpdateRoadAreas() {
-    areasCurrent_ = false;
-    for (TileInfo* tile : Board().Tiles()) tile->RoadAreaId = -1;
+void AreaManager::UpdateRoadAreas(const BoardView& view) {
+    const auto& tiles = Board().Tiles();
+    roadAreaIds_.assign(tiles.size(), -1);
     std::vector<const Player*> keys;
     for (const auto& player : Game::Players()) keys.push_back(player.get());
     if (!HasKeys(RoadAreas, keys)) {
         RoadAreas.clear();
         for (const Player* key : keys) RoadAreas.Add(key, {});
     }
-    for (const auto& player : Game::Players()) FindPlayerRoadAreas(*player, RoadAreas.At(player.get()), scratchVisited_);
+    for (const auto& player : Game::Players())
+        FindPlayerRoadAreas(*player, view, RoadAreas.At(player.get()), roadAreaIds_, flood_);
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->RoadAreaId, 1);
+        tiles[t]->RoadAreaId = roadAreaIds_[t];
+    }
 }
 
-std::vector<TileInfo*> AreaManager::GetPlayerSourceBuildings(const Player& player) const {
+void AreaManager::SourcesOf(const Player& player, std::vector<TileInfo*>& sources) const {
     const TileTypeLists<TileInfo>& lists = GlobalStats.At(&player);
     const auto& types = TileTypeProvider::Types();
-    std::vector<TileInfo*> sources;
+    sources.clear();
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (!types[i]->IsTerritorySource) continue;
         const auto& tiles = lists.EntryAt(i).second;
         sources.insert(sources.end(), tiles.begin(), tiles.end());
     }
+}
+
+std::vector<TileInfo*> AreaManager::GetPlayerSourceBuildings(const Player& player) const {
+    std::vector<TileInfo*> sources;
+    SourcesOf(player, sources);
     return sources;
 }
 
 std::vector<Area> AreaManager::FindPlayerAreas(const Player& player) const {
+    std::vector<std::uintptr_t> words;
+    ReadBoard(Board(), words);
+    BoardView view;
+    Classify(Board(), words.data(), view);
     std::vector<Area> result;
-    std::vector<char> visited;
-    FindPlayerAreas(player, result, visited);
+    FloodScratch scratch;
+    FindPlayerAreas(player, view, result, scratch);
     return result;
 }
 
-void AreaManager::FindPlayerAreas(const Player& player, std::vector<Area>& result, std::vector<char>& visited) const {
+void AreaManager::FindPlayerAreas(const Player& player, const BoardView& view, std::vector<Area>& result,
+                                  FloodScratch& scratch) const {
     const MapGrid& grid = Board();
-    visited.assign(grid.Tiles().size(), 0);
+    const Shape& shape = ShapeOf(grid);
+    const auto& tiles = grid.Tiles();
+    std::vector<char>& visited = scratch.visited;
+    std::vector<std::int32_t>& queue = scratch.queue;
+    // The padding tile counts as visited, so the walk never takes it.
+    visited.assign(tiles.size() + 1, 0);
+    visited[tiles.size()] = 1;
+    const std::uintptr_t me = Word(&player);
+    SourcesOf(player, scratch.sources);
     std::size_t count = 0;
-    for (TileInfo* source : GetPlayerSourceBuildings(player)) {
-        if (visited[IndexOf(*source, grid)]) continue;
-        visited[IndexOf(*source, grid)] = 1;
+    for (TileInfo* source : scratch.sources) {
+        const auto start = IndexOf(*source, grid);
+        if (visited[start]) continue;
+        visited[start] = 1;
+        queue.assign(1, static_cast<std::int32_t>(start));
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(queue[next]) * 6];
+            for (std::size_t k = 0; k < 6; ++k) {
+                const auto n = static_cast<std::size_t>(around[k]);
+                if (visited[n] || view.owners[n] != me) continue;
+                visited[n] = 1;
+                queue.push_back(static_cast<std::int32_t>(n));
+            }
+        }
         if (count == result.size()) result.emplace_back();
         Area& area = result[count++];
         area.Tiles.clear();
-        area.Tiles.push_back(source);
-        for (std::size_t next = 0; next < area.Tiles.size(); ++next) {
-            for (TileInfo* neighbor : area.Tiles[next]->Neighbors()) {
-                char& mark = visited[IndexOf(*neighbor, grid)];
-                if (mark || neighbor->Owner() != &player) continue;
-                mark = 1;
-                area.Tiles.push_back(neighbor);
-            }
+        area.Stats.ResetForCatalogue();
+        for (const std::int32_t index : queue) {
+            TileInfo* tile = tiles[static_cast<std::size_t>(index)];
+            area.Tiles.push_back(tile);
+            if (view.classes[static_cast<std::size_t>(index)] & Typed)
+                ListAt(area.Stats, view.positions[static_cast<std::size_t>(index)]).push_back(tile);
         }
-        area.UpdateTileStats();
     }
     result.resize(count);
 }
 
 std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) const {
+    std::vector<std::uintptr_t> words;
+    ReadBoard(Board(), words);
+    BoardView view;
+    Classify(Board(), words.data(), view);
     std::vector<RoadArea> result;
-    std::vector<char> visited;
-    FindPlayerRoadAreas(player, result, visited);
+    FloodScratch scratch;
+    const auto& tiles = Board().Tiles();
+    std::vector<std::int32_t> ids(tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) ids[t] = tiles[t]->RoadAreaId;
+    FindPlayerRoadAreas(player, view, result, ids, scratch);
+    for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t]->RoadAreaId = ids[t];
     return result;
 }
 
-void AreaManager::FindPlayerRoadAreas(const Player& player, std::vector<RoadArea>& result,
-                                      std::vector<char>& visited) const {
+void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& view, std::vector<RoadArea>& result,
+                                      std::vector<std::int32_t>& roadAreaIds, FloodScratch& scratch) const {
+    const MapGrid& grid = Board();
+    const Shape& shape = ShapeOf(grid);
+    const auto& corners = grid.Corners();
     const PlayerResearchInfo research(player);
-    visited.assign(Board().Corners().size(), 0);
-    auto visit = [&visited](const MapCorner& corner) {
-        char& mark = visited[static_cast<std::size_t>(corner.Index)];
-        const bool first = mark == 0;
-        mark = 1;
-        return first;
+    // The classes of which a tile stops a road for this player.
+    const std::uint8_t blocked = (research.CanCrossForest ? 0 : ForestClass) |
+                                 (research.CanCrossMountains ? 0 : MountainClass);
+    const std::uintptr_t me = Word(&player);
+    const std::uint8_t* classes = view.classes.data();
+    auto allWater = [&](std::size_t corner) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::int32_t tile = shape.cornerTiles[corner * 3 + k];
+            if (tile < 0) break;
+            if (!(classes[tile] & WaterClass)) return false;
+        }
+        return true;
     };
+    std::vector<char>& visited = scratch.visited;
+    std::vector<std::int32_t>& queue = scratch.queue;
+    visited.assign(corners.size(), 0);
+    SourcesOf(player, scratch.sources);
     std::size_t count = 0;
     std::int32_t nextId = 0;
-    for (TileInfo* source : GetPlayerSourceBuildings(player)) {
-        MapCorner* start = source->GetCorner(GridCornerDirection::SouthWest);
-        if (!visit(*start)) continue;
+    for (TileInfo* source : scratch.sources) {
+        const std::int32_t start = shape.southWestCorner[IndexOf(*source, grid)];
+        if (visited[static_cast<std::size_t>(start)]) continue;
+        visited[static_cast<std::size_t>(start)] = 1;
         // The start corner is taken whoever owns it; only the corners reached from it must be the player's.
-        if (count == result.size()) result.emplace_back();
-        RoadArea& area = result[count++];
-        area.Corners.clear();
-        area.Corners.push_back(start);
-        for (std::size_t next = 0; next < area.Corners.size(); ++next) {
-            MapCorner& corner = *area.Corners[next];
-            for (const auto& [direction, edge] : corner.ConnectedEdges()) {
-                if (!IsPassable(*edge, &player, research)) continue;
-                MapCorner& other = edge->GetOppositeCorner(corner);
-                if (other.Owner != &player || !visit(other)) continue;
-                area.Corners.push_back(&other);
+        queue.assign(1, start);
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const auto corner = static_cast<std::size_t>(queue[next]);
+            // IsPassable: both ends of the edge are the player's.
+            if (view.cornerOwners[corner] != me) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::int32_t other = shape.cornerOthers[corner * 3 + k];
+                if (other < 0) break;
+                const auto o = static_cast<std::size_t>(other);
+                if (visited[o] || view.cornerOwners[o] != me) continue;
+                const std::int32_t north = shape.cornerEdgeNorth[corner * 3 + k];
+                const std::int32_t south = shape.cornerEdgeSouth[corner * 3 + k];
+                if (north < 0 || south < 0) continue;
+                const std::uint8_t n = classes[north];
+                const std::uint8_t s = classes[south];
+                if (n & s & WaterClass) {
+                    if (!research.CanBuildShips) continue;
+                    // Open sea: a water edge serves only where land touches one of its ends.
+                    if (allWater(corner) && allWater(o)) continue;
+                }
+                if ((n & blocked) && (s & blocked)) continue;
+                visited[o] = 1;
+                queue.push_back(other);
             }
         }
+        if (count == result.size()) result.emplace_back();
+        RoadArea& area = result[count++];
         area.Id = nextId++;
-        for (MapCorner* corner : area.Corners)
-            if (TileInfo* tile = corner->ConnectedTiles().Get(GridCornerDirection::NorthEast))
-                tile->RoadAreaId = area.Id;
-        area.UpdateTileStats();
+        area.Corners.clear();
+        area.Stats.ResetForCatalogue();
+        area.PrimaryCorners.clear();
+        area.SecondaryCorners.clear();
+        area.TertiaryCorners.clear();
+        for (const std::int32_t index : queue) {
+            MapCorner* corner = corners[static_cast<std::size_t>(index)];
+            area.Corners.push_back(corner);
+            const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(index)];
+            if (t < 0) continue;
+            const auto tile = static_cast<std::size_t>(t);
+            roadAreaIds[tile] = area.Id;
+            if (!(classes[tile] & Typed)) continue;
+            ListAt(area.Stats, view.positions[tile]).push_back(corner);
+            switch (static_cast<GridCornerState>(view.roads[tile])) {
+                case GridCornerState::Primary:
+                    area.PrimaryCorners.push_back(corner);
+                    break;
+                case GridCornerState::Secondary:
+                    area.SecondaryCorners.push_back(corner);
+                    break;
+                case GridCornerState::Tertiary:
+                    area.TertiaryCorners.push_back(corner);
+                    break;
+                case GridCornerState::Empty:
+                    break;
+            }
+        }
     }
     result.resize(count);
 }
@@ -279,17 +486,17 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
 
 void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
     // Read off the areas' signature, which holds the board as it stands whenever this is asked.
-    const std::size_t players = Game::Players().size();
-    const std::size_t tilesAt = 2 + players * 2;
-    key.clear();
-    key.insert(key.end(), areasSignature_.begin(), areasSignature_.begin() + static_cast<std::ptrdiff_t>(tilesAt));
+    const std::size_t head = HeadSize(Game::Players().size());
     const std::size_t tiles = Board().Tiles().size();
+    const std::uintptr_t* types = areasSignature_.data() + head;
+    const std::uintptr_t* owners = types + tiles;
+    key.assign(areasSignature_.begin(), areasSignature_.begin() + static_cast<std::ptrdiff_t>(head));
     for (std::size_t t = 0; t < tiles; ++t) {
-        const auto* type = reinterpret_cast<const Tiles::TileType*>(areasSignature_[tilesAt + 2 * t]);
+        const auto* type = reinterpret_cast<const Tiles::TileType*>(types[t]);
         const bool read = type && (type->IsTerritorySource || type->IsStorageBuilding ||
                                    type->Id == TileTypeId::Headquarters);
-        key.push_back(read ? reinterpret_cast<std::uintptr_t>(type) : type ? 1 : 0);
-        key.push_back(areasSignature_[tilesAt + 2 * t + 1]);
+        key.push_back(read ? types[t] : type ? 1 : 0);
+        key.push_back(owners[t]);
     }
 }
 
@@ -315,141 +522,204 @@ void AreaManager::UpdateDistances() {
     DistancesPass(fresh);
 }
 
+std::size_t AreaManager::StepAt(std::size_t seat, std::size_t tile) const {
+    // Each group of seats holds a row of lanes for every tile and one for the padding tile.
+    return (seat / Lanes * (shape_.tiles + 1) + tile) * Lanes + seat % Lanes;
+}
+
 void AreaManager::DistancesPass(bool fresh) {
     distancesCurrent_ = fresh;
     if (fresh) distancesKey_.swap(scratchKey_);
     const MapGrid& grid = Board();
-    const Neighbours& neighbours = NeighbourTable(grid);
+    const Shape& shape = ShapeOf(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();
-    std::vector<const Player*> owners;
-    owners.reserve(tiles.size());
-    for (TileInfo* tile : tiles) owners.push_back(tile->Owner());
-
     const auto& players = Game::Players();
+    const std::uintptr_t* owners = nullptr;
+    if (fresh) {
+        owners = areasSignature_.data() + HeadSize(players.size()) + tiles.size();
+    } else {
+        ReadBoard(grid, scratchWords_);
+        owners = scratchWords_.data() + tiles.size();
+    }
+
     // The areas of the last Update where it read this board: what FindPlayerAreas would find again.
     std::vector<std::vector<Area>> found;
     found.reserve(players.size());
     std::vector<const std::vector<Area>*> areas(players.size(), nullptr);
-    scratchSteps_.resize(players.size());
+    bool classified = false;
     for (std::size_t p = 0; p < players.size(); ++p) {
         if (fresh) areas[p] = Areas.Find(players[p].get());
-        if (!areas[p]) areas[p] = &found.emplace_back(FindPlayerAreas(*players[p]));
-        RingsFromBorder(*players[p], *areas[p], grid, neighbours, owners, scratchSteps_[p]);
+        if (areas[p]) continue;
+        if (!classified) {
+            if (fresh) ReadBoard(grid, scratchWords_);
+            Classify(grid, scratchWords_.data(), scratchView_);
+            classified = true;
+        }
+        FindPlayerAreas(*players[p], scratchView_, found.emplace_back(), flood_);
+        areas[p] = &found.back();
     }
+    RingsFromBorder(areas, grid, shape, owners);
+
+    // The owner's ring is the tile's border distance.
+    std::vector<std::int32_t>& border = scratchBorder_;
+    border.assign(tiles.size(), DistanceInfo::Unreached);
+    std::vector<std::int8_t>& ownerSeats = scratchOwnerSeats_;
+    ownerSeats.assign(tiles.size(), -1);
+    for (std::size_t index = 0; index < tiles.size(); ++index) {
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            if (owners[index] != Word(players[p].get())) continue;
+            ownerSeats[index] = static_cast<std::int8_t>(p);
+            const std::int16_t d = scratchSteps_[StepAt(p, index)];
+            if (d != Far) border[index] = d;
+            break;
+        }
+    }
+    scratchHeadquarter_.assign(tiles.size(), DistanceInfo::Unreached);
+    scratchStorage_.assign(tiles.size(), DistanceInfo::Unreached);
+    scratchMarks_.assign(tiles.size() + 1, 0);
+    scratchMarks_[tiles.size()] = 1;
+    for (std::size_t p = 0; p < players.size(); ++p)
+        for (const Area& area : *areas[p]) UpdateAreaDistances(*players[p], area, grid, shape, owners);
 
     // One pass over the tiles for all players keeps the keys in player order.
     for (std::size_t index = 0; index < tiles.size(); ++index) {
+        // The tiles lie apart in memory: ask for the coming ones early.
+        if (index + PrefetchAhead < tiles.size()) {
+            const TileInfo* coming = tiles[index + PrefetchAhead];
+            __builtin_prefetch(&coming->Distances, 1);
+            __builtin_prefetch(reinterpret_cast<const char*>(&coming->Distances) + 64, 1);
+            __builtin_prefetch(&coming->UpdateDistancesProcessed, 1);
+        }
         TileInfo& tile = *tiles[index];
         DistanceInfo& distances = tile.Distances;
         distances.Clear();
-        tile.UpdateDistancesProcessed = false;
+        std::int32_t enemy = DistanceInfo::Unreached;
+        const auto ownerSeat = static_cast<std::size_t>(ownerSeats[index]);
         for (std::size_t p = 0; p < players.size(); ++p) {
-            const std::int32_t d = scratchSteps_[p][index];
-            if (d < 0) continue;
-            tile.UpdateDistancesProcessed = true;
-            if (owners[index] == players[p].get()) {
-                distances.DistanceToPlayer.Set(players[p].get(), -d);
-                distances.BorderDist = d;
+            const std::int32_t d = scratchSteps_[StepAt(p, index)];
+            if (d == Far) continue;
+            if (p == ownerSeat) {
+                distances.DistanceToPlayer.Append(players[p].get(), -d);
             } else {
-                distances.DistanceToPlayer.Set(players[p].get(), d);
-                if (d < distances.EnemyDist) distances.EnemyDist = d;
+                distances.DistanceToPlayer.Append(players[p].get(), d);
+                enemy = std::min(enemy, d);
+            }
+        }
+        distances.BorderDist = border[index];
+        distances.EnemyDist = enemy;
+        distances.HeadquarterDist = scratchHeadquarter_[index];
+        distances.StorageDist = scratchStorage_[index];
+        tile.UpdateDistancesProcessed = !distances.DistanceToPlayer.empty();
+    }
+}
+
+// Every seat's rings at once, over arrays indexed like the grid's tile list. A sweep in list order carries
+// every ring along the moves to later tiles (south, and both ways into the next column), a sweep back along
+// the moves to earlier ones; on a rectangle of hexagons some shortest way from any tile to any other makes
+// its moves to later tiles first, so the two sweeps give the breadth-first rings.
+void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
+                                  const Shape& shape, const std::uintptr_t* owners) {
+    const std::size_t tiles = grid.Tiles().size();
+    const std::size_t groups = (areas.size() + Lanes - 1) / Lanes;
+    scratchSteps_.resize(groups * (tiles + 1) * Lanes);
+    std::fill(scratchSteps_.begin(), scratchSteps_.end(), Far);
+    const auto& players = Game::Players();
+    for (std::size_t p = 0; p < areas.size(); ++p) {
+        const std::uintptr_t me = Word(players[p].get());
+        for (const Area& area : *areas[p]) {
+            for (const TileInfo* tile : area.Tiles) {
+                const auto index = IndexOf(*tile, grid);
+                const std::int32_t* around = &shape.neighbours[index * 6];
+                bool onBorder = false;
+                for (std::size_t k = 0; k < 6 && static_cast<std::size_t>(around[k]) != tiles; ++k)
+                    if (owners[around[k]] != me) onBorder = true;
+                if (onBorder) scratchSteps_[StepAt(p, index)] = 0;
             }
         }
     }
-
-    for (std::size_t p = 0; p < players.size(); ++p)
-        for (const Area& area : *areas[p]) UpdateAreaDistances(*players[p], area, grid, neighbours, owners);
-}
-
-const AreaManager::Neighbours& AreaManager::NeighbourTable(const MapGrid& grid) {
-    // The table depends on the board's size alone.
-    if (neighbourColumns_ == grid.Columns() && neighbourRows_ == grid.Rows()) return neighbours_;
-    neighbours_.Offsets.assign(1, 0);
-    neighbours_.Indexes.clear();
-    for (const TileInfo* tile : grid.Tiles()) {
-        for (const TileInfo* neighbor : tile->Neighbors())
-            neighbours_.Indexes.push_back(static_cast<std::int32_t>(IndexOf(*neighbor, grid)));
-        neighbours_.Offsets.push_back(static_cast<std::int32_t>(neighbours_.Indexes.size()));
-    }
-    neighbourColumns_ = grid.Columns();
-    neighbourRows_ = grid.Rows();
-    return neighbours_;
-}
-
-// Rings over arrays indexed like the grid's tile list, so that the walk touches no tile object: steps[i] is
-// the ring of tile i, -1 where the rings from the player's border row never came.
-void AreaManager::RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
-                                  const Neighbours& neighbours, const std::vector<const Player*>& owners,
-                                  std::vector<std::int32_t>& steps) {
-    steps.assign(grid.Tiles().size(), -1);
-    std::vector<std::int32_t>& ring = scratchRing_;
-    std::vector<std::int32_t>& nextRing = scratchNextRing_;
-    ring.clear();
-    for (const Area& area : areas) {
-        for (const TileInfo* tile : area.Tiles) {
-            const auto index = IndexOf(*tile, grid);
-            bool onBorder = false;
-            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n)
-                if (owners[static_cast<std::size_t>(neighbours.Indexes[n])] != &player) onBorder = true;
-            if (!onBorder) continue;
-            steps[index] = 0;
-            ring.push_back(static_cast<std::int32_t>(index));
-        }
-    }
-    for (std::int32_t d = 1; !ring.empty(); ++d) {
-        nextRing.clear();
-        for (const std::int32_t index : ring) {
-            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n) {
-                const std::int32_t next = neighbours.Indexes[n];
-                if (steps[static_cast<std::size_t>(next)] >= 0) continue;
-                steps[static_cast<std::size_t>(next)] = d;
-                nextRing.push_back(next);
+    const std::size_t rows = static_cast<std::size_t>(grid.Rows());
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::int16_t* steps = scratchSteps_.data() + g * (tiles + 1) * Lanes;
+        using Row = std::array<std::int16_t, Lanes>;
+        // The neighbours in the column before or after, and through `along` the one before in this column.
+        auto relax = [&](std::size_t index, const std::int32_t* from, Row& along) {
+            Row best;
+            std::copy_n(steps + index * Lanes, Lanes, best.begin());
+            for (std::size_t lane = 0; lane < Lanes; ++lane)
+                best[lane] = std::min(best[lane], static_cast<std::int16_t>(along[lane] + 1));
+            for (std::size_t k = 0; k < 2; ++k) {
+                const std::int16_t* other = steps + static_cast<std::size_t>(from[k]) * Lanes;
+                for (std::size_t lane = 0; lane < Lanes; ++lane)
+                    best[lane] = std::min(best[lane], static_cast<std::int16_t>(other[lane] + 1));
             }
+            std::copy_n(best.begin(), Lanes, steps + index * Lanes);
+            along = best;
+        };
+        Row along;
+        for (std::size_t index = 0; index < tiles; ++index) {
+            // The first tile of a column has no neighbour above it.
+            if (index % rows == 0) along.fill(Far);
+            relax(index, &shape.earlier[index * 2], along);
         }
-        ring.swap(nextRing);
+        for (std::size_t index = tiles; index-- > 0;) {
+            if (index % rows == rows - 1) along.fill(Far);
+            relax(index, &shape.later[index * 2], along);
+        }
     }
 }
 
-// The headquarters and storage distances of one area; BorderDist must be final.
+// The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
+// scratchBorder_ must be final.
 void AreaManager::UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
-                                      const Neighbours& neighbours,
-                                      const std::vector<const Player*>& owners) {
+                                      const Shape& shape, const std::uintptr_t* owners) {
+    const std::vector<std::int32_t>& border = scratchBorder_;
     const TileInfo* reference = nullptr;
     const auto& headquarters = area.Stats.At(TileTypeId::Headquarters);
     if (!headquarters.empty()) {
         reference = headquarters.front();
     } else {
         // The deepest tile; the later one wins a tie.
-        for (const TileInfo* tile : area.Tiles)
-            if (!reference || tile->Distances.BorderDist >= reference->Distances.BorderDist) reference = tile;
+        std::int32_t deepest = 0;
+        for (const TileInfo* tile : area.Tiles) {
+            const std::int32_t depth = border[IndexOf(*tile, grid)];
+            if (!reference || depth >= deepest) {
+                reference = tile;
+                deepest = depth;
+            }
+        }
     }
-    for (TileInfo* tile : area.Tiles)
-        tile->Distances.HeadquarterDist = MapGrid::GetDistance(*reference, *tile);
+    for (const TileInfo* tile : area.Tiles) {
+        const auto index = IndexOf(*tile, grid);
+        scratchHeadquarter_[index] = Grid::GridHelper::GetDistance(
+            reference->Column, reference->Row, static_cast<int>(index) / grid.Rows(),
+            static_cast<int>(index) % grid.Rows());
+    }
 
-    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    // Set for the whole pass: the walk of one area takes only the tiles of its own piece of territory.
     std::vector<char>& marked = scratchMarks_;
-    marked.assign(tiles.size(), 0);
     std::vector<std::int32_t>& ring = scratchRing_;
     std::vector<std::int32_t>& nextRing = scratchNextRing_;
     ring.clear();
+    const std::uintptr_t me = Word(&player);
     const auto& types = TileTypeProvider::Types();
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (!types[i]->IsStorageBuilding) continue;
-        for (TileInfo* tile : area.Stats.EntryAt(i).second) {
+        for (const TileInfo* tile : area.Stats.EntryAt(i).second) {
             const auto index = IndexOf(*tile, grid);
             marked[index] = 1;
-            tile->Distances.StorageDist = 0;
+            scratchStorage_[index] = 0;
             ring.push_back(static_cast<std::int32_t>(index));
         }
     }
     for (std::int32_t d = 1; !ring.empty(); ++d) {
         nextRing.clear();
         for (const std::int32_t index : ring) {
-            for (std::int32_t n = neighbours.Offsets[index]; n < neighbours.Offsets[index + 1]; ++n) {
-                const auto next = static_cast<std::size_t>(neighbours.Indexes[n]);
-                if (marked[next] || owners[next] != &player) continue;
+            const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(index) * 6];
+            for (std::size_t k = 0; k < 6; ++k) {
+                const auto next = static_cast<std::size_t>(around[k]);
+                if (marked[next] || owners[next] != me) continue;
                 marked[next] = 1;
-                tiles[next]->Distances.StorageDist = d;
+                scratchStorage_[next] = d;
                 nextRing.push_back(static_cast<std::int32_t>(next));
             }
         }

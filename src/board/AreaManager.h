@@ -59,6 +59,7 @@ class TileTypeLists {
     std::size_t size() const { return entries_.size(); }
     // At the position of the type in TileTypeProvider::Types().
     const Entry& EntryAt(std::size_t position) const { return entries_.at(position); }
+    std::vector<Element*>& ListAt(std::size_t position) { return entries_[position].second; }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
@@ -93,8 +94,6 @@ class Area {
     TileTypeLists<TileInfo> Stats;
     // In the order the flood fill reached them, the source first.
     std::vector<TileInfo*> Tiles;
-
-    void UpdateTileStats();
 };
 
 // A connected network of one player's corners over which roads can run.
@@ -109,8 +108,6 @@ class RoadArea {
     std::vector<MapCorner*> TertiaryCorners;
     // Position in its player's list.
     std::int32_t Id = 0;
-
-    void UpdateTileStats();
 };
 
 class AreaManager {
@@ -127,9 +124,6 @@ class AreaManager {
     // UpdateDistances skip their pass when nothing it reads has changed since it last ran: the tiles' types
     // and owners, the corners' owners, the seats and what each may cross.
     void Update();
-    void UpdateGlobalStats();
-    void UpdateAreas();
-    void UpdateRoadAreas();
     // Reads the territory sources through GlobalStats: run Update first.
     void UpdateDistances();
     // Update, then UpdateDistances, reading the board for both once.
@@ -140,6 +134,7 @@ class AreaManager {
     // Type by type in catalogue order, within a type in grid order. Throws std::out_of_range for a player
     // without an entry in GlobalStats.
     std::vector<TileInfo*> GetPlayerSourceBuildings(const Player& player) const;
+    // On the board as it stands, from the sources in GlobalStats.
     std::vector<Area> FindPlayerAreas(const Player& player) const;
     // Also sets RoadAreaId on the tiles whose south-west corner lies in a found area.
     std::vector<RoadArea> FindPlayerRoadAreas(const Player& player) const;
@@ -150,19 +145,66 @@ class AreaManager {
     static bool AllIsWater(const MapCorner::TileMap& tiles);
 
   private:
-    // Every tile's neighbours by index in the grid's tile list, in GridTile::Neighbors order: those of tile i
-    // stand at Indexes[Offsets[i]] to Indexes[Offsets[i + 1] - 1].
-    struct Neighbours {
-        std::vector<std::int32_t> Offsets;
-        std::vector<std::int32_t> Indexes;
+    // The grid's neighbourhoods by position in its tile and corner lists; they depend on its size alone.
+    // Absent tiles are padded with the tile count, absent corners with -1.
+    struct Shape {
+        std::int32_t columns = -1;
+        std::int32_t rows = -1;
+        std::size_t tiles = 0;
+        // Six per tile, in GridTile::Neighbors order.
+        std::vector<std::int32_t> neighbours;
+        // Two per tile: the neighbours in the column before it, and those in the column after it.
+        std::vector<std::int32_t> earlier;
+        std::vector<std::int32_t> later;
+        std::vector<std::int32_t> southWestCorner;
+        // Three per corner in ConnectedEdges order: the corner at the edge's far end, and the edge's north
+        // and south tiles.
+        std::vector<std::int32_t> cornerOthers;
+        std::vector<std::int32_t> cornerEdgeNorth;
+        std::vector<std::int32_t> cornerEdgeSouth;
+        // Three per corner.
+        std::vector<std::int32_t> cornerTiles;
+        std::vector<std::int32_t> northEastTile;
+    };
+    // The board words the passes read, by position in the grid's lists, and what they derive from the types.
+    struct BoardView {
+        const std::uintptr_t* types = nullptr;
+        const std::uintptr_t* owners = nullptr;
+        const std::uintptr_t* cornerOwners = nullptr;
+        // Per tile: TileClass bits, catalogue position of the type (-1 for none), road class of the type.
+        std::vector<std::uint8_t> classes;
+        std::vector<std::int16_t> positions;
+        std::vector<std::uint8_t> roads;
+        // Catalogue position by type id, -1 for an id the catalogue does not hold.
+        std::vector<std::int16_t> positionById;
     };
 
     const MapGrid& Board() const;
-    // FindPlayerAreas and FindPlayerRoadAreas into `result`, reusing the storage of the areas it holds;
-    // `visited` is scratch.
-    void FindPlayerAreas(const Player& player, std::vector<Area>& result, std::vector<char>& visited) const;
-    void FindPlayerRoadAreas(const Player& player, std::vector<RoadArea>& result,
-                             std::vector<char>& visited) const;
+    const Shape& ShapeOf(const MapGrid& grid) const;
+    // Points `view` at `words` (types, owners, corner owners, as the signature lays them out) and classifies
+    // the tiles' types.
+    static void Classify(const MapGrid& grid, const std::uintptr_t* words, BoardView& view);
+    // `words` becomes the board as it stands, laid out as in the signature after its head.
+    static void ReadBoard(const MapGrid& grid, std::vector<std::uintptr_t>& words);
+
+    // Scratch of the flood fills.
+    struct FloodScratch {
+        std::vector<char> visited;
+        std::vector<std::int32_t> queue;
+        std::vector<TileInfo*> sources;
+    };
+
+    void UpdateGlobalStats(const BoardView& view);
+    void UpdateAreas(const BoardView& view);
+    void UpdateRoadAreas(const BoardView& view);
+    // GetPlayerSourceBuildings into `sources`.
+    void SourcesOf(const Player& player, std::vector<TileInfo*>& sources) const;
+    // Into `result`, reusing the storage of the areas it holds.
+    void FindPlayerAreas(const Player& player, const BoardView& view, std::vector<Area>& result,
+                         FloodScratch& scratch) const;
+    // Sets roadAreaIds in place of the tiles' RoadAreaId.
+    void FindPlayerRoadAreas(const Player& player, const BoardView& view, std::vector<RoadArea>& result,
+                             std::vector<std::int32_t>& roadAreaIds, FloodScratch& scratch) const;
     // Whether the map holds exactly these keys in this order, so that its values can be refilled in place.
     template <class Value>
     static bool HasKeys(const InsertionOrderedMap<const Player*, Value>& map,
@@ -178,18 +220,27 @@ class AreaManager {
     // Every tile's owner and, where it is a territory source, a storage building or the headquarters, its
     // type (any other type counts alike), after the board and the seats. Only while the areas are current.
     void DistancesKey(std::vector<std::uintptr_t>& key) const;
-    const Neighbours& NeighbourTable(const MapGrid& grid);
-    void RingsFromBorder(const Player& player, const std::vector<Area>& areas, const MapGrid& grid,
-                         const Neighbours& neighbours, const std::vector<const Player*>& owners,
-                         std::vector<std::int32_t>& steps);
-    void UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
-                             const Neighbours& neighbours, const std::vector<const Player*>& owners);
+    // Per tile and seat the rings from the seats' border rows, `Lanes` seats to a group.
+    // Rings are kept `Lanes` seats side by side per tile, so that one sweep serves them all; Far marks a tile
+    // no ring reached, small enough that Far + 1 still fits.
+    static constexpr std::size_t Lanes = 8;
+    static constexpr std::int16_t Far = 0x3FFF;
+    // How many tiles ahead a pass over the tile objects asks for their memory.
+    static constexpr std::size_t PrefetchAhead = 8;
+    // Into scratchSteps_: tile t's ring for seat p at StepAt(p, t), Far where no ring came.
+    void RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
+                         const Shape& shape, const std::uintptr_t* owners);
+    std::size_t StepAt(std::size_t seat, std::size_t tile) const;
+    void UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid, const Shape& shape,
+                             const std::uintptr_t* owners);
 
     // Everything the passes read from the board, one word each: set from the board when `fill` is true, else
     // compared with it; true when it held the board already.
     // Skips the tiles and corners while TileInfo::BoardRevision stands where it stood when the signature
     // last held the board.
     bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill);
+    // Where the board's words start in the signature.
+    static std::size_t HeadSize(std::size_t players) { return 2 + players * 2; }
 
     const GridController* controller_;
     // The board as the last Update read it.
@@ -205,15 +256,22 @@ class AreaManager {
     std::vector<std::uintptr_t> scratchKey_;
     bool areasCurrent_ = false;
     bool distancesCurrent_ = false;
-    Neighbours neighbours_;
-    std::int32_t neighbourColumns_ = -1;
-    std::int32_t neighbourRows_ = -1;
+    mutable Shape shape_;
     // Kept between passes so that a pass allocates nothing once the board has been seen.
-    std::vector<std::vector<std::int32_t>> scratchSteps_;
+    BoardView view_;
+    BoardView scratchView_;
+    std::vector<std::uintptr_t> scratchWords_;
+    FloodScratch flood_;
+    std::vector<std::int16_t> scratchSteps_;
+    // Per tile, written to the tiles in one pass: they lie apart in memory.
+    std::vector<std::int32_t> roadAreaIds_;
+    std::vector<std::int32_t> scratchBorder_;
+    std::vector<std::int8_t> scratchOwnerSeats_;
+    std::vector<std::int32_t> scratchHeadquarter_;
+    std::vector<std::int32_t> scratchStorage_;
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
     std::vector<char> scratchMarks_;
-    std::vector<char> scratchVisited_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
 #include <string>
 
 #include "board/BoardFixture.h"
@@ -224,6 +226,65 @@ TEST_F(AreaManagerTest, DistanceFieldEdgeCases) {
             Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.HeadquarterDist); }),
             std::string(c.headquarterDist) + "\n")
             << c.about;
+    }
+}
+
+// The rings are found by sweeps over the tile list rather than by a walk from the border: on boards of
+// every shape they must match a plain breadth-first walk over the tiles' neighbours.
+TEST_F(AreaManagerTest, RingsMatchABreadthFirstWalkFromEveryBorderTile) {
+    std::mt19937 random(11);
+    const std::pair<int, int> sizes[] = {{1, 9}, {9, 1}, {2, 2}, {5, 6}, {8, 7}, {13, 10}};
+    for (const auto& [columns, rows] : sizes) {
+        for (int round = 0; round < 4; ++round) {
+            std::string text;
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    const int owner = static_cast<int>(random() % 4);
+                    const char letter = random() % 5 == 0 ? 'B' : 'G';
+                    text += std::string(c ? " " : "") + (owner == 3 ? 'G' : letter) +
+                            (owner == 3 ? '.' : static_cast<char>('0' + owner));
+                }
+                text += "\n";
+            }
+            Seats(3);
+            Board(text);
+            Areas().Update();
+            Areas().UpdateDistances();
+            const auto& grid = *Controller().Grid();
+            for (int seat = 0; seat < 3; ++seat) {
+                const Logic::Player* player = &Seat(seat);
+                std::vector<int> steps(grid.Tiles().size(), -1);
+                std::deque<const TileInfo*> work;
+                auto index = [&](const TileInfo& tile) {
+                    return static_cast<std::size_t>(tile.Row + tile.Column * grid.Rows());
+                };
+                for (const Logic::Area& area : Areas().Areas.At(player)) {
+                    for (const TileInfo* tile : area.Tiles) {
+                        bool onBorder = false;
+                        for (const TileInfo* neighbor : tile->Neighbors())
+                            if (neighbor->Owner() != player) onBorder = true;
+                        if (!onBorder) continue;
+                        steps[index(*tile)] = 0;
+                        work.push_back(tile);
+                    }
+                }
+                for (; !work.empty(); work.pop_front())
+                    for (const TileInfo* neighbor : work.front()->Neighbors())
+                        if (steps[index(*neighbor)] < 0) {
+                            steps[index(*neighbor)] = steps[index(*work.front())] + 1;
+                            work.push_back(neighbor);
+                        }
+                for (const TileInfo* tile : grid.Tiles()) {
+                    const std::int32_t* found = tile->Distances.DistanceToPlayer.Find(player);
+                    const int expected = steps[index(*tile)];
+                    ASSERT_EQ(found != nullptr, expected >= 0) << text << "seat " << seat << " at " << Position(tile);
+                    if (found) {
+                        EXPECT_EQ(*found, tile->Owner() == player ? -expected : expected)
+                            << text << "seat " << seat << " at " << Position(tile);
+                    }
+                }
+            }
+        }
     }
 }
 
