@@ -86,6 +86,22 @@ std::optional<std::int64_t> Int64Of(std::string_view text) {
 
 // The getters keep an integer's low 32 bits; a number beyond 32 bits is left to them.
 std::optional<std::int32_t> Int32Of(std::string_view text) {
+    // The parser has checked the number's form: a sign and digits alone make a short integer.
+    if (!text.empty() && text.size() <= 10) {
+        const bool negative = text[0] == '-';
+        std::int64_t digits = 0;
+        bool integer = text.size() > (negative ? 1u : 0u);
+        for (std::size_t i = negative ? 1 : 0; integer && i < text.size(); ++i) {
+            const char c = text[i];
+            integer = c >= '0' && c <= '9';
+            digits = digits * 10 + (c - '0');
+        }
+        if (integer) {
+            const std::int64_t value = negative ? -digits : digits;
+            if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+            return static_cast<std::int32_t>(value);
+        }
+    }
     const std::optional<std::int64_t> value = Int64Of(text);
     if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
     return static_cast<std::int32_t>(*value);

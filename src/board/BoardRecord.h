@@ -55,6 +55,13 @@ struct BoardRecord {
     std::vector<std::int32_t> Visible;
     std::vector<const Assets::Scripts::Logic::Units::UnitType*> Units;
 
+    // Empties the lists, keeping their room for the next save.
+    void Clear() {
+        Tiles.clear();
+        Visible.clear();
+        Units.clear();
+    }
+
     // Whether every tile sits in its own cell of a board of `rows` rows and names only seats below
     // `seats`; where not, the value model's check names the fault.
     bool Fits(std::int32_t rows, std::size_t seats) const;

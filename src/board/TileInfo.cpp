@@ -390,8 +390,11 @@ std::vector<std::unique_ptr<Unit>> UnitsOf(const BoardRecord& board, std::uint32
 // What setting a value on a new tile and copying that tile's value over leaves: an equal value keeps the
 // present form (0 against 0.0), as the setters change only a different value.
 void Adopt(Decimal& field, const Decimal& value) {
-    const Decimal read = value == Decimal() ? Decimal() : value;
-    if (read != field) field = read;
+    if (value.IsZero()) {
+        if (!field.IsZero()) field = Decimal();
+        return;
+    }
+    if (value != field) field = value;
 }
 
 template <NamedEnum E>
@@ -407,7 +410,7 @@ void TileInfo::Restore(const TileRecord& record, const BoardRecord& board,
                        const std::vector<std::unique_ptr<Player>>& players) {
     const Tiles::TileType& type = *record.Type;
     tileType_ = &type;
-    Adopt(totalWork_, Decimal(type.ConstructionWork) * Decimal(1, 1));
+    Adopt(totalWork_, type.ConstructionWork == 0 ? Decimal() : Decimal(type.ConstructionWork) * Decimal(1, 1));
     owner_ = record.Owner == -1 ? nullptr : players[static_cast<std::size_t>(record.Owner)].get();
     landUnits_.Restore(UnitsOf(board, record.LandBegin, record.LandCount));
     navalUnits_.Restore(UnitsOf(board, record.NavalBegin, record.NavalCount));

@@ -349,10 +349,12 @@ DataValue ParseWith(std::string_view text, Builder& builder) {
     if (IsBlank(text)) return {};
     // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
     if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    // Parsed in a copy of its own, where strings are decoded in place rather than copied once more.
+    std::string copy(text);
+    rapidjson::InsituStringStream stream(copy.data());
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
-        reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, builder);
+        reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag>(stream, builder);
     if (result.IsError()) {
         const std::string what =
             builder.error.empty() ? rapidjson::GetParseError_En(result.Code()) : builder.error;

@@ -62,8 +62,9 @@ Logic::GridController& GameInstance::Board() {
 void GameInstance::Start(std::string_view text) {
     // Everything that can refuse the text runs before the running game is touched: a refused save leaves
     // the game that was being played as it was.
-    std::optional<BoardRecord> board;
-    DataValue parsed = ReadSavedGame(text, board);
+    bool tilesRead = false;
+    DataValue parsed = ReadSavedGame(text, readBoard_, tilesRead);
+    const BoardRecord* board = tilesRead ? &readBoard_ : nullptr;
     DataContainer* values = parsed.AsContainer();
     if (!values) throw DataFormatError("Invalid data");
     Data::MigrationHelper::EnsureCurrentVersion(*values);
@@ -176,7 +177,7 @@ void GameInstance::MakeStats() {
     });
 }
 
-void GameInstance::ResumeGame(const DataContainer& values, const std::optional<BoardRecord>& board) {
+void GameInstance::ResumeGame(const DataContainer& values, const BoardRecord* board) {
     CurrentRound = values.GetInt("CurrentRound");
     CurrentPlayer = &PlayerAtPosition(Players, values.GetInt("CurrentPlayer"), "CurrentPlayer");
     for (const int index : values.GetListOfBaseType<int>("PlayersToMakeTheirTurn")) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,14 +114,13 @@ class GameInstance : public GameState {
     void ModifyPlayersForMultiplayerGame(GameInfos::GameInfo& info);
     void CreatePlayers();
     // The saved text as values. Where its tiles have the layout this release writes they are read into
-    // `board` instead, and the tree holds an empty list for them; otherwise `board` stays empty and the
-    // tree is whole.
-    static DataValue ReadSavedGame(std::string_view text, std::optional<BoardRecord>& board);
+    // `board` instead (`tilesRead`), and the tree holds an empty list for them; otherwise the tree is whole.
+    static DataValue ReadSavedGame(std::string_view text, BoardRecord& board, bool& tilesRead);
     // The references of a saved game checked against its `seats`, before anything of the running game
     // changes; throws DataFormatError. A board read from `text` is checked in the value model's words.
-    static void CheckSavedGame(const DataContainer& values, const std::optional<BoardRecord>& board,
-                               std::size_t seats, std::string_view text);
-    void ResumeGame(const DataContainer& values, const std::optional<BoardRecord>& board);
+    static void CheckSavedGame(const DataContainer& values, const BoardRecord* board, std::size_t seats,
+                               std::string_view text);
+    void ResumeGame(const DataContainer& values, const BoardRecord* board);
     void NewGame();
     void InitPlayers();
     void StartGame();
@@ -138,6 +136,8 @@ class GameInstance : public GameState {
 
     // The grid controller of a start without a registered one (tools and tests).
     std::unique_ptr<Logic::GridController> ownGridController_;
+    // The tiles of the save being started; kept with their room for the next one.
+    BoardRecord readBoard_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

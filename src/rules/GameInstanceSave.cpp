@@ -97,25 +97,26 @@ bool IsCurrentVersion(const DataValue& parsed) {
 
 }  // namespace
 
-DataValue GameInstance::ReadSavedGame(std::string_view text, std::optional<BoardRecord>& board) {
-    board.emplace();
+DataValue GameInstance::ReadSavedGame(std::string_view text, BoardRecord& board, bool& tilesRead) {
+    board.Clear();
+    tilesRead = false;
     try {
-        TileListReader reader(*board);
+        TileListReader reader(board);
         DataValue parsed = Json::Parse(text, Json::InvalidText::Repair, TilesPath, reader);
-        if (!reader.Done()) {
-            board.reset();
+        if (!reader.Done()) return parsed;
+        if (IsCurrentVersion(parsed)) {
+            tilesRead = true;
             return parsed;
         }
-        if (IsCurrentVersion(parsed)) return parsed;
     } catch (const DataFormatError&) {
         // Declined or malformed: the value model reads it and has the last word.
     }
-    board.reset();
+    board.Clear();
     return Json::DeserializeData(text, Json::InvalidText::Repair);
 }
 
-void GameInstance::CheckSavedGame(const DataContainer& values, const std::optional<BoardRecord>& board,
-                                  std::size_t seats, std::string_view text) {
+void GameInstance::CheckSavedGame(const DataContainer& values, const BoardRecord* board, std::size_t seats,
+                                  std::string_view text) {
     // The next round must still be countable.
     ReadBoundedInteger(values, "CurrentRound", 1, std::numeric_limits<std::int32_t>::max() - 1);
     const auto lastSeat = static_cast<std::int32_t>(seats) - 1;
