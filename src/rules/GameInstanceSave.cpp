@@ -108,8 +108,8 @@ DataValue GameInstance::ReadSavedGame(std::string_view text, BoardRecord& board,
             tilesRead = true;
             return parsed;
         }
-    } catch (const DataFormatError&) {
-        // Declined or malformed: the value model reads it and has the last word.
+    } catch (const std::exception&) {
+        // Declined, malformed or unreadable: the value model reads it and has the last word.
     }
     board.Clear();
     return Json::DeserializeData(text, Json::InvalidText::Repair);
@@ -156,7 +156,10 @@ GameInfos::ExtendedGameInfo GameInstance::ReadExtendedGameInfo(std::string_view 
     GameInfos::ExtendedGameInfo summary;
     summary.Id = std::move(id);
     try {
-        DataValue parsed = Json::DeserializeData(text, Json::InvalidText::Repair);
+        // The summary reads nothing of the board, whose tiles need no values either.
+        BoardRecord board;
+        bool tilesRead = false;
+        DataValue parsed = ReadSavedGame(text, board, tilesRead);
         DataContainer* values = parsed.AsContainer();
         if (!values) throw DataFormatError("Invalid data");
         Data::MigrationHelper::EnsureCurrentVersion(*values);
