@@ -15,6 +15,7 @@
 #include "board/GameMapType.h"
 #include "board/GridControllerHooks.h"
 #include "board/MilitaryReach.h"
+#include "board/RoadGeneration/AreaRoadGraph.h"
 #include "board/SerializableRandom.h"
 #include "board/TerritoryClaim.h"
 #include "board/TerritoryTables.h"
@@ -198,6 +199,14 @@ class GridController {
         // Per corner the position of the seat whose area holds it, plus one.
         std::vector<std::int32_t> Claimed;
         std::vector<std::uintptr_t> Scratch;
+        // Scratch of the pass: per corner of every road area in order, the edges its road player may cross.
+        std::vector<std::uint8_t> Passable;
+        Grid::RoadGeneration::RoadBoard Board;
+        std::vector<std::pair<const Player*, bool>> RoadBuilders;
+        Grid::RoadGeneration::AreaRoadGraph Roads;
+        Grid::RoadGeneration::AreaRoadGraph::Queue Queue;
+        std::vector<MapEdge*> Edges;
+        std::vector<char> Seen;
     };
     PathsCache pathsCache_;
 };

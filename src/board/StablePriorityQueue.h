@@ -3,10 +3,13 @@
 // nothing but the priorities and the order of enqueueing.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -32,7 +35,6 @@ class HeapPositions {
     }
     void Set(const T& item, std::size_t position) { positions_[item] = position; }
     void Erase(const T& item) { positions_.erase(item); }
-    void Clear() { positions_.clear(); }
 
   private:
     std::unordered_map<T, std::size_t> positions_;
@@ -66,10 +68,6 @@ class HeapPositions<T> {
         else
             positions_[static_cast<std::size_t>(item->Index)] = None;
     }
-    void Clear() {
-        positions_.assign(positions_.size(), None);
-        loose_.clear();
-    }
 
   private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -77,9 +75,32 @@ class HeapPositions<T> {
     std::unordered_map<T, std::size_t> loose_;
 };
 
-// T is a small value with std::hash, typically a pointer to a corner. An item is queued at most once at a
-// time; enqueued again after it left, it counts as a new entry.
+// For items that are themselves small non-negative indices (corner numbers): a plain table by item.
 template <class T>
+requires std::is_integral_v<T>
+class DenseHeapPositions {
+  public:
+    bool Contains(const T& item) const { return Find(item) != nullptr; }
+    const std::size_t* Find(const T& item) const {
+        const auto index = static_cast<std::size_t>(item);
+        return index < positions_.size() && positions_[index] != None ? &positions_[index] : nullptr;
+    }
+    void Set(const T& item, std::size_t position) {
+        const auto index = static_cast<std::size_t>(item);
+        if (index >= positions_.size()) positions_.resize(index + 1, None);
+        positions_[index] = position;
+    }
+    void Erase(const T& item) { positions_[static_cast<std::size_t>(item)] = None; }
+
+  private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> positions_;
+};
+
+// T is a small value with std::hash, typically a pointer to a corner. An item is queued at most once at a
+// time; enqueued again after it left, it counts as a new entry. Priorities are compared as numbers (0 and -0
+// alike); NaN has no place in that order.
+template <class T, class Positions = HeapPositions<T>>
 class StablePriorityQueue {
   public:
     std::size_t Count() const { return heap_.size(); }
@@ -88,8 +109,9 @@ class StablePriorityQueue {
     // Throws std::logic_error when the item is already queued.
     void Enqueue(const T& item, float priority) {
         if (Contains(item)) throw std::logic_error("item is already queued");
-        heap_.push_back({priority, nextOrder_++, item});
-        positions_.Set(item, heap_.size() - 1);
+        if (heap_.empty()) nextOrder_ = 0;
+        if (nextOrder_ == std::numeric_limits<std::uint32_t>::max()) Renumber();
+        heap_.push_back({Key(priority, nextOrder_++), item});
         SiftUp(heap_.size() - 1);
     }
 
@@ -98,12 +120,9 @@ class StablePriorityQueue {
         if (heap_.empty()) throw std::logic_error("the queue is empty");
         T item = heap_.front().item;
         positions_.Erase(item);
-        if (heap_.size() > 1) {
-            heap_.front() = heap_.back();
-            positions_.Set(heap_.front().item, 0);
-        }
+        const Entry last = heap_.back();
         heap_.pop_back();
-        if (!heap_.empty()) SiftDown(0);
+        if (!heap_.empty()) SiftDown(0, last);
         return item;
     }
 
@@ -114,30 +133,53 @@ class StablePriorityQueue {
     }
 
     // Throws std::logic_error when the item is not queued.
-    float GetPriority(const T& item) const { return heap_[PositionOf(item)].priority; }
+    float GetPriority(const T& item) const { return PriorityOf(heap_[PositionOf(item)].key); }
 
     // Throws std::logic_error when the item is not queued.
     void UpdatePriority(const T& item, float priority) {
         const std::size_t position = PositionOf(item);
-        heap_[position].priority = priority;
-        SiftDown(SiftUp(position));
+        heap_[position].key = Key(priority, static_cast<std::uint32_t>(heap_[position].key));
+        const std::size_t up = SiftUp(position);
+        SiftDown(up, heap_[up]);
     }
 
+    // Forgets only the queued items' places, so that a queue over a large table clears cheaply.
     void Clear() {
+        for (const Entry& entry : heap_) positions_.Erase(entry.item);
         heap_.clear();
-        positions_.Clear();
     }
 
   private:
+    // The priority in the high half, ordered as the numbers are, and the order of first entry in the low
+    // half, which breaks ties: one comparison decides.
     struct Entry {
-        float priority;
-        std::uint64_t order;  // of first entry: breaks ties between equal priorities
+        std::uint64_t key;
         T item;
     };
 
-    static bool Before(const Entry& a, const Entry& b) {
-        if (a.priority != b.priority) return a.priority < b.priority;
-        return a.order < b.order;
+    static std::uint64_t Key(float priority, std::uint32_t order) {
+        if (priority == 0.0f) priority = 0.0f;
+        const auto bits = std::bit_cast<std::uint32_t>(priority);
+        const std::uint32_t ordered = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+        return std::uint64_t{ordered} << 32 | order;
+    }
+    static float PriorityOf(std::uint64_t key) {
+        const auto ordered = static_cast<std::uint32_t>(key >> 32);
+        return std::bit_cast<float>(ordered & 0x80000000u ? ordered & 0x7FFFFFFFu : ~ordered);
+    }
+
+    // Only when the orders ran out: the same order among the queued entries, from 0.
+    void Renumber() {
+        std::vector<std::uint32_t> orders;
+        for (const Entry& entry : heap_) orders.push_back(static_cast<std::uint32_t>(entry.key));
+        std::sort(orders.begin(), orders.end());
+        for (Entry& entry : heap_) {
+            const auto rank =
+                std::lower_bound(orders.begin(), orders.end(), static_cast<std::uint32_t>(entry.key));
+            entry.key =
+                (entry.key & ~std::uint64_t{0xFFFFFFFFu}) | static_cast<std::uint32_t>(rank - orders.begin());
+        }
+        nextOrder_ = static_cast<std::uint32_t>(heap_.size());
     }
 
     std::size_t PositionOf(const T& item) const {
@@ -148,26 +190,28 @@ class StablePriorityQueue {
 
     // Both sifts move the entry through a hole rather than swapping it along: the same places, fewer writes.
     std::size_t SiftUp(std::size_t position) {
-        const Entry moving = heap_[position];
+        Entry* heap = heap_.data();
+        const Entry moving = heap[position];
         while (position > 0) {
             const std::size_t parent = (position - 1) / 2;
-            if (!Before(moving, heap_[parent])) break;
-            Place(position, heap_[parent]);
+            if (!(moving.key < heap[parent].key)) break;
+            Place(position, heap[parent]);
             position = parent;
         }
         Place(position, moving);
         return position;
     }
 
-    void SiftDown(std::size_t position) {
-        const Entry moving = heap_[position];
+    // Puts `moving` into the hole at `position` or below it.
+    void SiftDown(std::size_t position, const Entry moving) {
+        Entry* heap = heap_.data();
+        const std::size_t count = heap_.size();
         for (;;) {
-            const std::size_t left = 2 * position + 1;
-            if (left >= heap_.size()) break;
-            std::size_t first = left;
-            if (left + 1 < heap_.size() && Before(heap_[left + 1], heap_[left])) first = left + 1;
-            if (!Before(heap_[first], moving)) break;
-            Place(position, heap_[first]);
+            std::size_t first = 2 * position + 1;
+            if (first >= count) break;
+            if (first + 1 < count && heap[first + 1].key < heap[first].key) ++first;
+            if (!(heap[first].key < moving.key)) break;
+            Place(position, heap[first]);
             position = first;
         }
         Place(position, moving);
@@ -179,8 +223,8 @@ class StablePriorityQueue {
     }
 
     std::vector<Entry> heap_;
-    HeapPositions<T> positions_;
-    std::uint64_t nextOrder_ = 0;
+    Positions positions_;
+    std::uint32_t nextOrder_ = 0;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -94,15 +94,17 @@ TEST(StablePriorityQueue, MisuseIsRefused) {
     EXPECT_EQ(queue.Count(), 1u);
 }
 
-// Many mixed operations against a plain list that is scanned for the lowest (priority, first entry).
-TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
+// Many mixed operations against a plain list that is scanned for the lowest (priority, first entry), for both
+// ways of keeping the items' places.
+template <class Queue>
+void AgreesWithAPlainList() {
     struct Entry {
         int item;
         float priority;
         int order;
     };
     SerializableRandom random(2024);
-    StablePriorityQueue<int> queue;
+    Queue queue;
     std::vector<Entry> model;
     int nextOrder = 0;
     const auto lowest = [&] {
@@ -112,8 +114,9 @@ TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
     };
     for (int step = 0; step < 5000; ++step) {
         const int item = random.Next(40);
-        // Few distinct priorities, so that ties are common.
-        const float priority = static_cast<float>(random.Next(6)) * 0.5f;
+        // Few distinct priorities, so that ties are common; below zero too, and zero of either sign.
+        float priority = static_cast<float>(random.Next(7) - 3) * 0.5f;
+        if (priority == 0.0f && random.Next(2) == 0) priority = -0.0f;
         const auto found =
             std::find_if(model.begin(), model.end(), [&](const Entry& e) { return e.item == item; });
         ASSERT_EQ(queue.Contains(item), found != model.end());
@@ -126,6 +129,7 @@ TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
                     queue.UpdatePriority(item, priority);
                     found->priority = priority;
                 }
+                ASSERT_EQ(queue.GetPriority(item), priority);
                 break;
             default:
                 if (model.empty()) break;
@@ -136,6 +140,11 @@ TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
         }
         ASSERT_EQ(queue.Count(), model.size());
     }
+}
+
+TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
+    AgreesWithAPlainList<StablePriorityQueue<int>>();
+    AgreesWithAPlainList<StablePriorityQueue<int, DenseHeapPositions<int>>>();
 }
 
 }  // namespace

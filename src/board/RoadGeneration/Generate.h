@@ -17,6 +17,15 @@
 
 namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
 
+// The layout reads and writes its graph through a view, so that the same rules run over the corners' own
+// fields (PointerGraph) and over flat tables by index (the grid controller's road pass). A view offers:
+//   Corner, Edge, NoEdge, Queue; Corners(), the area's corners in order;
+//   ForEachPassable(c, f) and ForEachRoad(c, f), calling f(edge, corner across) for the corner's edges in
+//   order that may carry a road, or that carry one;
+//   per corner State, TravelCost, Cost, Distance, Distance2, InPath, Reached, From, SetFrom(c, edge, across),
+//   ClearFrom, Across(c, from) (the corner across the edge c was reached by), Cluster, NewCluster(c, id),
+//   MergeCluster(from, into) (every corner of cluster `from` joins `into`);
+//   per edge EdgeState, Variation, West, East; ClearEdges(), which empties the area's edges.
 class Generate {
   public:
     template <class T>
@@ -25,8 +34,6 @@ class Generate {
     using EdgeList = std::vector<GridEdge<T>*>;
     template <class T>
     using PassableFunc = std::function<bool(const GridEdge<T>&)>;
-    template <class T>
-    using Queue = StablePriorityQueue<GridCorner<T>*>;
 
     // `Edges`: every edge touching a corner of the area, each once; `corners`: the area's corners, whose
     // State names the road class of the building on them. Writes the edges' State and the corners' Cost.
@@ -35,50 +42,16 @@ class Generate {
     static void GeneratePaths3(const EdgeList<T>& Edges, const CornerList<T>& corners,
                                const PassableFunc<T>& IsPassable, bool improved);
 
-    template <class T>
-    static void ReplaceCluster(int clusterToReplace, int newCluster, const CornerList<T>& corners) {
-        for (GridCorner<T>* corner : corners)
-            if (corner->RoadGenCluster == clusterToReplace) corner->RoadGenCluster = newCluster;
-    }
-
-    template <class T>
-    static void TracePathConnectedBy(GridEdge<T>& connectingEdge, Queue<T>& toProcess, float factor1,
-                                     float factor2, GridEdgeState fill) {
-        connectingEdge.State = fill;
-        TracePath(*connectingEdge.WestCorner(), toProcess, factor1, factor2, &fill);
-        TracePath(*connectingEdge.EastCorner(), toProcess, factor1, factor2, &fill);
-    }
-
-    // Walks back along the cheapest way, putting every corner on it into the path and back into the queue at
-    // its lowered cost; with a fill, the edges walked become road of that class.
-    template <class T>
-    static void TracePath(GridCorner<T>& start, Queue<T>& toProcess, float factor1, float factor2,
-                          const GridEdgeState* fill = nullptr) {
-        GridCorner<T>* corner = &start;
-        while (!corner->RoadGenInPath && corner->RoadGenCheapestPathFrom) {
-            GridEdge<T>& from = *corner->RoadGenCheapestPathFrom;
-            if (fill) from.State = *fill;
-            corner->RoadGenInPath = true;
-            corner->RoadGenCost = corner->RoadGenDistance * factor1 + corner->RoadGenDistance2 * factor2;
-            if (toProcess.Contains(corner))
-                toProcess.UpdatePriority(corner, corner->RoadGenCost);
-            else
-                toProcess.Enqueue(corner, corner->RoadGenCost);
-            corner = &from.GetOppositeCorner(*corner);
-        }
-    }
-
-    // Turns the way back from every given corner into road of `state`, leaving roads already laid as they
-    // are.
-    template <class T>
-    static void TracePaths(const CornerList<T>& corners, GridEdgeState state) {
-        for (GridCorner<T>* start : corners) {
-            GridCorner<T>* corner = start;
-            while (GridEdge<T>* from = corner->RoadGenCheapestPathFrom) {
-                corner->RoadGenCheapestPathFrom = nullptr;
-                if (from->State == GridEdgeState::Empty) from->State = state;
-                corner = &from->GetOppositeCorner(*corner);
-            }
+    // The same over any view; `queue` is scratch. An error is logged, and what is laid so far stays.
+    template <class Graph>
+    static void Lay(Graph& graph, typename Graph::Queue& queue, bool improved) {
+        try {
+            Reset(graph);
+            JoinNetwork(graph, queue);
+            CostAlongNetwork(graph, improved ? 0.5 : 0.75);
+            JoinTertiaries(graph, queue);
+        } catch (const std::exception& error) {
+            Log().error("Path generation error: {}", error.what());
         }
     }
 
@@ -93,18 +66,124 @@ class Generate {
             if (!corner) throw std::invalid_argument("item cannot be null");
     }
 
-    template <class T>
-    static void Reset(const EdgeList<T>& edges, const CornerList<T>& corners);
-    template <class T>
-    static void JoinNetwork(const CornerList<T>& corners, const PassableFunc<T>& isPassable, Queue<T>& queue);
-    template <class T>
-    static void CostAlongNetwork(const CornerList<T>& corners, double stepCost);
-    template <class T>
-    static void JoinTertiaries(const CornerList<T>& corners, const PassableFunc<T>& isPassable,
-                               Queue<T>& queue);
+    template <class Graph>
+    static void Reset(Graph& graph);
+    template <class Graph>
+    static void JoinNetwork(Graph& graph, typename Graph::Queue& queue);
+    template <class Graph>
+    static void CostAlongNetwork(Graph& graph, double stepCost);
+    template <class Graph>
+    static void JoinTertiaries(Graph& graph, typename Graph::Queue& queue);
+
+    template <class Graph>
+    static void TracePathConnectedBy(Graph& graph, typename Graph::Edge connectingEdge,
+                                     typename Graph::Queue& toProcess, float factor1, float factor2,
+                                     GridEdgeState fill) {
+        graph.EdgeState(connectingEdge) = fill;
+        TracePath(graph, graph.West(connectingEdge), toProcess, factor1, factor2, &fill);
+        TracePath(graph, graph.East(connectingEdge), toProcess, factor1, factor2, &fill);
+    }
+
+    // Walks back along the cheapest way, putting every corner on it into the path and back into the queue at
+    // its lowered cost; with a fill, the edges walked become road of that class.
+    template <class Graph>
+    static void TracePath(Graph& graph, typename Graph::Corner start, typename Graph::Queue& toProcess,
+                          float factor1, float factor2, const GridEdgeState* fill = nullptr) {
+        typename Graph::Corner corner = start;
+        while (!graph.InPath(corner) && graph.From(corner) != Graph::NoEdge) {
+            const typename Graph::Edge from = graph.From(corner);
+            if (fill) graph.EdgeState(from) = *fill;
+            graph.InPath(corner) = true;
+            const float cost = graph.Distance(corner) * factor1 + graph.Distance2(corner) * factor2;
+            graph.Cost(corner) = cost;
+            if (toProcess.Contains(corner))
+                toProcess.UpdatePriority(corner, cost);
+            else
+                toProcess.Enqueue(corner, cost);
+            corner = graph.Across(corner, from);
+        }
+    }
+
+    // Turns the way back from every given corner into road of `state`, leaving roads already laid as they
+    // are.
+    template <class Graph>
+    static void TracePaths(Graph& graph, const std::vector<typename Graph::Corner>& corners,
+                           GridEdgeState state) {
+        for (const typename Graph::Corner start : corners) {
+            typename Graph::Corner corner = start;
+            for (;;) {
+                const typename Graph::Edge from = graph.From(corner);
+                if (from == Graph::NoEdge) break;
+                graph.ClearFrom(corner);
+                if (graph.EdgeState(from) == GridEdgeState::Empty) graph.EdgeState(from) = state;
+                corner = graph.Across(corner, from);
+            }
+        }
+    }
 
     static constexpr float NetworkFactor = 0.8f;
     static constexpr double OffNetworkStepCost = 0.75;
+};
+
+// The corners' and edges' own fields as the layout's graph.
+template <class T>
+class PointerGraph {
+  public:
+    using Corner = GridCorner<T>*;
+    using Edge = GridEdge<T>*;
+    using Queue = StablePriorityQueue<Corner>;
+    static constexpr Edge NoEdge = nullptr;
+
+    PointerGraph(const Generate::EdgeList<T>& edges, const Generate::CornerList<T>& corners,
+                 const Generate::PassableFunc<T>& isPassable)
+        : edges_(edges), corners_(corners), isPassable_(isPassable) {}
+
+    const std::vector<Corner>& Corners() const { return corners_; }
+    template <class F>
+    void ForEachPassable(Corner corner, F&& f) const {
+        for (const auto& [direction, edge] : corner->ConnectedEdges()) {
+            if (!isPassable_(*edge)) continue;
+            f(edge, &edge->GetOppositeCorner(*corner));
+        }
+    }
+    template <class F>
+    void ForEachRoad(Corner corner, F&& f) const {
+        for (const auto& [direction, edge] : corner->ConnectedEdges()) {
+            if (edge->State == GridEdgeState::Empty) continue;
+            f(edge, &edge->GetOppositeCorner(*corner));
+        }
+    }
+
+    GridCornerState State(Corner corner) const { return corner->State; }
+    double& TravelCost(Corner corner) const { return corner->Cost; }
+    float& Cost(Corner corner) const { return corner->RoadGenCost; }
+    float& Distance(Corner corner) const { return corner->RoadGenDistance; }
+    float& Distance2(Corner corner) const { return corner->RoadGenDistance2; }
+    bool& InPath(Corner corner) const { return corner->RoadGenInPath; }
+    bool& Reached(Corner corner) const { return corner->RoadGenReached; }
+    Edge From(Corner corner) const { return corner->RoadGenCheapestPathFrom; }
+    void SetFrom(Corner corner, Edge edge, Corner) const { corner->RoadGenCheapestPathFrom = edge; }
+    void ClearFrom(Corner corner) const { corner->RoadGenCheapestPathFrom = nullptr; }
+    Corner Across(Corner corner, Edge from) const { return &from->GetOppositeCorner(*corner); }
+    std::int32_t Cluster(Corner corner) const { return corner->RoadGenCluster; }
+    void NewCluster(Corner corner, std::int32_t id) const { corner->RoadGenCluster = id; }
+    void MergeCluster(std::int32_t from, std::int32_t into) const {
+        for (Corner corner : corners_)
+            if (corner->RoadGenCluster == from) corner->RoadGenCluster = into;
+    }
+
+    GridEdgeState& EdgeState(Edge edge) const { return edge->State; }
+    float Variation(Edge edge) const { return edge->RoadGenCostVariation; }
+    Corner West(Edge edge) const { return edge->WestCorner(); }
+    Corner East(Edge edge) const { return edge->EastCorner(); }
+    void ClearEdges() const {
+        for (Edge edge : edges_) edge->State = GridEdgeState::Empty;
+    }
+
+  private:
+    const Generate::EdgeList<T>& edges_;
+    const Generate::CornerList<T>& corners_;
+    const Generate::PassableFunc<T>& isPassable_;
 };
 
 template <class T>
@@ -112,154 +191,153 @@ void Generate::GeneratePaths3(const EdgeList<T>& Edges, const CornerList<T>& cor
                               const PassableFunc<T>& IsPassable, bool improved) {
     try {
         RefuseMissing(Edges, corners);
-        Reset(Edges, corners);
-        Queue<T> queue;
-        JoinNetwork(corners, IsPassable, queue);
-        CostAlongNetwork(corners, improved ? 0.5 : 0.75);
-        JoinTertiaries(corners, IsPassable, queue);
     } catch (const std::exception& error) {
-        // What is laid so far stays; the board goes on with it.
         Log().error("Path generation error: {}", error.what());
+        return;
     }
+    PointerGraph<T> graph(Edges, corners, IsPassable);
+    typename PointerGraph<T>::Queue queue;
+    Lay(graph, queue, improved);
 }
 
-template <class T>
-void Generate::Reset(const EdgeList<T>& edges, const CornerList<T>& corners) {
-    for (GridEdge<T>* edge : edges) edge->State = GridEdgeState::Empty;
-    for (GridCorner<T>* corner : corners) {
-        corner->Cost = 0.0;
-        corner->RoadGenCost = 0.0f;
-        corner->RoadGenDistance = 0.0f;
-        corner->RoadGenDistance2 = 0.0f;
-        corner->RoadGenCheapestPathFrom = nullptr;
-        corner->RoadGenInPath = false;
-        corner->RoadGenReached = false;
-        corner->RoadGenCluster = 0;
+template <class Graph>
+void Generate::Reset(Graph& graph) {
+    graph.ClearEdges();
+    for (const typename Graph::Corner corner : graph.Corners()) {
+        graph.TravelCost(corner) = 0.0;
+        graph.Cost(corner) = 0.0f;
+        graph.Distance(corner) = 0.0f;
+        graph.Distance2(corner) = 0.0f;
+        graph.ClearFrom(corner);
+        graph.InPath(corner) = false;
+        graph.Reached(corner) = false;
+        graph.NewCluster(corner, 0);
     }
 }
 
 // Grows the network from every primary and secondary corner at once; where two parts meet, the cheapest ways
 // back to both become primary road and the corners on them grow on at a lower cost.
-template <class T>
-void Generate::JoinNetwork(const CornerList<T>& corners, const PassableFunc<T>& isPassable, Queue<T>& queue) {
-    int clusters = 0;
-    for (GridCorner<T>* corner : corners) {
-        if (corner->State != GridCornerState::Secondary && corner->State != GridCornerState::Primary)
-            continue;
-        corner->RoadGenInPath = true;
-        corner->RoadGenReached = true;
-        corner->RoadGenCluster = ++clusters;
-        queue.Enqueue(corner, corner->RoadGenCost);
+template <class Graph>
+void Generate::JoinNetwork(Graph& graph, typename Graph::Queue& queue) {
+    using Corner = typename Graph::Corner;
+    using Edge = typename Graph::Edge;
+    std::int32_t clusters = 0;
+    for (const Corner corner : graph.Corners()) {
+        const GridCornerState state = graph.State(corner);
+        if (state != GridCornerState::Secondary && state != GridCornerState::Primary) continue;
+        graph.InPath(corner) = true;
+        graph.Reached(corner) = true;
+        graph.NewCluster(corner, ++clusters);
+        queue.Enqueue(corner, graph.Cost(corner));
     }
     while (clusters > 0 && queue.Count() > 0) {
-        GridCorner<T>& corner = *queue.Dequeue();
-        for (const auto& [direction, edge] : corner.ConnectedEdges()) {
-            if (!isPassable(*edge)) continue;
-            GridCorner<T>& next = edge->GetOppositeCorner(corner);
-            if (next.RoadGenReached) {
-                if (next.RoadGenCluster == corner.RoadGenCluster) continue;
-                ReplaceCluster(next.RoadGenCluster, corner.RoadGenCluster, corners);
-                TracePathConnectedBy(*edge, queue, NetworkFactor, 0.0f, GridEdgeState::Primary);
+        const Corner corner = queue.Dequeue();
+        graph.ForEachPassable(corner, [&](const Edge edge, const Corner next) {
+            if (graph.Reached(next)) {
+                const std::int32_t cluster = graph.Cluster(corner);
+                const std::int32_t nextCluster = graph.Cluster(next);
+                if (nextCluster == cluster) return;
+                graph.MergeCluster(nextCluster, cluster);
+                TracePathConnectedBy(graph, edge, queue, NetworkFactor, 0.0f, GridEdgeState::Primary);
                 --clusters;
-                continue;
+                return;
             }
-            next.RoadGenCheapestPathFrom = edge;
-            next.RoadGenReached = true;
-            const float distance = corner.RoadGenDistance + edge->RoadGenCostVariation;
-            next.RoadGenCost = distance;
-            next.RoadGenDistance = distance;
-            next.RoadGenCluster = corner.RoadGenCluster;
-            queue.Enqueue(&next, distance);
-        }
+            graph.SetFrom(next, edge, corner);
+            graph.Reached(next) = true;
+            const float distance = graph.Distance(corner) + graph.Variation(edge);
+            graph.Cost(next) = distance;
+            graph.Distance(next) = distance;
+            graph.NewCluster(next, graph.Cluster(corner));
+            queue.Enqueue(next, distance);
+        });
     }
 }
 
 // Breadth first along the laid roads, primaries first: each road step costs `stepCost`.
-template <class T>
-void Generate::CostAlongNetwork(const CornerList<T>& corners, double stepCost) {
-    for (GridCorner<T>* corner : corners) corner->RoadGenReached = false;
-    std::deque<GridCorner<T>*> open;
+template <class Graph>
+void Generate::CostAlongNetwork(Graph& graph, double stepCost) {
+    using Corner = typename Graph::Corner;
+    using Edge = typename Graph::Edge;
+    for (const Corner corner : graph.Corners()) graph.Reached(corner) = false;
+    std::deque<Corner> open;
     for (const GridCornerState state : {GridCornerState::Primary, GridCornerState::Secondary}) {
-        for (GridCorner<T>* corner : corners) {
-            if (corner->State != state) continue;
-            corner->RoadGenCost = 0.0f;
-            corner->RoadGenDistance = 0.0f;
-            corner->RoadGenReached = true;
+        for (const Corner corner : graph.Corners()) {
+            if (graph.State(corner) != state) continue;
+            graph.Cost(corner) = 0.0f;
+            graph.Distance(corner) = 0.0f;
+            graph.Reached(corner) = true;
             open.push_back(corner);
         }
     }
     while (!open.empty()) {
-        GridCorner<T>& corner = *open.front();
+        const Corner corner = open.front();
         open.pop_front();
-        for (const auto& [direction, edge] : corner.ConnectedEdges()) {
-            if (edge->State == GridEdgeState::Empty) continue;
-            GridCorner<T>& next = edge->GetOppositeCorner(corner);
-            if (next.RoadGenReached) continue;
-            next.RoadGenReached = true;
-            next.RoadGenCost = corner.RoadGenCost + NetworkFactor;
-            next.RoadGenDistance = corner.RoadGenDistance + edge->RoadGenCostVariation;
-            next.Cost = corner.Cost + stepCost;
-            open.push_back(&next);
-        }
+        graph.ForEachRoad(corner, [&](const Edge edge, const Corner next) {
+            if (graph.Reached(next)) return;
+            graph.Reached(next) = true;
+            graph.Cost(next) = graph.Cost(corner) + NetworkFactor;
+            graph.Distance(next) = graph.Distance(corner) + graph.Variation(edge);
+            graph.TravelCost(next) = graph.TravelCost(corner) + stepCost;
+            open.push_back(next);
+        });
     }
 }
 
-template <class T>
-void Generate::JoinTertiaries(const CornerList<T>& corners, const PassableFunc<T>& isPassable,
-                              Queue<T>& queue) {
+template <class Graph>
+void Generate::JoinTertiaries(Graph& graph, typename Graph::Queue& queue) {
+    using Corner = typename Graph::Corner;
+    using Edge = typename Graph::Edge;
     queue.Clear();
-    CornerList<T> tertiaries;
-    for (GridCorner<T>* corner : corners) {
-        if (corner->State == GridCornerState::Tertiary) tertiaries.push_back(corner);
-        corner->RoadGenCheapestPathFrom = nullptr;
-        if (corner->RoadGenInPath) {
-            corner->RoadGenReached = true;
-            queue.Enqueue(corner, corner->RoadGenCost);
+    std::vector<Corner> tertiaries;
+    for (const Corner corner : graph.Corners()) {
+        if (graph.State(corner) == GridCornerState::Tertiary) tertiaries.push_back(corner);
+        graph.ClearFrom(corner);
+        if (graph.InPath(corner)) {
+            graph.Reached(corner) = true;
+            queue.Enqueue(corner, graph.Cost(corner));
         } else {
-            corner->RoadGenReached = false;
-            corner->RoadGenCost = 0.0f;
-            corner->RoadGenDistance = 0.0f;
+            graph.Reached(corner) = false;
+            graph.Cost(corner) = 0.0f;
+            graph.Distance(corner) = 0.0f;
         }
     }
     while (queue.Count() > 0) {
-        GridCorner<T>& corner = *queue.Dequeue();
-        for (const auto& [direction, edge] : corner.ConnectedEdges()) {
-            if (!isPassable(*edge)) continue;
-            GridCorner<T>& next = edge->GetOppositeCorner(corner);
-            const float variation = edge->RoadGenCostVariation;
-            if (next.RoadGenReached) {
-                if (edge == corner.RoadGenCheapestPathFrom) continue;
-                GridCorner<T>& west = *edge->WestCorner();
-                GridCorner<T>& east = *edge->EastCorner();
+        const Corner corner = queue.Dequeue();
+        graph.ForEachPassable(corner, [&](const Edge edge, const Corner next) {
+            const float variation = graph.Variation(edge);
+            if (graph.Reached(next)) {
+                if (edge == graph.From(corner)) return;
+                const Corner west = graph.West(edge);
+                const Corner east = graph.East(edge);
                 // A way just laid towards a tertiary corner is cheaper to follow than open land.
-                const bool onNewWay =
-                    west.RoadGenInPath && east.RoadGenInPath &&
-                    (west.RoadGenCheapestPathFrom == edge || east.RoadGenCheapestPathFrom == edge);
+                const bool onNewWay = graph.InPath(west) && graph.InPath(east) &&
+                                      (graph.From(west) == edge || graph.From(east) == edge);
                 const float step = onNewWay ? NetworkFactor * variation : variation;
-                if (!(next.RoadGenCost > corner.RoadGenCost + step)) continue;
-                next.RoadGenDistance = corner.RoadGenDistance;
-                next.RoadGenCheapestPathFrom = edge;
-                next.RoadGenCost = corner.RoadGenCost + step;
-                next.RoadGenDistance2 = corner.RoadGenDistance2 + variation;
-                next.Cost = corner.Cost + OffNetworkStepCost;
-                if (next.State == GridCornerState::Tertiary)
-                    TracePath(next, queue, NetworkFactor, NetworkFactor);
-                continue;
+                if (!(graph.Cost(next) > graph.Cost(corner) + step)) return;
+                graph.Distance(next) = graph.Distance(corner);
+                graph.SetFrom(next, edge, corner);
+                graph.Cost(next) = graph.Cost(corner) + step;
+                graph.Distance2(next) = graph.Distance2(corner) + variation;
+                graph.TravelCost(next) = graph.TravelCost(corner) + OffNetworkStepCost;
+                if (graph.State(next) == GridCornerState::Tertiary)
+                    TracePath(graph, next, queue, NetworkFactor, NetworkFactor);
+                return;
             }
-            next.RoadGenCheapestPathFrom = edge;
-            next.RoadGenReached = true;
-            next.RoadGenDistance = corner.RoadGenDistance;
-            next.RoadGenDistance2 = corner.RoadGenDistance2 + variation;
-            next.Cost = corner.Cost + OffNetworkStepCost;
-            if (next.State == GridCornerState::Tertiary) {
-                TracePath(next, queue, NetworkFactor, NetworkFactor);
+            graph.SetFrom(next, edge, corner);
+            graph.Reached(next) = true;
+            graph.Distance(next) = graph.Distance(corner);
+            graph.Distance2(next) = graph.Distance2(corner) + variation;
+            graph.TravelCost(next) = graph.TravelCost(corner) + OffNetworkStepCost;
+            if (graph.State(next) == GridCornerState::Tertiary) {
+                TracePath(graph, next, queue, NetworkFactor, NetworkFactor);
             } else {
-                next.RoadGenCost = NetworkFactor * next.RoadGenDistance + next.RoadGenDistance2;
-                queue.Enqueue(&next, next.RoadGenCost);
+                const float cost = NetworkFactor * graph.Distance(next) + graph.Distance2(next);
+                graph.Cost(next) = cost;
+                queue.Enqueue(next, cost);
             }
-        }
+        });
     }
-    TracePaths(tertiaries, GridEdgeState::Secondary);
+    TracePaths(graph, tertiaries, GridEdgeState::Secondary);
 }
 
 }  // namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration

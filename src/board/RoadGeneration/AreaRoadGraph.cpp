@@ -1,0 +1,176 @@
+#include "board/RoadGeneration/AreaRoadGraph.h"
+
+#include "board/TileInfo.h"
+
+namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
+namespace {
+
+// A tile entry that names no tile: never water.
+constexpr std::int32_t NoTile = -2;
+
+std::int32_t IndexOf(const TileInfo* tile, const MapGrid& grid) {
+    return tile ? tile->Row + tile->Column * grid.Rows() : NoTile;
+}
+
+}  // namespace
+
+void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
+    grid_ = &grid;
+    graph_ = &graph;
+    if (layoutGrid_ != &grid || edges_.size() != grid.Edges().size() ||
+        northEast_.size() != grid.Corners().size() || southWest_.size() != grid.Tiles().size())
+        ReadLayout(grid);
+    const auto& corners = grid.Corners();
+    owners_.resize(corners.size());
+    for (std::size_t c = 0; c < corners.size(); ++c) owners_[c] = corners[c]->Owner;
+    const auto& tiles = grid.Tiles();
+    types_.resize(tiles.size());
+    classes_.resize(tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const Tiles::TileType* type = tiles[t]->TileType();
+        types_[t] = type;
+        classes_[t] = !type ? 0
+                            : static_cast<std::uint8_t>(Typed | (type->IsWater ? Water : 0) |
+                                                        (type->IsForest ? Forest : 0) |
+                                                        (type->IsMountain ? Mountain : 0));
+    }
+}
+
+void RoadBoard::ReadLayout(const MapGrid& grid) {
+    layoutGrid_ = &grid;
+    const auto& edges = grid.Edges();
+    edges_.resize(edges.size());
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+        const MapEdge& edge = *edges[e];
+        edges_[e] = {edge.WestCorner()->Index, edge.EastCorner()->Index,
+                     edge.NorthTile() ? IndexOf(edge.NorthTile(), grid) : -1,
+                     edge.SouthTile() ? IndexOf(edge.SouthTile(), grid) : -1};
+    }
+    const auto& corners = grid.Corners();
+    cornerTiles_.assign(corners.size() * 3, -1);
+    northEast_.resize(corners.size());
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        std::size_t at = c * 3;
+        for (const auto& [direction, tile] : corners[c]->ConnectedTiles())
+            cornerTiles_[at++] = IndexOf(tile, grid);
+        const TileInfo* northEast = corners[c]->ConnectedTiles().Get(GridCornerDirection::NorthEast);
+        northEast_[c] = northEast ? IndexOf(northEast, grid) : -1;
+    }
+    const auto& tiles = grid.Tiles();
+    southWest_.resize(tiles.size());
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        southWest_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthWest)->Index;
+}
+
+bool RoadBoard::AllIsWater(std::int32_t corner) const {
+    for (std::size_t at = static_cast<std::size_t>(corner) * 3, end = at + 3; at < end; ++at) {
+        const std::int32_t tile = cornerTiles_[at];
+        if (tile == -1) break;
+        if (tile == NoTile || !(classes_[static_cast<std::size_t>(tile)] & Water)) return false;
+    }
+    return true;
+}
+
+std::uint8_t RoadBoard::PassableEdges(std::int32_t corner, const Player* player,
+                                      const PlayerResearchInfo& research) const {
+    // Both ends must be the player's: most edges fail on that alone.
+    if (!player || owners_[static_cast<std::size_t>(corner)] != player) return 0;
+    std::uint8_t passable = 0;
+    const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
+    const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
+    for (auto k = first; k < last; ++k) {
+        if (owners_[static_cast<std::size_t>(graph_->Across[static_cast<std::size_t>(k)])] != player)
+            continue;
+        const EdgeEnds& edge = edges_[static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)])];
+        if (edge.North < 0 || edge.South < 0) continue;
+        const std::uint8_t north = classes_[static_cast<std::size_t>(edge.North)];
+        const std::uint8_t south = classes_[static_cast<std::size_t>(edge.South)];
+        if (north & south & Water) {
+            if (!research.CanBuildShips) continue;
+            // Open sea: a water edge serves only where land touches one of its ends.
+            if (AllIsWater(edge.East) && AllIsWater(edge.West)) continue;
+        }
+        if (IsCrossable(north, research) || IsCrossable(south, research))
+            passable |= static_cast<std::uint8_t>(1u << (k - first));
+    }
+    return passable;
+}
+
+bool AreaRoadGraph::Load(const RoadBoard& board, const std::vector<MapCorner*>& corners,
+                         const std::uint8_t* passable) {
+    board_ = &board;
+    graph_ = &board.Graph();
+    const MapGrid& grid = board.Board();
+    if (cornerFields_.size() != grid.Corners().size()) {
+        cornerFields_.assign(grid.Corners().size(), {});
+        marks_.assign(grid.Corners().size(), 0);
+        mark_ = 0;
+    }
+    if (edgeFields_.size() != grid.Edges().size()) edgeFields_.assign(grid.Edges().size(), {});
+    if (++mark_ == 0) {
+        marks_.assign(marks_.size(), 0);
+        mark_ = 1;
+    }
+    corners_.clear();
+    for (const MapCorner* corner : corners) {
+        corners_.push_back(corner->Index);
+        marks_[static_cast<std::size_t>(corner->Index)] = mark_;
+    }
+    const auto& edgeList = grid.Edges();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Corner corner = corners_[i];
+        CornerFields& fields = cornerFields_[static_cast<std::size_t>(corner)];
+        fields.State = corners[i]->State;
+        fields.Passable = passable[i];
+        const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
+        const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
+        for (auto k = first; k < last; ++k) {
+            const auto edge = static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)]);
+            edgeFields_[edge].Variation = edgeList[edge]->RoadGenCostVariation;
+            const bool open = passable[i] >> (k - first) & 1;
+            if (open &&
+                marks_[static_cast<std::size_t>(graph_->Across[static_cast<std::size_t>(k)])] != mark_)
+                return false;
+        }
+    }
+    return true;
+}
+
+void AreaRoadGraph::ClearEdges() {
+    for (const Corner corner : corners_) {
+        const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
+        const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
+        for (auto k = first; k < last; ++k)
+            edgeFields_[static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)])].State =
+                GridEdgeState::Empty;
+    }
+}
+
+void AreaRoadGraph::Store() const {
+    const auto& cornerList = board_->Board().Corners();
+    const auto& edgeList = board_->Board().Edges();
+    for (const Corner index : corners_) {
+        const CornerFields& fields = cornerFields_[static_cast<std::size_t>(index)];
+        MapCorner& corner = *cornerList[static_cast<std::size_t>(index)];
+        corner.Cost = fields.TravelCost;
+        corner.RoadGenCost = fields.Cost;
+        corner.RoadGenDistance = fields.Distance;
+        corner.RoadGenDistance2 = fields.Distance2;
+        corner.RoadGenCheapestPathFrom =
+            fields.From == NoEdge ? nullptr : edgeList[static_cast<std::size_t>(fields.From)];
+        corner.RoadGenInPath = fields.InPath;
+        corner.RoadGenReached = fields.Reached;
+        // Merged ids read through their links.
+        std::int32_t id = fields.Cluster;
+        while (links_[static_cast<std::size_t>(id)] != id) id = links_[static_cast<std::size_t>(id)];
+        corner.RoadGenCluster = id;
+        const auto first = graph_->Offsets[static_cast<std::size_t>(index)];
+        const auto last = graph_->Offsets[static_cast<std::size_t>(index) + 1];
+        for (auto k = first; k < last; ++k) {
+            const auto edge = static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)]);
+            edgeList[edge]->State = edgeFields_[edge].State;
+        }
+    }
+}
+
+}  // namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration

@@ -1,0 +1,182 @@
+// The board as the road pass reads it, in flat tables by tile, corner and edge index, and one road area of it
+// as the road layout's graph. The road pass lays every area of every seat whenever the board changes; the
+// tiles' and corners' own fields lie far apart in memory and cost a pointer walk at every step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/AreaManager.h"
+#include "board/CornerGraph.h"
+#include "board/StablePriorityQueue.h"
+
+namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
+
+class RoadBoard {
+  public:
+    // Reads the corners' owners and the tiles' types; `graph` must be built for the grid. The tables of
+    // the layout are kept while the grid stays.
+    void Read(const MapGrid& grid, const CornerGraph& graph);
+
+    const MapGrid& Board() const { return *grid_; }
+    const CornerGraph& Graph() const { return *graph_; }
+    const Player* Owner(std::int32_t corner) const { return owners_[static_cast<std::size_t>(corner)]; }
+    const Tiles::TileType* Type(std::int32_t tile) const { return types_[static_cast<std::size_t>(tile)]; }
+    bool IsWater(std::int32_t tile) const {
+        return tile >= 0 && classes_[static_cast<std::size_t>(tile)] & Water;
+    }
+    // The tile a corner counts for (to its north-east), -1 for none; the corner a tile counts by.
+    std::int32_t TileOf(std::int32_t corner) const { return northEast_[static_cast<std::size_t>(corner)]; }
+    std::int32_t CornerOf(std::int32_t tile) const { return southWest_[static_cast<std::size_t>(tile)]; }
+    std::int32_t West(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].West; }
+    std::int32_t East(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].East; }
+    std::int32_t North(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].North; }
+    std::int32_t South(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].South; }
+
+    // The corner's edges `player` may cross, bit i for its i-th edge: AreaManager::IsPassable over the
+    // tables.
+    std::uint8_t PassableEdges(std::int32_t corner, const Player* player,
+                               const PlayerResearchInfo& research) const;
+
+  private:
+    enum : std::uint8_t { Typed = 1, Water = 2, Forest = 4, Mountain = 8 };
+    struct EdgeEnds {
+        std::int32_t West = -1;
+        std::int32_t East = -1;
+        std::int32_t North = -1;
+        std::int32_t South = -1;
+    };
+
+    bool AllIsWater(std::int32_t corner) const;
+    bool IsCrossable(std::uint8_t tileClass, const PlayerResearchInfo& research) const {
+        return !(tileClass & Typed) || ((!(tileClass & Forest) || research.CanCrossForest) &&
+                                        (!(tileClass & Mountain) || research.CanCrossMountains));
+    }
+    void ReadLayout(const MapGrid& grid);
+
+    const MapGrid* grid_ = nullptr;
+    const CornerGraph* graph_ = nullptr;
+    // The layout: it depends on the grid's size alone, but is read again for another grid.
+    const MapGrid* layoutGrid_ = nullptr;
+    std::vector<EdgeEnds> edges_;
+    // Three per corner, -1 where it touches fewer tiles.
+    std::vector<std::int32_t> cornerTiles_;
+    std::vector<std::int32_t> northEast_;
+    std::vector<std::int32_t> southWest_;
+    // The board as it stands.
+    std::vector<const Player*> owners_;
+    std::vector<const Tiles::TileType*> types_;
+    std::vector<std::uint8_t> classes_;
+};
+
+class AreaRoadGraph {
+  public:
+    using Corner = std::int32_t;
+    using Edge = std::int32_t;
+    using Queue = StablePriorityQueue<std::int32_t, DenseHeapPositions<std::int32_t>>;
+    static constexpr Edge NoEdge = -1;
+
+    // The area's corners in order, with per corner the edges its player may cross (bit i for the corner's
+    // i-th edge). False when such an edge leads out of the area: the layout would then read and write corners
+    // beyond it, which only their own fields can show.
+    bool Load(const RoadBoard& board, const std::vector<MapCorner*>& corners, const std::uint8_t* passable);
+    // Writes the layout into the corners and edges: the travel costs, the edges' road classes and the
+    // road-generation fields, as the layout over those fields leaves them.
+    void Store() const;
+
+    const std::vector<Corner>& Corners() const { return corners_; }
+    template <class F>
+    void ForEachPassable(Corner corner, F&& f) const {
+        const std::uint8_t passable = corners(corner).Passable;
+        const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
+        const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
+        for (auto k = first; k < last; ++k)
+            if (passable >> (k - first) & 1)
+                f(graph_->Edges[static_cast<std::size_t>(k)], graph_->Across[static_cast<std::size_t>(k)]);
+    }
+    template <class F>
+    void ForEachRoad(Corner corner, F&& f) const {
+        const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
+        const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
+        for (auto k = first; k < last; ++k) {
+            const Edge edge = graph_->Edges[static_cast<std::size_t>(k)];
+            if (edges(edge).State != GridEdgeState::Empty)
+                f(edge, graph_->Across[static_cast<std::size_t>(k)]);
+        }
+    }
+
+    GridCornerState State(Corner corner) const { return corners(corner).State; }
+    double& TravelCost(Corner corner) { return corners(corner).TravelCost; }
+    float& Cost(Corner corner) { return corners(corner).Cost; }
+    float& Distance(Corner corner) { return corners(corner).Distance; }
+    float& Distance2(Corner corner) { return corners(corner).Distance2; }
+    bool& InPath(Corner corner) { return corners(corner).InPath; }
+    bool& Reached(Corner corner) { return corners(corner).Reached; }
+    Edge From(Corner corner) const { return corners(corner).From; }
+    void SetFrom(Corner corner, Edge edge, Corner across) {
+        corners(corner).From = edge;
+        corners(corner).Across = across;
+    }
+    void ClearFrom(Corner corner) { corners(corner).From = NoEdge; }
+    Corner Across(Corner corner, Edge) const { return corners(corner).Across; }
+    // Clusters merge by linking their ids, not by renumbering every corner.
+    std::int32_t Cluster(Corner corner) { return Root(corners(corner).Cluster); }
+    void NewCluster(Corner corner, std::int32_t id) {
+        if (static_cast<std::size_t>(id) >= links_.size()) links_.resize(static_cast<std::size_t>(id) + 1);
+        links_[static_cast<std::size_t>(id)] = id;
+        corners(corner).Cluster = id;
+    }
+    void MergeCluster(std::int32_t from, std::int32_t into) { links_[static_cast<std::size_t>(from)] = into; }
+
+    GridEdgeState& EdgeState(Edge edge) { return edges(edge).State; }
+    float Variation(Edge edge) const { return edges(edge).Variation; }
+    Corner West(Edge edge) const { return board_->West(edge); }
+    Corner East(Edge edge) const { return board_->East(edge); }
+    void ClearEdges();
+
+  private:
+    struct CornerFields {
+        double TravelCost = 0.0;
+        float Cost = 0.0f;
+        float Distance = 0.0f;
+        float Distance2 = 0.0f;
+        Edge From = NoEdge;
+        Corner Across = -1;
+        std::int32_t Cluster = 0;
+        GridCornerState State = GridCornerState::Empty;
+        std::uint8_t Passable = 0;
+        bool InPath = false;
+        bool Reached = false;
+    };
+    struct EdgeFields {
+        float Variation = 1.0f;
+        GridEdgeState State = GridEdgeState::Empty;
+    };
+
+    CornerFields& corners(Corner corner) { return cornerFields_[static_cast<std::size_t>(corner)]; }
+    const CornerFields& corners(Corner corner) const {
+        return cornerFields_[static_cast<std::size_t>(corner)];
+    }
+    EdgeFields& edges(Edge edge) { return edgeFields_[static_cast<std::size_t>(edge)]; }
+    const EdgeFields& edges(Edge edge) const { return edgeFields_[static_cast<std::size_t>(edge)]; }
+    std::int32_t Root(std::int32_t id) {
+        while (links_[static_cast<std::size_t>(id)] != id) {
+            std::int32_t& link = links_[static_cast<std::size_t>(id)];
+            link = links_[static_cast<std::size_t>(link)];
+            id = link;
+        }
+        return id;
+    }
+
+    const RoadBoard* board_ = nullptr;
+    const CornerGraph* graph_ = nullptr;
+    std::vector<CornerFields> cornerFields_;
+    std::vector<EdgeFields> edgeFields_;
+    std::vector<std::int32_t> links_;
+    std::vector<Corner> corners_;
+    // A corner belongs to the loaded area when its mark equals the area's.
+    std::vector<std::uint32_t> marks_;
+    std::uint32_t mark_ = 0;
+};
+
+}  // namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration
