@@ -98,6 +98,46 @@ void TerritoryTables::BuildFor(const MapGrid& grid) {
         const auto corner = static_cast<std::size_t>(TileCorners[i]);
         CornerTiles[corner][count[corner]++] = static_cast<std::int32_t>(i / 6);
     }
+    // Away from the rim the corners are numbered alike around every tile of a column parity, and the numbers
+    // grow by the same amount a row down and two columns east: then a source's reach moves with it by the
+    // difference of the sources' first corners.
+    Regular = true;
+    std::array<std::array<std::int32_t, 6>, 2> shape{};
+    std::array<std::int32_t, 2> rowStep{};
+    std::array<std::int32_t, 2> columnStep{};
+    std::array<bool, 2> seen{};
+    std::array<bool, 2> rowSeen{};
+    std::array<bool, 2> columnSeen{};
+    const auto at = [&](std::int32_t column, std::int32_t row, std::size_t k) {
+        return TileCorners[static_cast<std::size_t>(row + column * Rows) * 6 + k];
+    };
+    // The first column takes its western corners from column 0 and is numbered apart; the check starts east
+    // of it.
+    for (std::int32_t column = 2; column + 1 < Columns && Regular; ++column) {
+        const auto parity = static_cast<std::size_t>(column % 2);
+        for (std::int32_t row = 1; row + 1 < Rows && Regular; ++row) {
+            const std::int32_t first = at(column, row, 0);
+            for (std::size_t k = 0; k < 6; ++k) {
+                if (!seen[parity]) shape[parity][k] = at(column, row, k) - first;
+                if (at(column, row, k) - first != shape[parity][k]) Regular = false;
+            }
+            seen[parity] = true;
+            if (row + 2 < Rows) {
+                const std::int32_t step = at(column, row + 1, 0) - first;
+                if (!rowSeen[parity]) rowStep[parity] = step;
+                rowSeen[parity] = true;
+                if (step != rowStep[parity]) Regular = false;
+            }
+            if (column + 3 < Columns) {
+                const std::int32_t step = at(column + 2, row, 0) - first;
+                if (!columnSeen[parity]) columnStep[parity] = step;
+                columnSeen[parity] = true;
+                if (step != columnStep[parity]) Regular = false;
+            }
+        }
+    }
+    // Alike for both parities, as a reach spans both.
+    if (rowStep[0] != rowStep[1] || columnStep[0] != columnStep[1]) Regular = false;
     Patterns.clear();
     CornerOwner.assign(corners, nullptr);
     Best.assign(corners, {-std::numeric_limits<float>::infinity(), 0});
@@ -150,9 +190,11 @@ void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t
                       std::int32_t territoryDistance, Visit&& visit) {
     const std::int32_t column = tile / t.Rows;
     const std::int32_t row = tile % t.Rows;
-    // Every corner within reach and its neighbours lie on tiles within distance + 2 of the source.
-    const std::int32_t margin = territoryDistance + 2;
-    if (column < margin || row < margin || column >= t.Columns - margin || row >= t.Rows - margin) {
+    // Every corner within reach and its neighbours lie on tiles within distance + 2 of the source, inside
+    // the columns and rows whose numbering BuildFor checked.
+    const std::int32_t margin = territoryDistance + 3;
+    if (!t.Regular || column < margin || row < margin || column >= t.Columns - margin ||
+        row >= t.Rows - margin) {
         SearchReach(t, graph, tile, territoryDistance, visit);
         return;
     }
@@ -164,14 +206,16 @@ void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t
         const std::int32_t reference = (margin + (margin % 2 != column % 2 ? 1 : 0)) * t.Rows + margin;
         pattern.Known = true;
         pattern.Steps.clear();
+        const std::int32_t first = t.TileCorners[static_cast<std::size_t>(reference) * 6];
         SearchReach(t, graph, reference, territoryDistance, [&](std::int32_t corner, std::int32_t step) {
-            std::int32_t at = 6 * t.CornerTiles[static_cast<std::size_t>(corner)][0];
-            while (t.TileCorners[static_cast<std::size_t>(at)] != corner) ++at;
-            pattern.Steps.push_back({at - 6 * reference, step});
+            pattern.Steps.push_back({corner - first, step});
         });
+        // In corner order, so that the claims walk the tables forwards.
+        std::sort(pattern.Steps.begin(), pattern.Steps.end(),
+                  [](const auto& a, const auto& b) { return a.Offset < b.Offset; });
     }
-    const std::int32_t* from = t.TileCorners.data() + static_cast<std::ptrdiff_t>(6) * tile;
-    for (const TerritoryTables::PatternStep& step : pattern.Steps) visit(from[step.Offset], step.Step);
+    const std::int32_t first = t.TileCorners[static_cast<std::size_t>(tile) * 6];
+    for (const TerritoryTables::PatternStep& step : pattern.Steps) visit(first + step.Offset, step.Step);
 }
 
 }  // namespace

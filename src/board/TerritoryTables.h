@@ -36,9 +36,9 @@ struct OwnerDecision {
 };
 
 struct TerritoryTables {
-    // The corners a source claims, as steps from a source at a reference tile: where the corner stands in
-    // TileCorners, counted from the reference's first entry. Holds for a source far enough from the rim; one
-    // per territory distance and column parity.
+    // The corners a source claims, as steps from a source at a reference tile: the corner's number less the
+    // number of the reference's first corner. Holds on a regular layout for a source far enough from the
+    // rim; one per territory distance and column parity.
     struct PatternStep {
         std::int32_t Offset;
         std::int32_t Step;
@@ -57,6 +57,7 @@ struct TerritoryTables {
     // Per tile its six corners; per corner the tiles touching it in grid order, -1 past the last.
     std::vector<std::int32_t> TileCorners;
     std::vector<std::array<std::int32_t, 3>> CornerTiles;
+    bool Regular = false;
     std::vector<Pattern> Patterns;
 
     // Every corner's owner as the pass leaves it, written wherever the pass writes MapCorner::Owner.
