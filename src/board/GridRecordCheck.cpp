@@ -38,6 +38,17 @@ void CheckTile(const DataContainer& tile, std::size_t index, std::int32_t rows, 
         CheckSeat(seat, seats, index, "Visible");
     for (const char* key : {"LandUnits", "NavalUnits"})
         if (tile.Contains(key)) tile.GetListOf<Unit>(key);
+    // The rest of what the tile's reader takes, so that no value of the wrong kind fails the load only
+    // after the running game has given way.
+    for (const char* key : {"CatapultLoaded", "IsProductionPaused", "IsRecruitingSoldier",
+                            "IsRecruitingSoldierRepeated", "IsPromotingSoldier", "IsPromotingSoldierRepeated",
+                            "IsBuildingShip", "IsBuildingShipRepeated", "IsLoadingCatapult",
+                            "IsLoadingCatapultRepeated"})
+        tile.GetBool(key, false);
+    tile.GetDecimal("RemainingWork", Decimal::Zero);
+    tile.GetString("ConstructionAction", std::string());
+    if (Tiles::TileTypeProvider::TryGet(type)->IsBuilding) tile.GetEnum("ConstructionTribe", Tribe::Roman);
+    tile.GetEnum("SoldiersDistribution", SoldiersDistribution::Keep);
 }
 
 }  // namespace

@@ -423,6 +423,12 @@ TEST_F(GameFlowTest, ASavedBoardThatDoesNotFitItsGameIsRefusedAndTheRunningGameS
         {"an owner that is no seat", tile(0, "Owner", 2)},
         {"a negative owner other than none", tile(0, "Owner", -2)},
         {"a tile type that does not exist", tile(0, "Type", 4242)},
+        {"an order that is no flag", tile(0, "IsProductionPaused", 1)},
+        {"work that is no decimal", tile(0, "RemainingWork", 5)},
+        {"a distribution that is no number", Edited(saved,
+                                                     [](DataContainer& values) {
+                                                         TileRecord(values, 0).Set("SoldiersDistribution", "all");
+                                                     })},
         {"a visibility entry that is no seat", Edited(saved,
                                                       [](DataContainer& values) {
                                                           TileRecord(values, 0).Set("Visible", DataList{0, 5});
