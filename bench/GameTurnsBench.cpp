@@ -136,5 +136,82 @@ void MilitaryReachInRound100(benchmark::State& state) {
 }
 BENCHMARK(MilitaryReachInRound100)->Unit(benchmark::kMicrosecond);
 
+// The saved text of the Huge game after the first computer turn of round 100.
+const std::string& HugeGameAfterFirstTurnOfRound100() {
+    static const std::string text = [] {
+        GameManager manager;
+        Game::Start(Bench::HugeSixSeatGame());
+        manager.Start();
+        Bench::PlayUntil(manager, 100, [](const Player*, int, std::int64_t) {});
+        const GameInstance& game = Game::Current();
+        const Player* mover = game.CurrentPlayer;
+        while (!game.IsFinished && game.CurrentPlayer == mover) manager.Step();
+        return Game::Serialize();
+    }();
+    return text;
+}
+
+// What the reach pass reads of a board: the tiles' owners and types and the corners' owners, the owners by
+// seat so that they carry over from one running game to the next.
+struct ReachInput {
+    std::vector<int> TileOwners;
+    std::vector<const Tiles::TileType*> TileTypes;
+    std::vector<int> CornerOwners;
+};
+int SeatOf(const Player* player) {
+    const auto& players = Game::Current().Players;
+    for (std::size_t p = 0; p < players.size(); ++p)
+        if (players[p].get() == player) return static_cast<int>(p);
+    return -1;
+}
+Player* PlayerOf(int seat) {
+    return seat < 0 ? nullptr : Game::Current().Players[static_cast<std::size_t>(seat)].get();
+}
+ReachInput ReadReachInput(const MapGrid& grid) {
+    ReachInput input;
+    for (const TileInfo* tile : grid.Tiles()) {
+        input.TileOwners.push_back(SeatOf(tile->Owner()));
+        input.TileTypes.push_back(tile->TileType());
+    }
+    for (const MapCorner* corner : grid.Corners()) input.CornerOwners.push_back(SeatOf(corner->Owner));
+    return input;
+}
+void WriteReachInput(MapGrid& grid, const ReachInput& input) {
+    for (std::size_t t = 0; t < grid.Tiles().size(); ++t) {
+        grid.Tiles()[t]->SetOwner(PlayerOf(input.TileOwners[t]));
+        grid.Tiles()[t]->SetTileType(input.TileTypes[t]);
+    }
+    for (std::size_t c = 0; c < grid.Corners().size(); ++c)
+        grid.Corners()[c]->Owner = PlayerOf(input.CornerOwners[c]);
+    TileInfo::NoteBoardChange();
+}
+
+// The pass as a game runs it: after the changes of one computer turn (the first of round 100), with what the
+// pass kept from the board before that turn.
+void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
+    Game::Start(HugeGameAfterFirstTurnOfRound100());
+    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
+    GridController& board = BoardInRound100();
+    const ReachInput before = ReadReachInput(*board.Grid());
+    std::size_t changedCorners = 0;
+    for (std::size_t c = 0; c < after.CornerOwners.size(); ++c)
+        changedCorners += after.CornerOwners[c] != before.CornerOwners[c];
+    std::size_t changedTiles = 0;
+    for (std::size_t t = 0; t < after.TileTypes.size(); ++t)
+        changedTiles +=
+            after.TileTypes[t] != before.TileTypes[t] || after.TileOwners[t] != before.TileOwners[t];
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteReachInput(*board.Grid(), before);
+        board.UpdateMilitaryReachability();
+        WriteReachInput(*board.Grid(), after);
+        state.ResumeTiming();
+        board.UpdateMilitaryReachability();
+    }
+    state.counters["changed_corners"] = static_cast<double>(changedCorners);
+    state.counters["changed_tiles"] = static_cast<double>(changedTiles);
+}
+BENCHMARK(MilitaryReachAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic
