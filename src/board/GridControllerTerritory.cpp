@@ -140,10 +140,9 @@ void TerritoryTables::BuildFor(const MapGrid& grid) {
     if (rowStep[0] != rowStep[1] || columnStep[0] != columnStep[1]) Regular = false;
     Patterns.clear();
     CornerOwner.assign(corners, nullptr);
-    Best.assign(corners, {-std::numeric_limits<float>::infinity(), 0});
+    Best.assign(corners, {-std::numeric_limits<float>::infinity(), 0, {}});
     // One more: a reach writes its next slot before it knows whether the corner is new.
     Touched.assign(corners + 1, 0);
-    Decisions.assign(corners, {});
     Steps.assign(corners, -1);
 }
 
@@ -274,7 +273,7 @@ void GridController::UpdateOwnership() {
     } else {
         // Per corner each owner's best claim, then the decision over the owners, one owner at a time.
         constexpr float none = -std::numeric_limits<float>::infinity();
-        TerritoryTables::Claim* best = t.Best.data();
+        TerritoryTables::Claims* best = t.Best.data();
         std::int32_t* touched = t.Touched.data();
         for (std::size_t seat = 0; seat < t.Owners.size(); ++seat) {
             Player* owner = t.Owners[seat];
@@ -289,7 +288,7 @@ void GridController::UpdateOwnership() {
                 const float* scores = t.Scores.data();
                 VisitSourceReach(t, cornerGraph_, source.Tile, territoryDistance,
                                  [&](std::int32_t corner, std::int32_t step) {
-                                     TerritoryTables::Claim& claim = best[corner];
+                                     TerritoryTables::Claims& claim = best[corner];
                                      touched[reaches] = corner;
                                      reaches += claim.Score == none ? 1 : 0;
                                      // On equal scores the earlier claim stays: the tie-break reads its
@@ -301,9 +300,8 @@ void GridController::UpdateOwnership() {
                                  });
             }
             for (std::size_t n = 0; n < reaches; ++n) {
-                TerritoryTables::Claim& claim = best[touched[n]];
-                t.Decisions[static_cast<std::size_t>(touched[n])].Offer(owner, claim.Score,
-                                                                        claim.SourceDistance);
+                TerritoryTables::Claims& claim = best[touched[n]];
+                claim.Decision.Offer(owner, claim.Score, claim.SourceDistance);
                 claim.Score = none;
             }
         }
@@ -323,8 +321,8 @@ void GridController::UpdateOwnership() {
                 }
                 owner = t.TileOwner[static_cast<std::size_t>(tile)];
             }
-            if (byClaims) owner = around[2] < 0 ? nullptr : t.Decisions[c].Owner;
-            t.Decisions[c] = {};
+            if (byClaims) owner = around[2] < 0 ? nullptr : t.Best[c].Decision.Owner;
+            t.Best[c].Decision = {};
             corners[c]->Owner = owner;
             t.CornerOwner[c] = owner;
             claimed[c] = owner;

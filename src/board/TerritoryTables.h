@@ -70,15 +70,16 @@ struct TerritoryTables {
     std::vector<char> IsSource;
     std::vector<Player*> TileOwner;
     std::vector<char> Contested;
-    // One owner's best claim per corner, no score (-infinity) where it has none, and the corners it reached;
-    // per corner the decision over the owners offered so far, reset once read.
-    struct Claim {
+    // Per corner the best claim of the owner being folded, no score (-infinity) where it has none, and the
+    // decision over the owners offered so far, reset once read; side by side, as both are read together. The
+    // corners the owner reached.
+    struct Claims {
         float Score;
         std::int32_t SourceDistance;
+        OwnerDecision Decision;
     };
-    std::vector<Claim> Best;
+    std::vector<Claims> Best;
     std::vector<std::int32_t> Touched;
-    std::vector<OwnerDecision> Decisions;
     // A source's score by step.
     std::vector<float> Scores;
     // The search near the rim: steps per corner, all -1 between searches, and the corners reached.
