@@ -18,144 +18,145 @@
 
 namespace Tremvoll::Kestrune::Logic {
 
-// A pointer to an element that knows its place in its grid's list: the queue keeps positions in a table.
+// A pointer to an element that knows its place in its grid's list: the queue keeps its keys in a table.
 template <class T>
 concept IndexedPointer = std::is_pointer_v<T> && requires(T item) {
     { item->Index } -> std::convertible_to<std::int32_t>;
 };
 
-// Where each queued item stands in the heap: hashed in general, a table by index for indexed elements.
+// The key of each queued item, 0 for none: hashed in general, a table by index for indexed elements.
 template <class T>
-class HeapPositions {
+class QueuedKeys {
   public:
-    bool Contains(const T& item) const { return positions_.contains(item); }
-    const std::size_t* Find(const T& item) const {
-        const auto found = positions_.find(item);
-        return found == positions_.end() ? nullptr : &found->second;
+    std::uint64_t Get(const T& item) const {
+        const auto found = keys_.find(item);
+        return found == keys_.end() ? 0 : found->second;
     }
-    void Set(const T& item, std::size_t position) { positions_[item] = position; }
-    void Erase(const T& item) { positions_.erase(item); }
+    void Set(const T& item, std::uint64_t key) {
+        if (key == 0)
+            keys_.erase(item);
+        else
+            keys_[item] = key;
+    }
 
   private:
-    std::unordered_map<T, std::size_t> positions_;
+    std::unordered_map<T, std::uint64_t> keys_;
 };
 
-// Elements outside a grid (index -1, as in hand-made corner graphs) fall back to the hashed positions.
+// Elements outside a grid (index -1, as in hand-made corner graphs) fall back to the hashed keys.
 template <IndexedPointer T>
-class HeapPositions<T> {
+class QueuedKeys<T> {
   public:
-    bool Contains(const T& item) const { return Find(item) != nullptr; }
-    const std::size_t* Find(const T& item) const {
+    std::uint64_t Get(const T& item) const {
         if (item->Index < 0) {
             const auto found = loose_.find(item);
-            return found == loose_.end() ? nullptr : &found->second;
+            return found == loose_.end() ? 0 : found->second;
         }
         const auto index = static_cast<std::size_t>(item->Index);
-        return index < positions_.size() && positions_[index] != None ? &positions_[index] : nullptr;
+        return index < keys_.size() ? keys_[index] : 0;
     }
-    void Set(const T& item, std::size_t position) {
+    void Set(const T& item, std::uint64_t key) {
         if (item->Index < 0) {
-            loose_[item] = position;
+            if (key == 0)
+                loose_.erase(item);
+            else
+                loose_[item] = key;
             return;
         }
         const auto index = static_cast<std::size_t>(item->Index);
-        if (index >= positions_.size()) positions_.resize(index + 1, None);
-        positions_[index] = position;
-    }
-    void Erase(const T& item) {
-        if (item->Index < 0)
-            loose_.erase(item);
-        else
-            positions_[static_cast<std::size_t>(item->Index)] = None;
+        if (index >= keys_.size()) keys_.resize(index + 1, 0);
+        keys_[index] = key;
     }
 
   private:
-    static constexpr std::size_t None = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> positions_;
-    std::unordered_map<T, std::size_t> loose_;
+    std::vector<std::uint64_t> keys_;
+    std::unordered_map<T, std::uint64_t> loose_;
 };
 
 // For items that are themselves small non-negative indices (corner numbers): a plain table by item.
 template <class T>
 requires std::is_integral_v<T>
-class DenseHeapPositions {
+class DenseQueuedKeys {
   public:
-    bool Contains(const T& item) const { return Find(item) != nullptr; }
-    const std::size_t* Find(const T& item) const {
+    std::uint64_t Get(const T& item) const {
         const auto index = static_cast<std::size_t>(item);
-        return index < positions_.size() && positions_[index] != None ? &positions_[index] : nullptr;
+        return index < keys_.size() ? keys_[index] : 0;
     }
-    void Set(const T& item, std::size_t position) {
+    void Set(const T& item, std::uint64_t key) {
         const auto index = static_cast<std::size_t>(item);
-        if (index >= positions_.size()) positions_.resize(index + 1, None);
-        positions_[index] = position;
+        if (index >= keys_.size()) keys_.resize(index + 1, 0);
+        keys_[index] = key;
     }
-    void Erase(const T& item) { positions_[static_cast<std::size_t>(item)] = None; }
 
   private:
-    static constexpr std::size_t None = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> positions_;
+    std::vector<std::uint64_t> keys_;
 };
 
 // T is a small value with std::hash, typically a pointer to a corner. An item is queued at most once at a
 // time; enqueued again after it left, it counts as a new entry. Priorities are compared as numbers (0 and -0
 // alike); NaN has no place in that order.
-template <class T, class Positions = HeapPositions<T>>
+template <class T, class Keys = QueuedKeys<T>>
 class StablePriorityQueue {
   public:
-    std::size_t Count() const { return heap_.size(); }
-    bool Contains(const T& item) const { return positions_.Contains(item); }
+    std::size_t Count() const { return count_; }
+    bool Contains(const T& item) const { return keys_.Get(item) != 0; }
 
     // Throws std::logic_error when the item is already queued.
     void Enqueue(const T& item, float priority) {
         if (Contains(item)) throw std::logic_error("item is already queued");
-        if (heap_.empty()) nextOrder_ = 0;
+        if (count_ == 0) nextOrder_ = 0;
         if (nextOrder_ == std::numeric_limits<std::uint32_t>::max()) Renumber();
-        heap_.push_back({Key(priority, nextOrder_++), item});
-        SiftUp(heap_.size() - 1);
+        const std::uint64_t key = Key(priority, nextOrder_++);
+        keys_.Set(item, key);
+        ++count_;
+        Push({key, item});
     }
 
     // Removes and returns the entry of lowest priority; throws std::logic_error when the queue is empty.
     T Dequeue() {
-        if (heap_.empty()) throw std::logic_error("the queue is empty");
-        T item = heap_.front().item;
-        positions_.Erase(item);
-        const Entry last = heap_.back();
-        heap_.pop_back();
-        if (!heap_.empty()) SiftDown(0, last);
+        if (count_ == 0) throw std::logic_error("the queue is empty");
+        const T item = heap_.front().item;
+        keys_.Set(item, 0);
+        --count_;
+        Pop();
         return item;
     }
 
     // The item that Dequeue would return; throws std::logic_error when the queue is empty.
     const T& First() const {
-        if (heap_.empty()) throw std::logic_error("the queue is empty");
+        if (count_ == 0) throw std::logic_error("the queue is empty");
         return heap_.front().item;
     }
 
     // Throws std::logic_error when the item is not queued.
-    float GetPriority(const T& item) const { return PriorityOf(heap_[PositionOf(item)].key); }
+    float GetPriority(const T& item) const { return PriorityOf(KeyOf(item)); }
 
     // Throws std::logic_error when the item is not queued.
     void UpdatePriority(const T& item, float priority) {
-        const std::size_t position = PositionOf(item);
-        heap_[position].key = Key(priority, static_cast<std::uint32_t>(heap_[position].key));
-        const std::size_t up = SiftUp(position);
-        SiftDown(up, heap_[up]);
+        const std::uint64_t old = KeyOf(item);
+        const std::uint64_t key = Key(priority, static_cast<std::uint32_t>(old));
+        if (key == old) return;
+        // The old entry stays in the heap, outdated: it is dropped when it comes to the top.
+        keys_.Set(item, key);
+        Push({key, item});
+        DropOutdated();
     }
 
-    // Forgets only the queued items' places, so that a queue over a large table clears cheaply.
     void Clear() {
-        for (const Entry& entry : heap_) positions_.Erase(entry.item);
+        for (const Entry& entry : heap_) keys_.Set(entry.item, 0);
         heap_.clear();
+        count_ = 0;
     }
 
   private:
     // The priority in the high half, ordered as the numbers are, and the order of first entry in the low
-    // half, which breaks ties: one comparison decides.
+    // half, which breaks ties: one comparison decides. No key is 0.
     struct Entry {
         std::uint64_t key;
         T item;
     };
+    // Four children to a node: half the levels of a binary heap, for the same comparisons.
+    static constexpr std::size_t Arity = 4;
 
     static std::uint64_t Key(float priority, std::uint32_t order) {
         if (priority == 0.0f) priority = 0.0f;
@@ -167,63 +168,83 @@ class StablePriorityQueue {
         const auto ordered = static_cast<std::uint32_t>(key >> 32);
         return std::bit_cast<float>(ordered & 0x80000000u ? ordered & 0x7FFFFFFFu : ~ordered);
     }
+    std::uint64_t KeyOf(const T& item) const {
+        const std::uint64_t key = keys_.Get(item);
+        if (key == 0) throw std::logic_error("item is not queued");
+        return key;
+    }
 
     // Only when the orders ran out: the same order among the queued entries, from 0.
     void Renumber() {
         std::vector<std::uint32_t> orders;
         for (const Entry& entry : heap_) orders.push_back(static_cast<std::uint32_t>(entry.key));
         std::sort(orders.begin(), orders.end());
+        orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
+        const auto renumbered = [&](std::uint64_t key) {
+            const auto rank = std::lower_bound(orders.begin(), orders.end(), static_cast<std::uint32_t>(key));
+            return (key & ~std::uint64_t{0xFFFFFFFFu}) | static_cast<std::uint32_t>(rank - orders.begin());
+        };
         for (Entry& entry : heap_) {
-            const auto rank =
-                std::lower_bound(orders.begin(), orders.end(), static_cast<std::uint32_t>(entry.key));
-            entry.key =
-                (entry.key & ~std::uint64_t{0xFFFFFFFFu}) | static_cast<std::uint32_t>(rank - orders.begin());
+            const bool current = keys_.Get(entry.item) == entry.key;
+            entry.key = renumbered(entry.key);
+            if (current) keys_.Set(entry.item, entry.key);
         }
-        nextOrder_ = static_cast<std::uint32_t>(heap_.size());
-    }
-
-    std::size_t PositionOf(const T& item) const {
-        const std::size_t* position = positions_.Find(item);
-        if (!position) throw std::logic_error("item is not queued");
-        return *position;
+        nextOrder_ = static_cast<std::uint32_t>(orders.size());
     }
 
     // Both sifts move the entry through a hole rather than swapping it along: the same places, fewer writes.
-    std::size_t SiftUp(std::size_t position) {
+    void Push(const Entry entry) {
+        heap_.push_back(entry);
         Entry* heap = heap_.data();
-        const Entry moving = heap[position];
+        std::size_t position = heap_.size() - 1;
         while (position > 0) {
-            const std::size_t parent = (position - 1) / 2;
-            if (!(moving.key < heap[parent].key)) break;
-            Place(position, heap[parent]);
+            const std::size_t parent = (position - 1) / Arity;
+            if (!(entry.key < heap[parent].key)) break;
+            heap[position] = heap[parent];
             position = parent;
         }
-        Place(position, moving);
-        return position;
+        heap[position] = entry;
     }
 
-    // Puts `moving` into the hole at `position` or below it.
-    void SiftDown(std::size_t position, const Entry moving) {
-        Entry* heap = heap_.data();
+    // Removes the top, then every outdated entry that comes to the top.
+    void Pop() {
+        PopTop();
+        DropOutdated();
+    }
+    void DropOutdated() {
+        while (!heap_.empty() && keys_.Get(heap_.front().item) != heap_.front().key) PopTop();
+    }
+    void PopTop() {
+        const Entry moving = heap_.back();
+        heap_.pop_back();
         const std::size_t count = heap_.size();
+        if (count == 0) return;
+        Entry* heap = heap_.data();
+        std::size_t position = 0;
         for (;;) {
-            std::size_t first = 2 * position + 1;
-            if (first >= count) break;
-            if (first + 1 < count && heap[first + 1].key < heap[first].key) ++first;
+            const std::size_t child = Arity * position + 1;
+            if (child >= count) break;
+            std::size_t first = child;
+            if (child + Arity <= count) {
+                // Selected without branches: which child is least is as good as random.
+                const std::size_t low = child + (heap[child + 1].key < heap[child].key);
+                const std::size_t high = child + 2 + (heap[child + 3].key < heap[child + 2].key);
+                const std::size_t pick = 0 - static_cast<std::size_t>(heap[high].key < heap[low].key);
+                first = low ^ ((low ^ high) & pick);
+            } else {
+                for (std::size_t other = child + 1; other < count; ++other)
+                    if (heap[other].key < heap[first].key) first = other;
+            }
             if (!(heap[first].key < moving.key)) break;
-            Place(position, heap[first]);
+            heap[position] = heap[first];
             position = first;
         }
-        Place(position, moving);
-    }
-
-    void Place(std::size_t position, const Entry& entry) {
-        heap_[position] = entry;
-        positions_.Set(entry.item, position);
+        heap[position] = moving;
     }
 
     std::vector<Entry> heap_;
-    Positions positions_;
+    Keys keys_;
+    std::size_t count_ = 0;
     std::uint32_t nextOrder_ = 0;
 };
 

@@ -144,7 +144,7 @@ void AgreesWithAPlainList() {
 
 TEST(StablePriorityQueue, AgreesWithAPlainListUnderMixedOperations) {
     AgreesWithAPlainList<StablePriorityQueue<int>>();
-    AgreesWithAPlainList<StablePriorityQueue<int, DenseHeapPositions<int>>>();
+    AgreesWithAPlainList<StablePriorityQueue<int, DenseQueuedKeys<int>>>();
 }
 
 }  // namespace

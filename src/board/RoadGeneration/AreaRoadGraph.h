@@ -73,7 +73,7 @@ class AreaRoadGraph {
   public:
     using Corner = std::int32_t;
     using Edge = std::int32_t;
-    using Queue = StablePriorityQueue<std::int32_t, DenseHeapPositions<std::int32_t>>;
+    using Queue = StablePriorityQueue<std::int32_t, DenseQueuedKeys<std::int32_t>>;
     static constexpr Edge NoEdge = -1;
 
     // The area's corners in order, with per corner the edges its player may cross (bit i for the corner's
