@@ -68,8 +68,8 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     const std::vector<MapCorner*>& corners = grid.Corners();
     if (columns_ == grid.Columns() && rows_ == grid.Rows() && cornerTile_.size() == corners.size() + 1)
         return;
-    // A slot holds the corner across in 14 bits; a board of 64 tiles a side has about 8,500 corners.
-    if (corners.size() >= (1u << 14) - 1) throw std::length_error("too many corners for the reach tables");
+    // A slot holds the corner across in 22 bits; a board of 64 tiles a side has about 8,500 corners.
+    if (corners.size() >= (1u << 22) - 1) throw std::length_error("too many corners for the reach tables");
     const std::vector<MapEdge*>& edges = grid.Edges();
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const auto spare = static_cast<std::uint32_t>(corners.size());
@@ -111,22 +111,35 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     Forget();
 }
 
-std::uint16_t MilitaryReach::HolderOf(const Player* owner) {
+std::size_t MilitaryReach::HolderOf(const Player* owner) {
     if (!owner) return 0;
     for (std::size_t h = 0; h < holders_.size(); ++h)
-        if (holders_[h] == owner) return static_cast<std::uint16_t>(h + 1);
+        if (holders_[h] == owner) return h + 1;
     holders_.push_back(owner);
-    return static_cast<std::uint16_t>(holders_.size());
+    return holders_.size();
+}
+
+bool MilitaryReach::ReadHolders(const MapGrid& grid) {
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    cornerHolder_.resize(corners.size());
+    const Player* lastOwner = nullptr;
+    std::uint8_t lastHolder = 0;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const Player* owner = corners[c]->Owner;
+        if (owner != lastOwner) {
+            lastOwner = owner;
+            const std::size_t holder = HolderOf(owner);
+            if (holder > MostHolders) return false;
+            lastHolder = static_cast<std::uint8_t>(holder);
+        }
+        cornerHolder_[c] = lastHolder;
+    }
+    return true;
 }
 
 void MilitaryReach::ReadBoard(const MapGrid& grid) {
-    const std::vector<MapCorner*>& corners = grid.Corners();
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const std::size_t edges = grid.Edges().size();
-    // A pass adds at most one holder per corner, and no board has as many corners.
-    if (holders_.size() > MostHolders) Forget();
-    everything_ = edgeCode_.size() != edges;
-    if (everything_) edgeCode_.assign(edges, 0);
     tileOwner_.resize(tiles.size());
     tileFlags_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
@@ -135,30 +148,26 @@ void MilitaryReach::ReadBoard(const MapGrid& grid) {
         tileFlags_[t] = static_cast<std::uint8_t>((type && type->IsWater ? WaterFlag : 0) |
                                                   (type && type->IsTerritoryBuilding ? TerritoryFlag : 0));
     }
-    cornerHolder_.resize(corners.size());
-    const Player* lastOwner = nullptr;
-    std::uint16_t lastHolder = 0;
-    for (std::size_t c = 0; c < corners.size(); ++c) {
-        const Player* owner = corners[c]->Owner;
-        if (owner != lastOwner) {
-            lastOwner = owner;
-            lastHolder = HolderOf(owner);
-        }
-        cornerHolder_[c] = lastHolder;
+    // An edge's code takes a byte: once the owners seen outnumber what it holds, they are numbered afresh.
+    if (!ReadHolders(grid)) {
+        Forget();
+        if (!ReadHolders(grid)) throw std::length_error("too many corner owners for the reach tables");
     }
+    everything_ = edgeCode_.size() != edges;
+    if (everything_) edgeCode_.assign(edges, 0);
     // A search reads nothing but the edge codes within its reach: one that no changed edge comes near finds
     // what it found last time. The tiles of every edge that changed since the last pass:
     changed_.clear();
     for (std::size_t e = 0; e < edges; ++e) {
         const std::int32_t north = edgeTiles_[2 * e];
         const std::int32_t south = edgeTiles_[2 * e + 1];
-        std::uint16_t code = 0;
+        std::uint8_t code = 0;
         if (north >= 0 && south >= 0 &&
             !(tileFlags_[static_cast<std::size_t>(north)] & tileFlags_[static_cast<std::size_t>(south)] &
               WaterFlag)) {
-            const std::uint16_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e])];
-            const std::uint16_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e + 1])];
-            code = static_cast<std::uint16_t>(1 + (east == west ? east : 0));
+            const std::uint8_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e])];
+            const std::uint8_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e + 1])];
+            code = static_cast<std::uint8_t>(1 + (east == west ? east : 0));
         }
         if (code == edgeCode_[e]) continue;
         edgeCode_[e] = code;
@@ -176,7 +185,7 @@ void MilitaryReach::ReadBoard(const MapGrid& grid) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t edge = slotEdge_[3 * c + k];
             cell.Slot[k] =
-                links_[3 * c + k] << 16 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
+                links_[3 * c + k] << 8 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
         }
     }
 }
@@ -190,21 +199,24 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
     Cell* cells = cells_.data();
     std::uint32_t* work = work_.data();
     std::size_t tail = 0;
+    // Costs go four times over, so that a mark's cost and back slot compare as one number: a cost d
+    // reached as 4d + 3 is cheaper than a mark's 4e + back exactly when d < e.
+    steps_[startCode] = 4 * 1 + 3;
+    const std::uint32_t* steps = steps_.data();
+    const std::uint32_t bound = 4 * limit + 4;
     // Written without branches: every slot stores its corner's mark and queues it, and only a cheaper cost
     // counts. A corner reached again more cheaply is queued once more, so that its cheaper cost spreads on.
-    const auto relax = [cells, base, limit, startCode](std::uint32_t word, std::uint32_t cost,
-                                                       std::uint32_t* queue, std::size_t& end) {
-        const std::uint32_t code = word & 0xFFFF;
-        const std::uint32_t other = word >> 18;
-        const std::uint32_t d = cost + 1 + static_cast<std::uint32_t>((code > 1) & (code != startCode)) +
-                                (static_cast<std::uint32_t>(code == 0) << 30);
+    const auto relax = [cells, base, bound, steps](std::uint32_t word, std::uint32_t cost,
+                                                   std::uint32_t* queue, std::size_t& end) {
+        const std::uint32_t other = word >> 10;
+        const std::uint32_t d = cost + steps[word & 0xFF];
         const std::uint32_t seen = cells[other].Mark;
-        // Far above any cost for a corner this search has not reached.
-        const std::uint32_t known = (seen - base) >> 2;
-        const std::uint32_t cheaper = d < std::min(known, limit + 1);
-        const std::uint32_t now = base + (d << 2 | (word >> 16 & 3));
+        // Far above any cost, with the top bit set, for a corner this search has not reached.
+        const std::uint32_t known = seen - base;
+        const std::uint32_t cheaper = d < std::min(known, bound);
+        const std::uint32_t now = base + d - 3 + (word >> 8 & 3);
         cells[other].Mark = seen ^ ((seen ^ now) & (0u - cheaper));
-        queue[end] = other | (seen < base ? FirstReach : 0u);
+        queue[end] = other | (known & FirstReach);
         end += cheaper;
     };
     cells[start].Mark = base;
@@ -219,9 +231,10 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
         const Cell& at = cells[work[head] & ~FirstReach];
         const std::uint32_t seen = at.Mark - base;
         const std::uint32_t back = seen & 3;
-        relax(at.Slot[back == 0], seen >> 2, work, tail);
-        relax(at.Slot[2 - (back == 2)], seen >> 2, work, tail);
+        relax(at.Slot[back == 0], seen & ~3u, work, tail);
+        relax(at.Slot[2 - (back == 2)], seen & ~3u, work, tail);
     }
+    steps_[startCode] = StepTable()[startCode];
     // The corners found, in the order first reached.
     EnsureFound(foundSize_ + tail);
     std::int32_t* found = found_.data() + foundSize_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -27,8 +28,8 @@ class MilitaryReach {
     // A corner's mark holds the search's stamp above its cost, above the slot back to the corner it was
     // last reached from; cost and slot stay below this.
     static constexpr std::uint32_t StampStep = 1u << 17;
-    // Past this many holders the codes start afresh.
-    static constexpr std::size_t MostHolders = 30000;
+    // An edge's code, 1 + its holder, takes a byte.
+    static constexpr std::size_t MostHolders = 254;
 
     struct Search {
         bool Valid = false;
@@ -46,7 +47,18 @@ class MilitaryReach {
     void EnsureFound(std::size_t size) {
         if (found_.size() < size) found_.resize(2 * size);
     }
-    std::uint16_t HolderOf(const Player* owner);
+    std::size_t HolderOf(const Player* owner);
+    // Every corner's holder; false once the holders outnumber MostHolders.
+    bool ReadHolders(const MapGrid& grid);
+    // Per edge code four times the cost of a step along it plus 3, with no step along an edge never crossed;
+    // a search sets its start's holder to cost 1.
+    static constexpr std::array<std::uint32_t, 256> StepTable() {
+        std::array<std::uint32_t, 256> steps{};
+        steps[0] = 1u << 30;
+        for (std::size_t code = 1; code < steps.size(); ++code)
+            steps[code] = code == 1 ? 4 * 1 + 3 : 4 * 2 + 3;
+        return steps;
+    }
     // Appends to the found list the tiles of the corners in reach, in the order first reached.
     void SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode);
     void Fill(MapGrid& grid, TileInfo& building, Player& owner, const Search& search);
@@ -74,7 +86,7 @@ class MilitaryReach {
     // Per edge: 0 where it is never crossed, 1 where no holder holds both ends, else 1 + the holder. The
     // holders are the owners seen since the last Forget, numbered from 1.
     std::vector<const Player*> holders_;
-    std::vector<std::uint16_t> edgeCode_;
+    std::vector<std::uint8_t> edgeCode_;
     bool everything_ = true;
     std::vector<std::int32_t> changed_;
     // Per pass: per corner its holder; per tile its owner and flags; per corner its mark in the current
@@ -84,7 +96,8 @@ class MilitaryReach {
         std::uint32_t Mark;
         std::uint32_t Slot[3];
     };
-    std::vector<std::uint16_t> cornerHolder_;
+    std::vector<std::uint8_t> cornerHolder_;
+    std::array<std::uint32_t, 256> steps_ = StepTable();
     std::vector<const Player*> tileOwner_;
     std::vector<std::uint8_t> tileFlags_;
     std::vector<Cell> cells_;
