@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "board/GameState.h"
@@ -67,6 +68,8 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
     shape.earlier.assign(tiles.size() * 2, count);
     shape.later.assign(tiles.size() * 2, count);
     shape.southWestCorner.assign(tiles.size(), -1);
+    shape.columnOf.assign(tiles.size(), 0);
+    shape.rowOf.assign(tiles.size(), 0);
     const auto rows = static_cast<std::size_t>(grid.Rows());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         std::size_t around = 0;
@@ -85,10 +88,13 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
         }
         if (const MapCorner* corner = tiles[t]->GetCorner(GridCornerDirection::SouthWest))
             shape.southWestCorner[t] = corner->Index;
+        shape.columnOf[t] = static_cast<std::int16_t>(tiles[t]->Column);
+        shape.rowOf[t] = static_cast<std::int16_t>(tiles[t]->Row);
     }
-    shape.cornerOthers.assign(corners.size() * 3, -1);
-    shape.cornerEdgeNorth.assign(corners.size() * 3, -1);
-    shape.cornerEdgeSouth.assign(corners.size() * 3, -1);
+    const auto padCorner = static_cast<std::int32_t>(corners.size());
+    shape.cornerOthers.assign(corners.size() * 3, padCorner);
+    shape.cornerEdgeNorth.assign(corners.size() * 3, count);
+    shape.cornerEdgeSouth.assign(corners.size() * 3, count);
     shape.cornerTiles.assign(corners.size() * 3, -1);
     shape.northEastTile.assign(corners.size(), -1);
     auto indexOr = [&grid](const TileInfo* tile) {
@@ -98,10 +104,11 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
         const MapCorner& corner = *corners[c];
         std::size_t k = 0;
         for (const auto& [direction, edge] : corner.ConnectedEdges()) {
-            shape.cornerOthers[c * 3 + k] = edge->GetOppositeCorner(corner).Index;
-            shape.cornerEdgeNorth[c * 3 + k] = indexOr(edge->NorthTile());
-            shape.cornerEdgeSouth[c * 3 + k] = indexOr(edge->SouthTile());
-            ++k;
+            const std::size_t slot = c * 3 + k++;
+            if (!edge->NorthTile() || !edge->SouthTile()) continue;
+            shape.cornerOthers[slot] = edge->GetOppositeCorner(corner).Index;
+            shape.cornerEdgeNorth[slot] = indexOr(edge->NorthTile());
+            shape.cornerEdgeSouth[slot] = indexOr(edge->SouthTile());
         }
         k = 0;
         for (const auto& [direction, tile] : corner.ConnectedTiles()) shape.cornerTiles[c * 3 + k++] = indexOr(tile);
@@ -142,6 +149,29 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
     view.classes.assign(tiles + 1, 0);
     view.positions.assign(tiles, -1);
     view.roads.assign(tiles, static_cast<std::uint8_t>(GridCornerState::Empty));
+    const auto& players = Game::Players();
+    auto seatOf = [&players](std::uintptr_t owner) {
+        for (std::size_t p = 0; p < players.size(); ++p)
+            if (owner == Word(players[p].get())) return static_cast<std::uint8_t>(p + 1);
+        return NoSeat;
+    };
+    const std::size_t corners = grid.Corners().size();
+    view.tileSeats.resize(tiles + 1);
+    view.cornerSeats.resize(corners + 1);
+    // Neighbouring tiles and corners mostly share their owner.
+    std::uintptr_t lastOwner = 0;
+    std::uint8_t lastSeat = NoSeat;
+    auto cachedSeat = [&](std::uintptr_t owner) {
+        if (owner != lastOwner) {
+            lastOwner = owner;
+            lastSeat = seatOf(owner);
+        }
+        return lastSeat;
+    };
+    for (std::size_t t = 0; t < tiles; ++t) view.tileSeats[t] = cachedSeat(view.owners[t]);
+    for (std::size_t c = 0; c < corners; ++c) view.cornerSeats[c] = cachedSeat(view.cornerOwners[c]);
+    view.tileSeats[tiles] = NoSeat;
+    view.cornerSeats[corners] = NoSeat;
     for (std::size_t t = 0; t < tiles; ++t) {
         const auto* type = reinterpret_cast<const Tiles::TileType*>(words[t]);
         if (!type) continue;
@@ -152,6 +182,13 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
             view.positions[t] = view.positionById[id];
         view.roads[t] = static_cast<std::uint8_t>(type->RoadType);
     }
+}
+
+std::uint8_t AreaManager::SeatCode(const Player& player) {
+    const auto& players = Game::Players();
+    for (std::size_t p = 0; p < players.size(); ++p)
+        if (players[p].get() == &player) return static_cast<std::uint8_t>(p + 1);
+    return NotASeat;
 }
 
 void AreaManager::Update() {
@@ -205,6 +242,9 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         if (fill) {
             std::uintptr_t differ = 0;
             for (std::size_t t = 0; t < tiles.size(); ++t) {
+                // The tiles and corners lie apart in memory: ask for the coming ones early. A tile's owner
+                // and type share a cache line with FloatingInfo, the nearest member that can be named.
+                if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->FloatingInfo);
                 const std::uintptr_t type = Word(tiles[t]->TileType());
                 const std::uintptr_t owner = Word(tiles[t]->Owner());
                 differ |= (types[t] ^ type) | (owners[t] ^ owner);
@@ -212,6 +252,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 owners[t] = owner;
             }
             for (std::size_t c = 0; c < corners.size(); ++c) {
+                if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
                 const std::uintptr_t owner = Word(corners[c]->Owner);
                 differ |= cornerOwners[c] ^ owner;
                 cornerOwners[c] = owner;
@@ -269,6 +310,7 @@ void AreaManager::UpdateAreas(const BoardView& view) {
         Areas.clear();
         for (const Player* key : keys) Areas.Add(key, {});
     }
+    flood_.state = view.tileSeats;
     for (const auto& player : Game::Players()) FindPlayerAreas(*player, view, Areas.At(player.get()), flood_);
 }
 
@@ -281,11 +323,13 @@ void AreaManager::UpdateRoadAreas(const BoardView& view) {
         RoadAreas.clear();
         for (const Player* key : keys) RoadAreas.Add(key, {});
     }
+    flood_.state = view.cornerSeats;
     for (const auto& player : Game::Players())
         FindPlayerRoadAreas(*player, view, RoadAreas.At(player.get()), roadAreaIds_, flood_);
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->RoadAreaId, 1);
-        tiles[t]->RoadAreaId = roadAreaIds_[t];
+        // Most keep their number: a tile left as it is keeps its cache line clean.
+        if (tiles[t]->RoadAreaId != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
     }
 }
 
@@ -313,6 +357,7 @@ std::vector<Area> AreaManager::FindPlayerAreas(const Player& player) const {
     Classify(Board(), words.data(), view);
     std::vector<Area> result;
     FloodScratch scratch;
+    scratch.state = view.tileSeats;
     FindPlayerAreas(player, view, result, scratch);
     return result;
 }
@@ -322,40 +367,47 @@ void AreaManager::FindPlayerAreas(const Player& player, const BoardView& view, s
     const MapGrid& grid = Board();
     const Shape& shape = ShapeOf(grid);
     const auto& tiles = grid.Tiles();
-    std::vector<char>& visited = scratch.visited;
+    const std::size_t count = tiles.size();
+    const std::uint8_t seat = SeatCode(player);
+    std::uint8_t* state = scratch.state.data();
+    // Room for every tile and the padding one written past the end.
     std::vector<std::int32_t>& queue = scratch.queue;
-    // The padding tile counts as visited, so the walk never takes it.
-    visited.assign(tiles.size() + 1, 0);
-    visited[tiles.size()] = 1;
-    const std::uintptr_t me = Word(&player);
+    queue.resize(count + 1);
     SourcesOf(player, scratch.sources);
-    std::size_t count = 0;
+    std::size_t found = 0;
     for (TileInfo* source : scratch.sources) {
         const auto start = IndexOf(*source, grid);
-        if (visited[start]) continue;
-        visited[start] = 1;
-        queue.assign(1, static_cast<std::int32_t>(start));
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(queue[next]) * 6];
+        if (state[start] == Taken) continue;
+        // A source the player no longer holds is left open to its owner's walk: no walk of this player
+        // comes back to it.
+        if (state[start] == seat) state[start] = Taken;
+        std::size_t end = 0;
+        std::int32_t* work = queue.data();
+        const std::int32_t* neighbours = shape.neighbours.data();
+        work[end++] = static_cast<std::int32_t>(start);
+        for (std::size_t next = 0; next < end; ++next) {
+            const std::int32_t* around = neighbours + static_cast<std::size_t>(work[next]) * 6;
             for (std::size_t k = 0; k < 6; ++k) {
                 const auto n = static_cast<std::size_t>(around[k]);
-                if (visited[n] || view.owners[n] != me) continue;
-                visited[n] = 1;
-                queue.push_back(static_cast<std::int32_t>(n));
+                const bool take = state[n] == seat;
+                state[n] = take ? Taken : state[n];
+                work[end] = static_cast<std::int32_t>(n);
+                end += take;
             }
         }
-        if (count == result.size()) result.emplace_back();
-        Area& area = result[count++];
+        if (found == result.size()) result.emplace_back();
+        Area& area = result[found++];
         area.Tiles.clear();
+        area.Indexes.assign(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(end));
         area.Stats.ResetForCatalogue();
-        for (const std::int32_t index : queue) {
+        for (const std::int32_t index : area.Indexes) {
             TileInfo* tile = tiles[static_cast<std::size_t>(index)];
             area.Tiles.push_back(tile);
             if (view.classes[static_cast<std::size_t>(index)] & Typed)
                 ListAt(area.Stats, view.positions[static_cast<std::size_t>(index)]).push_back(tile);
         }
     }
-    result.resize(count);
+    result.resize(found);
 }
 
 std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) const {
@@ -365,6 +417,7 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
     Classify(Board(), words.data(), view);
     std::vector<RoadArea> result;
     FloodScratch scratch;
+    scratch.state = view.cornerSeats;
     const auto& tiles = Board().Tiles();
     std::vector<std::int32_t> ids(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) ids[t] = tiles[t]->RoadAreaId;
@@ -384,6 +437,9 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
                                  (research.CanCrossMountains ? 0 : MountainClass);
     const std::uintptr_t me = Word(&player);
     const std::uint8_t* classes = view.classes.data();
+    const std::int32_t* others = shape.cornerOthers.data();
+    const std::int32_t* north = shape.cornerEdgeNorth.data();
+    const std::int32_t* south = shape.cornerEdgeSouth.data();
     auto allWater = [&](std::size_t corner) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t tile = shape.cornerTiles[corner * 3 + k];
@@ -392,40 +448,39 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
         }
         return true;
     };
-    std::vector<char>& visited = scratch.visited;
+    const std::uint8_t seat = SeatCode(player);
+    std::uint8_t* state = scratch.state.data();
     std::vector<std::int32_t>& queue = scratch.queue;
-    visited.assign(corners.size(), 0);
+    queue.resize(corners.size() + 1);
     SourcesOf(player, scratch.sources);
     std::size_t count = 0;
     std::int32_t nextId = 0;
     for (TileInfo* source : scratch.sources) {
         const std::int32_t start = shape.southWestCorner[IndexOf(*source, grid)];
-        if (visited[static_cast<std::size_t>(start)]) continue;
-        visited[static_cast<std::size_t>(start)] = 1;
+        if (state[static_cast<std::size_t>(start)] == Taken) continue;
         // The start corner is taken whoever owns it; only the corners reached from it must be the player's.
-        queue.assign(1, start);
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const auto corner = static_cast<std::size_t>(queue[next]);
-            // IsPassable: both ends of the edge are the player's.
-            if (view.cornerOwners[corner] != me) continue;
+        // One the player does not hold is left open: no walk of this player comes back to it.
+        const bool startOwned = view.cornerOwners[static_cast<std::size_t>(start)] == me;
+        if (startOwned) state[static_cast<std::size_t>(start)] = Taken;
+        std::size_t end = 0;
+        std::int32_t* work = queue.data();
+        work[end++] = start;
+        // IsPassable: both ends of the edge are the player's.
+        for (std::size_t next = startOwned ? 0 : 1; next < end; ++next) {
+            const auto corner = static_cast<std::size_t>(work[next]);
             for (std::size_t k = 0; k < 3; ++k) {
-                const std::int32_t other = shape.cornerOthers[corner * 3 + k];
-                if (other < 0) break;
-                const auto o = static_cast<std::size_t>(other);
-                if (visited[o] || view.cornerOwners[o] != me) continue;
-                const std::int32_t north = shape.cornerEdgeNorth[corner * 3 + k];
-                const std::int32_t south = shape.cornerEdgeSouth[corner * 3 + k];
-                if (north < 0 || south < 0) continue;
-                const std::uint8_t n = classes[north];
-                const std::uint8_t s = classes[south];
-                if (n & s & WaterClass) {
-                    if (!research.CanBuildShips) continue;
-                    // Open sea: a water edge serves only where land touches one of its ends.
-                    if (allWater(corner) && allWater(o)) continue;
-                }
-                if ((n & blocked) && (s & blocked)) continue;
-                visited[o] = 1;
-                queue.push_back(other);
+                const std::size_t slot = corner * 3 + k;
+                const auto other = static_cast<std::size_t>(others[slot]);
+                const std::uint8_t n = classes[north[slot]];
+                const std::uint8_t s = classes[south[slot]];
+                bool take = (state[other] == seat) & (!(n & blocked) | !(s & blocked));
+                // Open sea: a water edge serves only where land touches one of its ends.
+                if (take && (n & s & WaterClass) &&
+                    (!research.CanBuildShips || (allWater(corner) && allWater(other))))
+                    take = false;
+                state[other] = take ? Taken : state[other];
+                work[end] = static_cast<std::int32_t>(other);
+                end += take;
             }
         }
         if (count == result.size()) result.emplace_back();
@@ -436,7 +491,8 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
         area.PrimaryCorners.clear();
         area.SecondaryCorners.clear();
         area.TertiaryCorners.clear();
-        for (const std::int32_t index : queue) {
+        for (std::size_t i = 0; i < end; ++i) {
+            const std::int32_t index = work[i];
             MapCorner* corner = corners[static_cast<std::size_t>(index)];
             area.Corners.push_back(corner);
             const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(index)];
@@ -490,13 +546,15 @@ void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
     const std::size_t tiles = Board().Tiles().size();
     const std::uintptr_t* types = areasSignature_.data() + head;
     const std::uintptr_t* owners = types + tiles;
-    key.assign(areasSignature_.begin(), areasSignature_.begin() + static_cast<std::ptrdiff_t>(head));
+    key.resize(head + tiles * 2);
+    std::copy_n(areasSignature_.begin(), head, key.begin());
+    std::uintptr_t* out = key.data() + head;
     for (std::size_t t = 0; t < tiles; ++t) {
         const auto* type = reinterpret_cast<const Tiles::TileType*>(types[t]);
         const bool read = type && (type->IsTerritorySource || type->IsStorageBuilding ||
                                    type->Id == TileTypeId::Headquarters);
-        key.push_back(read ? types[t] : type ? 1 : 0);
-        key.push_back(owners[t]);
+        out[t * 2] = read ? types[t] : type ? 1 : 0;
+        out[t * 2 + 1] = owners[t];
     }
 }
 
@@ -534,53 +592,49 @@ void AreaManager::DistancesPass(bool fresh) {
     const Shape& shape = ShapeOf(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const auto& players = Game::Players();
-    const std::uintptr_t* owners = nullptr;
-    if (fresh) {
-        owners = areasSignature_.data() + HeadSize(players.size()) + tiles.size();
-    } else {
+    // Where the areas are current, so is what the last Update read of the board.
+    const BoardView* view = &view_;
+    if (!fresh) {
         ReadBoard(grid, scratchWords_);
-        owners = scratchWords_.data() + tiles.size();
+        Classify(grid, scratchWords_.data(), scratchView_);
+        view = &scratchView_;
     }
+    const std::vector<std::uint8_t>& seats = view->tileSeats;
 
     // The areas of the last Update where it read this board: what FindPlayerAreas would find again.
     std::vector<std::vector<Area>> found;
     found.reserve(players.size());
     std::vector<const std::vector<Area>*> areas(players.size(), nullptr);
-    bool classified = false;
+    bool flooding = false;
     for (std::size_t p = 0; p < players.size(); ++p) {
         if (fresh) areas[p] = Areas.Find(players[p].get());
         if (areas[p]) continue;
-        if (!classified) {
-            if (fresh) ReadBoard(grid, scratchWords_);
-            Classify(grid, scratchWords_.data(), scratchView_);
-            classified = true;
-        }
-        FindPlayerAreas(*players[p], scratchView_, found.emplace_back(), flood_);
+        if (!flooding) flood_.state = seats;
+        flooding = true;
+        FindPlayerAreas(*players[p], *view, found.emplace_back(), flood_);
         areas[p] = &found.back();
     }
-    RingsFromBorder(areas, grid, shape, owners);
+    RingsFromBorder(areas, grid, shape, seats.data());
 
     // The owner's ring is the tile's border distance.
     std::vector<std::int32_t>& border = scratchBorder_;
     border.assign(tiles.size(), DistanceInfo::Unreached);
-    std::vector<std::int8_t>& ownerSeats = scratchOwnerSeats_;
-    ownerSeats.assign(tiles.size(), -1);
     for (std::size_t index = 0; index < tiles.size(); ++index) {
-        for (std::size_t p = 0; p < players.size(); ++p) {
-            if (owners[index] != Word(players[p].get())) continue;
-            ownerSeats[index] = static_cast<std::int8_t>(p);
-            const std::int16_t d = scratchSteps_[StepAt(p, index)];
-            if (d != Far) border[index] = d;
-            break;
-        }
+        if (seats[index] == NoSeat) continue;
+        const std::int16_t d = scratchSteps_[StepAt(seats[index] - 1u, index)];
+        if (d != Far) border[index] = d;
     }
     scratchHeadquarter_.assign(tiles.size(), DistanceInfo::Unreached);
     scratchStorage_.assign(tiles.size(), DistanceInfo::Unreached);
-    scratchMarks_.assign(tiles.size() + 1, 0);
-    scratchMarks_[tiles.size()] = 1;
+    // The walks from storage take their player's tiles; those of one area never reach another's.
+    scratchMarks_ = seats;
     for (std::size_t p = 0; p < players.size(); ++p)
-        for (const Area& area : *areas[p]) UpdateAreaDistances(*players[p], area, grid, shape, owners);
+        for (const Area& area : *areas[p]) UpdateAreaDistances(area, static_cast<std::uint8_t>(p + 1), grid, shape);
 
+    std::vector<const Player*>& keys = scratchKeys_;
+    std::vector<std::int32_t>& values = scratchValues_;
+    keys.resize(players.size());
+    values.resize(players.size());
     // One pass over the tiles for all players keeps the keys in player order.
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         // The tiles lie apart in memory: ask for the coming ones early.
@@ -590,26 +644,32 @@ void AreaManager::DistancesPass(bool fresh) {
             __builtin_prefetch(reinterpret_cast<const char*>(&coming->Distances) + 64, 1);
             __builtin_prefetch(&coming->UpdateDistancesProcessed, 1);
         }
-        TileInfo& tile = *tiles[index];
-        DistanceInfo& distances = tile.Distances;
-        distances.Clear();
         std::int32_t enemy = DistanceInfo::Unreached;
-        const auto ownerSeat = static_cast<std::size_t>(ownerSeats[index]);
+        // The owner's lane, none for a tile without a seat.
+        const std::size_t ownerSeat = seats[index] - std::size_t{1};
+        std::size_t reached = 0;
         for (std::size_t p = 0; p < players.size(); ++p) {
             const std::int32_t d = scratchSteps_[StepAt(p, index)];
             if (d == Far) continue;
-            if (p == ownerSeat) {
-                distances.DistanceToPlayer.Append(players[p].get(), -d);
-            } else {
-                distances.DistanceToPlayer.Append(players[p].get(), d);
-                enemy = std::min(enemy, d);
-            }
+            keys[reached] = players[p].get();
+            values[reached++] = p == ownerSeat ? -d : d;
+            if (p != ownerSeat) enemy = std::min(enemy, d);
         }
-        distances.BorderDist = border[index];
-        distances.EnemyDist = enemy;
-        distances.HeadquarterDist = scratchHeadquarter_[index];
-        distances.StorageDist = scratchStorage_[index];
-        tile.UpdateDistancesProcessed = !distances.DistanceToPlayer.empty();
+        // Most tiles keep their distances from pass to pass: a tile left as it is keeps its cache lines clean.
+        TileInfo& tile = *tiles[index];
+        DistanceInfo& distances = tile.Distances;
+        if (distances.BorderDist != border[index] || distances.EnemyDist != enemy ||
+            distances.HeadquarterDist != scratchHeadquarter_[index] ||
+            distances.StorageDist != scratchStorage_[index] ||
+            !distances.DistanceToPlayer.Holds(keys.data(), values.data(), reached)) {
+            distances.Clear();
+            for (std::size_t i = 0; i < reached; ++i) distances.DistanceToPlayer.Append(keys[i], values[i]);
+            distances.BorderDist = border[index];
+            distances.EnemyDist = enemy;
+            distances.HeadquarterDist = scratchHeadquarter_[index];
+            distances.StorageDist = scratchStorage_[index];
+        }
+        if (tile.UpdateDistancesProcessed != (reached > 0)) tile.UpdateDistancesProcessed = reached > 0;
     }
 }
 
@@ -618,22 +678,20 @@ void AreaManager::DistancesPass(bool fresh) {
 // the moves to earlier ones; on a rectangle of hexagons some shortest way from any tile to any other makes
 // its moves to later tiles first, so the two sweeps give the breadth-first rings.
 void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
-                                  const Shape& shape, const std::uintptr_t* owners) {
+                                  const Shape& shape, const std::uint8_t* seats) {
     const std::size_t tiles = grid.Tiles().size();
     const std::size_t groups = (areas.size() + Lanes - 1) / Lanes;
     scratchSteps_.resize(groups * (tiles + 1) * Lanes);
-    std::fill(scratchSteps_.begin(), scratchSteps_.end(), Far);
-    const auto& players = Game::Players();
+    std::memset(scratchSteps_.data(), FarByte, scratchSteps_.size() * sizeof(std::int16_t));
     for (std::size_t p = 0; p < areas.size(); ++p) {
-        const std::uintptr_t me = Word(players[p].get());
+        const auto me = static_cast<std::uint8_t>(p + 1);
         for (const Area& area : *areas[p]) {
-            for (const TileInfo* tile : area.Tiles) {
-                const auto index = IndexOf(*tile, grid);
-                const std::int32_t* around = &shape.neighbours[index * 6];
+            for (const std::int32_t index : area.Indexes) {
+                const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(index) * 6];
                 bool onBorder = false;
                 for (std::size_t k = 0; k < 6 && static_cast<std::size_t>(around[k]) != tiles; ++k)
-                    if (owners[around[k]] != me) onBorder = true;
-                if (onBorder) scratchSteps_[StepAt(p, index)] = 0;
+                    onBorder |= seats[around[k]] != me;
+                if (onBorder) scratchSteps_[StepAt(p, static_cast<std::size_t>(index))] = 0;
             }
         }
     }
@@ -670,60 +728,60 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
 
 // The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
 // scratchBorder_ must be final.
-void AreaManager::UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid,
-                                      const Shape& shape, const std::uintptr_t* owners) {
+void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const MapGrid& grid,
+                                      const Shape& shape) {
     const std::vector<std::int32_t>& border = scratchBorder_;
-    const TileInfo* reference = nullptr;
+    std::size_t reference = 0;
     const auto& headquarters = area.Stats.At(TileTypeId::Headquarters);
     if (!headquarters.empty()) {
-        reference = headquarters.front();
+        reference = IndexOf(*headquarters.front(), grid);
     } else {
         // The deepest tile; the later one wins a tie.
-        std::int32_t deepest = 0;
-        for (const TileInfo* tile : area.Tiles) {
-            const std::int32_t depth = border[IndexOf(*tile, grid)];
-            if (!reference || depth >= deepest) {
-                reference = tile;
-                deepest = depth;
-            }
+        bool any = false;
+        for (const std::int32_t index : area.Indexes) {
+            const auto i = static_cast<std::size_t>(index);
+            if (!any || border[i] >= border[reference]) reference = i;
+            any = true;
         }
     }
-    for (const TileInfo* tile : area.Tiles) {
-        const auto index = IndexOf(*tile, grid);
-        scratchHeadquarter_[index] = Grid::GridHelper::GetDistance(
-            reference->Column, reference->Row, static_cast<int>(index) / grid.Rows(),
-            static_cast<int>(index) % grid.Rows());
+    for (const std::int32_t index : area.Indexes) {
+        const auto i = static_cast<std::size_t>(index);
+        scratchHeadquarter_[i] = Grid::GridHelper::GetDistance(shape.columnOf[reference], shape.rowOf[reference],
+                                                               shape.columnOf[i], shape.rowOf[i]);
     }
 
-    // Set for the whole pass: the walk of one area takes only the tiles of its own piece of territory.
-    std::vector<char>& marked = scratchMarks_;
+    std::uint8_t* state = scratchMarks_.data();
+    const std::size_t tiles = grid.Tiles().size();
     std::vector<std::int32_t>& ring = scratchRing_;
     std::vector<std::int32_t>& nextRing = scratchNextRing_;
-    ring.clear();
-    const std::uintptr_t me = Word(&player);
+    ring.resize(tiles + 1);
+    nextRing.resize(tiles + 1);
+    std::size_t ringSize = 0;
     const auto& types = TileTypeProvider::Types();
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (!types[i]->IsStorageBuilding) continue;
         for (const TileInfo* tile : area.Stats.EntryAt(i).second) {
             const auto index = IndexOf(*tile, grid);
-            marked[index] = 1;
+            state[index] = Taken;
             scratchStorage_[index] = 0;
-            ring.push_back(static_cast<std::int32_t>(index));
+            ring[ringSize++] = static_cast<std::int32_t>(index);
         }
     }
-    for (std::int32_t d = 1; !ring.empty(); ++d) {
-        nextRing.clear();
-        for (const std::int32_t index : ring) {
-            const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(index) * 6];
+    for (std::int32_t d = 1; ringSize > 0; ++d) {
+        std::size_t nextSize = 0;
+        for (std::size_t r = 0; r < ringSize; ++r) {
+            const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(ring[r]) * 6];
             for (std::size_t k = 0; k < 6; ++k) {
                 const auto next = static_cast<std::size_t>(around[k]);
-                if (marked[next] || owners[next] != me) continue;
-                marked[next] = 1;
-                scratchStorage_[next] = d;
-                nextRing.push_back(static_cast<std::int32_t>(next));
+                const bool take = state[next] == seat;
+                state[next] = take ? Taken : state[next];
+                nextRing[nextSize] = static_cast<std::int32_t>(next);
+                nextSize += take;
             }
         }
+        for (std::size_t r = 0; r < nextSize; ++r) scratchStorage_[static_cast<std::size_t>(nextRing[r])] = d;
         ring.swap(nextRing);
+        ringSize = nextSize;
     }
 }
 

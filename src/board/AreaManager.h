@@ -94,6 +94,8 @@ class Area {
     TileTypeLists<TileInfo> Stats;
     // In the order the flood fill reached them, the source first.
     std::vector<TileInfo*> Tiles;
+    // The positions of Tiles in the grid's tile list.
+    std::vector<std::int32_t> Indexes;
 };
 
 // A connected network of one player's corners over which roads can run.
@@ -157,8 +159,11 @@ class AreaManager {
         std::vector<std::int32_t> earlier;
         std::vector<std::int32_t> later;
         std::vector<std::int32_t> southWestCorner;
+        std::vector<std::int16_t> columnOf;
+        std::vector<std::int16_t> rowOf;
         // Three per corner in ConnectedEdges order: the corner at the edge's far end, and the edge's north
-        // and south tiles.
+        // and south tiles. An edge without both tiles, like a missing one, leads to the padding corner (the
+        // corner count) between padding tiles.
         std::vector<std::int32_t> cornerOthers;
         std::vector<std::int32_t> cornerEdgeNorth;
         std::vector<std::int32_t> cornerEdgeSouth;
@@ -177,7 +182,16 @@ class AreaManager {
         std::vector<std::uint8_t> roads;
         // Catalogue position by type id, -1 for an id the catalogue does not hold.
         std::vector<std::int16_t> positionById;
+        // Per tile and corner, and one more for the padding: the owner's SeatCode, NoSeat for any other.
+        std::vector<std::uint8_t> tileSeats;
+        std::vector<std::uint8_t> cornerSeats;
     };
+    // The position of the player in Game::Players() plus one; NoSeat for nobody and for players without a
+    // seat, whose tiles no flood takes.
+    static constexpr std::uint8_t NoSeat = 0;
+    static constexpr std::uint8_t NotASeat = 0xFE;
+    static constexpr std::uint8_t Taken = 0xFF;
+    static std::uint8_t SeatCode(const Player& player);
 
     const MapGrid& Board() const;
     const Shape& ShapeOf(const MapGrid& grid) const;
@@ -187,9 +201,11 @@ class AreaManager {
     // `words` becomes the board as it stands, laid out as in the signature after its head.
     static void ReadBoard(const MapGrid& grid, std::vector<std::uintptr_t>& words);
 
-    // Scratch of the flood fills.
+    // Scratch of the flood fills. `state` per tile or corner and one for the padding: the owner's seat code,
+    // Taken once a walk took it, so that a walk takes a neighbour without branching. The seats' pieces never
+    // share a tile, so one state serves every seat in turn.
     struct FloodScratch {
-        std::vector<char> visited;
+        std::vector<std::uint8_t> state;
         std::vector<std::int32_t> queue;
         std::vector<TileInfo*> sources;
     };
@@ -199,7 +215,8 @@ class AreaManager {
     void UpdateRoadAreas(const BoardView& view);
     // GetPlayerSourceBuildings into `sources`.
     void SourcesOf(const Player& player, std::vector<TileInfo*>& sources) const;
-    // Into `result`, reusing the storage of the areas it holds.
+    // Into `result`, reusing the storage of the areas it holds; scratch.state must hold view.tileSeats
+    // (view.cornerSeats for road areas) where no earlier call took them.
     void FindPlayerAreas(const Player& player, const BoardView& view, std::vector<Area>& result,
                          FloodScratch& scratch) const;
     // Sets roadAreaIds in place of the tiles' RoadAreaId.
@@ -222,17 +239,20 @@ class AreaManager {
     void DistancesKey(std::vector<std::uintptr_t>& key) const;
     // Per tile and seat the rings from the seats' border rows, `Lanes` seats to a group.
     // Rings are kept `Lanes` seats side by side per tile, so that one sweep serves them all; Far marks a tile
-    // no ring reached, small enough that Far + 1 still fits.
+    // no ring reached, small enough that Far + 1 still fits, and made of one repeated byte for memset.
     static constexpr std::size_t Lanes = 8;
-    static constexpr std::int16_t Far = 0x3FFF;
+    static constexpr unsigned char FarByte = 0x3F;
+    static constexpr std::int16_t Far = FarByte << 8 | FarByte;
     // How many tiles ahead a pass over the tile objects asks for their memory.
-    static constexpr std::size_t PrefetchAhead = 8;
+    static constexpr std::size_t PrefetchAhead = 12;
     // Into scratchSteps_: tile t's ring for seat p at StepAt(p, t), Far where no ring came.
     void RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
-                         const Shape& shape, const std::uintptr_t* owners);
+                         const Shape& shape, const std::uint8_t* seats);
     std::size_t StepAt(std::size_t seat, std::size_t tile) const;
-    void UpdateAreaDistances(const Player& player, const Area& area, const MapGrid& grid, const Shape& shape,
-                             const std::uintptr_t* owners);
+    // The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
+    // scratchBorder_ must be final and scratchMarks_ hold the tiles' seat codes where no earlier area took
+    // them.
+    void UpdateAreaDistances(const Area& area, std::uint8_t seat, const MapGrid& grid, const Shape& shape);
 
     // Everything the passes read from the board, one word each: set from the board when `fill` is true, else
     // compared with it; true when it held the board already.
@@ -266,12 +286,13 @@ class AreaManager {
     // Per tile, written to the tiles in one pass: they lie apart in memory.
     std::vector<std::int32_t> roadAreaIds_;
     std::vector<std::int32_t> scratchBorder_;
-    std::vector<std::int8_t> scratchOwnerSeats_;
     std::vector<std::int32_t> scratchHeadquarter_;
     std::vector<std::int32_t> scratchStorage_;
+    std::vector<const Player*> scratchKeys_;
+    std::vector<std::int32_t> scratchValues_;
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
-    std::vector<char> scratchMarks_;
+    std::vector<std::uint8_t> scratchMarks_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -18,8 +18,11 @@ class Player;
 class PlayerDistances {
   public:
     std::int32_t* Find(const Player* player) {
-        for (std::size_t i = 0; i < size_; ++i)
-            if (At(i).first == player) return &At(i).second;
+        const std::size_t inlined = size_ < Inline ? size_ : Inline;
+        for (std::size_t i = 0; i < inlined; ++i)
+            if (players_[i] == player) return &distances_[i];
+        for (std::size_t i = Inline; i < size_; ++i)
+            if (more_[i - Inline].first == player) return &more_[i - Inline].second;
         return nullptr;
     }
     const std::int32_t* Find(const Player* player) const {
@@ -34,19 +37,32 @@ class PlayerDistances {
     }
     // For a key known to be absent.
     void Append(const Player* player, std::int32_t distance) {
-        if (size_ < Inline) [[likely]]
-            inline_[size_++] = {player, distance};
-        else
+        if (size_ < Inline) [[likely]] {
+            players_[size_] = player;
+            distances_[size_] = distance;
+            ++size_;
+        } else {
             AppendMore(player, distance);
+        }
     }
     bool Remove(const Player* player) {
         for (std::size_t i = 0; i < size_; ++i) {
-            if (At(i).first != player) continue;
-            for (std::size_t j = i + 1; j < size_; ++j) At(j - 1) = At(j);
+            if (KeyAt(i) != player) continue;
+            for (std::size_t j = i + 1; j < size_; ++j) Move(j, j - 1);
             --size_;
             return true;
         }
         return false;
+    }
+    // Whether it holds exactly these keys with these distances, in this order.
+    bool Holds(const Player* const* players, const std::int32_t* distances, std::size_t count) const {
+        if (count != size_) return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool inlined = i < Inline;
+            if ((inlined ? players_[i] : more_[i - Inline].first) != players[i]) return false;
+            if ((inlined ? distances_[i] : more_[i - Inline].second) != distances[i]) return false;
+        }
+        return true;
     }
     // Keeps the storage.
     void clear() { size_ = 0; }
@@ -54,10 +70,19 @@ class PlayerDistances {
     bool empty() const { return size_ == 0; }
 
   private:
-    using Entry = std::pair<const Player*, std::int32_t>;
     static constexpr std::size_t Inline = 6;
 
-    Entry& At(std::size_t i) { return i < Inline ? inline_[i] : more_[i - Inline]; }
+    const Player* KeyAt(std::size_t i) const { return i < Inline ? players_[i] : more_[i - Inline].first; }
+    void Move(std::size_t from, std::size_t to) {
+        const Player* key = KeyAt(from);
+        const std::int32_t distance = from < Inline ? distances_[from] : more_[from - Inline].second;
+        if (to < Inline) {
+            players_[to] = key;
+            distances_[to] = distance;
+        } else {
+            more_[to - Inline] = {key, distance};
+        }
+    }
     void AppendMore(const Player* player, std::int32_t distance) {
         if (size_ - Inline < more_.size())
             more_[size_ - Inline] = {player, distance};
@@ -66,10 +91,12 @@ class PlayerDistances {
         ++size_;
     }
 
-    std::array<Entry, Inline> inline_{};
-    std::size_t size_ = 0;
+    // Keys and distances apart, so that a tile's fields share few cache lines.
+    std::array<const Player*, Inline> players_{};
+    std::array<std::int32_t, Inline> distances_{};
+    std::uint32_t size_ = 0;
     // Entries beyond the inline ones; its size only grows.
-    std::vector<Entry> more_;
+    std::vector<std::pair<const Player*, std::int32_t>> more_;
 };
 
 class DistanceInfo {
@@ -77,12 +104,12 @@ class DistanceInfo {
     // A distance that no pass has reached.
     static constexpr std::int32_t Unreached = std::numeric_limits<std::int32_t>::max();
 
-    // A player has a key only where that player's pass reached the tile.
-    PlayerDistances DistanceToPlayer;
     std::int32_t BorderDist = Unreached;
     std::int32_t EnemyDist = Unreached;
     std::int32_t HeadquarterDist = Unreached;
     std::int32_t StorageDist = Unreached;
+    // A player has a key only where that player's pass reached the tile.
+    PlayerDistances DistanceToPlayer;
 
     void Clear() {
         DistanceToPlayer.clear();
