@@ -714,6 +714,7 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
             along = best;
         };
         Row along;
+        along.fill(Far);
         for (std::size_t index = 0; index < tiles; ++index) {
             // The first tile of a column has no neighbour above it.
             if (index % rows == 0) along.fill(Far);
