@@ -6,6 +6,7 @@
 
 #include "campaign/Chapter.h"
 #include "core/ids/IconId.h"
+#include "core/services/PlayerPrefKeys.h"
 
 namespace Tremvoll::Kestrune::Logic::Campaign {
 
@@ -14,8 +15,8 @@ class CampaignHelper {
     // The last story chapter; finishing it leads to the epilogue, chapter 100.
     static constexpr int MaxChapter = 8;
     static constexpr int Epilogue = 100;
-    static constexpr const char* MaxChapterUnlockedOption = "MaxChapterUnlocked";
-    static constexpr const char* CampaignSlot = "ActiveGameCampaign";
+    static constexpr const char* MaxChapterUnlockedOption = PlayerPrefKeys::MaxChapterUnlocked;
+    static constexpr const char* CampaignSlot = PlayerPrefKeys::ActiveGameCampaign;
 
     // 1 to 8 and 100, made on first request and kept; null for any other number. A chapter whose prepared
     // game cannot be read throws DataFormatError and is not kept.

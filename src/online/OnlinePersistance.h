@@ -11,22 +11,15 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "core/services/PlayerPrefKeys.h"
 #include "online/OnlineBackend.h"
 
 namespace Tremvoll::Kestrune::Online {
 
+// The progress keys of the settings store, with the sync's own two.
 namespace PlayerPrefKeys {
+using namespace Kestrune::PlayerPrefKeys;
 inline constexpr const char* OnlineSync = "Sync";
-inline constexpr const char* MaxChapterUnlocked = "MaxChapterUnlocked";
-inline constexpr const char* ActiveGameCampaign = "ActiveGameCampaign";
-inline constexpr const char* ActiveGameSingleplayer1 = "ActiveGameSingleplayer1";
-inline constexpr const char* ActiveGameSingleplayer2 = "ActiveGameSingleplayer2";
-inline constexpr const char* ActiveGameSingleplayer3 = "ActiveGameSingleplayer3";
-inline constexpr const char* ActiveGameLocalMultiplayer1 = "ActiveGameLocalMultiplayer1";
-inline constexpr const char* ActiveGameLocalMultiplayer2 = "ActiveGameLocalMultiplayer2";
-inline constexpr const char* ActiveGameLocalMultiplayer3 = "ActiveGameLocalMultiplayer3";
-inline constexpr const char* ActiveGameOnlineMultiplayer = "ActiveGameOnlineMultiplayer";
-inline constexpr const char* ActiveGameOnlineMultiplayerId = "ActiveGameOnlineMultiplayerId";
 // This device's own note of its last sync, never uploaded: the account it was made with and the change
 // time each slot had on both sides afterwards, which tells a slot deleted here from one new elsewhere.
 inline constexpr const char* OnlineSyncRecord = "SyncRecord";

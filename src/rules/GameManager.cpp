@@ -3,6 +3,7 @@
 #include "board/MainUI.h"
 #include "core/services/AnalyticsManager.h"
 #include "core/services/AudioManager.h"
+#include "core/services/PlayerPrefKeys.h"
 #include "core/services/SettingsService.h"
 #include "rules/ActionInfo.h"
 #include "rules/Game.h"
@@ -30,7 +31,7 @@ GameManager* GameManager::Instance() {
 }
 
 void GameManager::Start() {
-    Lifecycle::Analytics::AnalyticsManager::GameStart(SettingsService::Current().GetString("ActiveGame"));
+    Lifecycle::Analytics::AnalyticsManager::GameStart(SettingsService::Current().GetString(PlayerPrefKeys::ActiveGame));
     if (UI::InGame::MainUI* screen = UI::InGame::MainUI::Current()) {
         screen->ResetState();
         screen->StartGame();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/PlayerPrefKeys.h"
 #include "rules/ExtendedGameInfo.h"
 #include "rules/GameInfo.h"
 #include "screens/SaveSlotMode.h"
@@ -14,10 +15,10 @@ namespace Tremvoll::Kestrune::UI::InGame {
 
 class ActiveGameHelper {
   public:
-    static constexpr const char* ActiveGameKey = "ActiveGame";
-    static constexpr const char* CampaignSlot = "ActiveGameCampaign";
-    static constexpr const char* OnlineSlot = "ActiveGameOnlineMultiplayer";
-    static constexpr const char* OnlineMatchIdKey = "ActiveGameOnlineMultiplayerId";
+    static constexpr const char* ActiveGameKey = PlayerPrefKeys::ActiveGame;
+    static constexpr const char* CampaignSlot = PlayerPrefKeys::ActiveGameCampaign;
+    static constexpr const char* OnlineSlot = PlayerPrefKeys::ActiveGameOnlineMultiplayer;
+    static constexpr const char* OnlineMatchIdKey = PlayerPrefKeys::ActiveGameOnlineMultiplayerId;
     static constexpr int SlotsPerMode = 3;
 
     // "ActiveGameSingleplayer1" .. "ActiveGameLocalMultiplayer3"; number counts from 1.
