@@ -37,8 +37,12 @@ void AudioPlayer::SetAudioScape(AudioScapeId id, const AudioScape* scape) {
 void AudioPlayer::LoadSounds(const Engine::Resources& resources, const Engine::AudioOutput& output) {
     for (const auto& [id, name] : EnumTable<AudioId>::Members) {
         if (id == AudioId::None || id == AudioId::NoMusic) continue;
-        for (const char* extension : {".wav", ".ogg"}) {
-            Engine::Sound sound = output.LoadSound(resources, "Sounds/" + std::string(name) + extension);
+        // A .wav only where one was put beside the .ogg: the shipped sounds are all .ogg, and a missing
+        // .wav is no fault worth a warning at every start.
+        const std::string stem = "Sounds/" + std::string(name);
+        for (const std::string& path : {stem + ".wav", stem + ".ogg"}) {
+            if (path.ends_with(".wav") && !resources.Exists(path)) continue;
+            Engine::Sound sound = output.LoadSound(resources, path);
             if (sound.Empty()) continue;
             audios_[id] = &(loaded_[id] = std::move(sound));
             break;
