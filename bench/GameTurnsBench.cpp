@@ -151,12 +151,13 @@ const std::string& HugeGameAfterFirstTurnOfRound100() {
     return text;
 }
 
-// What the reach pass reads of a board: the tiles' owners and types and the corners' owners, the owners by
-// seat so that they carry over from one running game to the next.
+// What the reach pass reads of a board: the tiles' owners and types, the corners' owners and every seat's
+// research, the owners by seat so that they carry over from one running game to the next.
 struct ReachInput {
     std::vector<int> TileOwners;
     std::vector<const Tiles::TileType*> TileTypes;
     std::vector<int> CornerOwners;
+    std::vector<ResearchDictionary> Research;
 };
 int SeatOf(const Player* player) {
     const auto& players = Game::Current().Players;
@@ -174,6 +175,7 @@ ReachInput ReadReachInput(const MapGrid& grid) {
         input.TileTypes.push_back(tile->TileType());
     }
     for (const MapCorner* corner : grid.Corners()) input.CornerOwners.push_back(SeatOf(corner->Owner));
+    for (const auto& player : Game::Current().Players) input.Research.push_back(player->Researched);
     return input;
 }
 void WriteReachInput(MapGrid& grid, const ReachInput& input) {
@@ -183,6 +185,8 @@ void WriteReachInput(MapGrid& grid, const ReachInput& input) {
     }
     for (std::size_t c = 0; c < grid.Corners().size(); ++c)
         grid.Corners()[c]->Owner = PlayerOf(input.CornerOwners[c]);
+    for (std::size_t p = 0; p < input.Research.size(); ++p)
+        PlayerOf(static_cast<int>(p))->Researched = input.Research[p];
     TileInfo::NoteBoardChange();
 }
 
@@ -210,6 +214,11 @@ void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
     }
     state.counters["changed_corners"] = static_cast<double>(changedCorners);
     state.counters["changed_tiles"] = static_cast<double>(changedTiles);
+    std::size_t changedResearch = 0;
+    for (std::size_t p = 0; p < after.Research.size(); ++p)
+        for (const auto& [technology, done] : after.Research[p])
+            changedResearch += done != before.Research[p].At(technology);
+    state.counters["changed_research"] = static_cast<double>(changedResearch);
 }
 BENCHMARK(MilitaryReachAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
 
