@@ -190,13 +190,8 @@ void WriteReachInput(MapGrid& grid, const ReachInput& input) {
     TileInfo::NoteBoardChange();
 }
 
-// The pass as a game runs it: after the changes of one computer turn (the first of round 100), with what the
-// pass kept from the board before that turn.
-void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
-    Game::Start(HugeGameAfterFirstTurnOfRound100());
-    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
-    GridController& board = BoardInRound100();
-    const ReachInput before = ReadReachInput(*board.Grid());
+// How many tiles, corners and technologies one turn changed.
+void CountChanges(const ReachInput& before, const ReachInput& after, benchmark::State& state) {
     std::size_t changedCorners = 0;
     for (std::size_t c = 0; c < after.CornerOwners.size(); ++c)
         changedCorners += after.CornerOwners[c] != before.CornerOwners[c];
@@ -204,14 +199,6 @@ void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
     for (std::size_t t = 0; t < after.TileTypes.size(); ++t)
         changedTiles +=
             after.TileTypes[t] != before.TileTypes[t] || after.TileOwners[t] != before.TileOwners[t];
-    for (auto _ : state) {
-        state.PauseTiming();
-        WriteReachInput(*board.Grid(), before);
-        board.UpdateMilitaryReachability();
-        WriteReachInput(*board.Grid(), after);
-        state.ResumeTiming();
-        board.UpdateMilitaryReachability();
-    }
     state.counters["changed_corners"] = static_cast<double>(changedCorners);
     state.counters["changed_tiles"] = static_cast<double>(changedTiles);
     std::size_t changedResearch = 0;
@@ -220,7 +207,47 @@ void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
             changedResearch += done != before.Research[p].At(technology);
     state.counters["changed_research"] = static_cast<double>(changedResearch);
 }
+
+// The pass as a game runs it: after the changes of one computer turn (the first of round 100), with what the
+// pass kept from the board before that turn.
+void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
+    Game::Start(HugeGameAfterFirstTurnOfRound100());
+    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
+    GridController& board = BoardInRound100();
+    const ReachInput before = ReadReachInput(*board.Grid());
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteReachInput(*board.Grid(), before);
+        board.UpdateMilitaryReachability();
+        WriteReachInput(*board.Grid(), after);
+        state.ResumeTiming();
+        board.UpdateMilitaryReachability();
+    }
+    CountChanges(before, after, state);
+}
 BENCHMARK(MilitaryReachAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
+
+// The areas and distances as a game runs them: after the changes of one computer turn (the first of round
+// 100), with what the manager kept from the board before that turn. They read the reach input.
+void AreasAndDistancesAfterOneTurnInRound100(benchmark::State& state) {
+    Game::Start(HugeGameAfterFirstTurnOfRound100());
+    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
+    GridController& board = BoardInRound100();
+    AreaManager& areas = board.AreaManager();
+    const ReachInput before = ReadReachInput(*board.Grid());
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteReachInput(*board.Grid(), before);
+        areas.Update();
+        areas.UpdateDistances();
+        WriteReachInput(*board.Grid(), after);
+        state.ResumeTiming();
+        areas.Update();
+        areas.UpdateDistances();
+    }
+    CountChanges(before, after, state);
+}
+BENCHMARK(AreasAndDistancesAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic

@@ -70,6 +70,7 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
     shape.southWestCorner.assign(tiles.size(), -1);
     shape.columnOf.assign(tiles.size(), 0);
     shape.rowOf.assign(tiles.size(), 0);
+    shape.tileCorners.assign(tiles.size() * 6, -1);
     const auto rows = static_cast<std::size_t>(grid.Rows());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         std::size_t around = 0;
@@ -88,6 +89,8 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
         }
         if (const MapCorner* corner = tiles[t]->GetCorner(GridCornerDirection::SouthWest))
             shape.southWestCorner[t] = corner->Index;
+        for (std::size_t k = 0; k < 6; ++k)
+            if (const MapCorner* corner = tiles[t]->Corners()[k]) shape.tileCorners[t * 6 + k] = corner->Index;
         shape.columnOf[t] = static_cast<std::int16_t>(tiles[t]->Column);
         shape.rowOf[t] = static_cast<std::int16_t>(tiles[t]->Row);
     }
@@ -172,16 +175,22 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
     for (std::size_t c = 0; c < corners; ++c) view.cornerSeats[c] = cachedSeat(view.cornerOwners[c]);
     view.tileSeats[tiles] = NoSeat;
     view.cornerSeats[corners] = NoSeat;
-    for (std::size_t t = 0; t < tiles; ++t) {
-        const auto* type = reinterpret_cast<const Tiles::TileType*>(words[t]);
-        if (!type) continue;
-        view.classes[t] = Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
-                          (type->IsMountain ? MountainClass : 0);
-        const auto id = static_cast<std::size_t>(type->Id);
-        if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size())
-            view.positions[t] = view.positionById[id];
-        view.roads[t] = static_cast<std::uint8_t>(type->RoadType);
-    }
+    for (std::size_t t = 0; t < tiles; ++t)
+        if (words[t]) ClassifyTile(view, t);
+}
+
+void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
+    const auto* type = reinterpret_cast<const Tiles::TileType*>(view.types[t]);
+    view.classes[t] = 0;
+    view.positions[t] = -1;
+    view.roads[t] = static_cast<std::uint8_t>(GridCornerState::Empty);
+    if (!type) return;
+    view.classes[t] = Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
+                      (type->IsMountain ? MountainClass : 0);
+    const auto id = static_cast<std::size_t>(type->Id);
+    if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size())
+        view.positions[t] = view.positionById[id];
+    view.roads[t] = static_cast<std::uint8_t>(type->RoadType);
 }
 
 std::uint8_t AreaManager::SeatCode(const Player& player) {
@@ -192,10 +201,16 @@ std::uint8_t AreaManager::SeatCode(const Player& player) {
 }
 
 void AreaManager::Update() {
+    const bool wasCurrent = areasCurrent_;
     // Brings the signature up to the board as it stands whether or not it matched.
     if (MatchBoard(areasSignature_, true) && areasCurrent_) return;
+    if (wasCurrent && changesKnown_ && UpdateChanged()) return;
     areasCurrent_ = false;
+    // The tiles' distances and numbers are compared with the tiles themselves once more.
+    roadAreaIdsWritten_ = false;
+    distancesWritten_ = false;
     Classify(Board(), areasSignature_.data() + HeadSize(Game::Players().size()), view_);
+    catalogueSize_ = TileTypeProvider::Types().size();
     UpdateGlobalStats(view_);
     UpdateAreas(view_);
     UpdateRoadAreas(view_);
@@ -210,6 +225,11 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     const std::size_t head = HeadSize(players.size());
     const std::size_t size = head + tiles.size() * 2 + corners.size();
     bool same = signature.size() == size;
+    if (fill) {
+        changedTiles_.clear();
+        changedCorners_.clear();
+        changesKnown_ = same;
+    }
     if (!same) {
         if (!fill) return false;
         signature.assign(size, 0);
@@ -224,6 +244,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         if (fill) {
             signature[at] = word;
             changed = true;
+            changesKnown_ = false;
         }
     };
     put(0, Word(&grid));
@@ -247,13 +268,26 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->FloatingInfo);
                 const std::uintptr_t type = Word(tiles[t]->TileType());
                 const std::uintptr_t owner = Word(tiles[t]->Owner());
-                differ |= (types[t] ^ type) | (owners[t] ^ owner);
+                const std::uintptr_t differs = (types[t] ^ type) | (owners[t] ^ owner);
+                if (differs) [[unlikely]] {
+                    if (changedTiles_.size() < MostChanges)
+                        changedTiles_.push_back({static_cast<std::uint32_t>(t), types[t], owners[t]});
+                    else
+                        changesKnown_ = false;
+                }
+                differ |= differs;
                 types[t] = type;
                 owners[t] = owner;
             }
             for (std::size_t c = 0; c < corners.size(); ++c) {
                 if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
                 const std::uintptr_t owner = Word(corners[c]->Owner);
+                if (cornerOwners[c] != owner) [[unlikely]] {
+                    if (changedCorners_.size() < MostChanges)
+                        changedCorners_.push_back({static_cast<std::uint32_t>(c), cornerOwners[c]});
+                    else
+                        changesKnown_ = false;
+                }
                 differ |= cornerOwners[c] ^ owner;
                 cornerOwners[c] = owner;
             }
@@ -276,6 +310,108 @@ void AreaManager::Invalidate() {
     areasCurrent_ = false;
     distancesCurrent_ = false;
     signatureRevision_ = NoRevision;
+    roadAreaIdsWritten_ = false;
+    distancesWritten_ = false;
+}
+
+bool AreaManager::UpdateChanged() {
+    const auto& players = Game::Players();
+    // One bit per seat code, bit 0 for nobody.
+    if (players.size() >= 64 || catalogueSize_ != TileTypeProvider::Types().size()) return false;
+    const MapGrid& grid = Board();
+    const Shape& shape = ShapeOf(grid);
+    BoardView& view = view_;
+    auto seatOf = [&players](std::uintptr_t owner) {
+        for (std::size_t p = 0; p < players.size(); ++p)
+            if (owner == Word(players[p].get())) return static_cast<std::uint8_t>(p + 1);
+        return NoSeat;
+    };
+    auto bit = [](std::uint8_t seat) { return std::uint64_t{1} << seat; };
+    // GlobalStats entries by position: nobody first, then the seats; a player outside the seats has none.
+    const std::uintptr_t nobody = Word(&Player::None());
+    auto entryOf = [&](std::uintptr_t owner, std::uint8_t seat) {
+        return owner == 0 || owner == nobody ? bit(0) : seat == NoSeat ? 0 : bit(seat);
+    };
+    std::uint64_t entries = 0;
+    std::uint64_t areaSeats = 0;
+    std::uint64_t roadSeats = 0;
+    for (const CornerChange& change : changedCorners_) {
+        const std::uint8_t seat = seatOf(view.cornerOwners[change.index]);
+        view.cornerSeats[change.index] = seat;
+        roadSeats |= bit(seatOf(change.owner)) | bit(seat);
+    }
+    for (const TileChange& change : changedTiles_) {
+        const std::size_t t = change.index;
+        const std::uint8_t before = seatOf(change.owner);
+        const std::uint8_t seat = seatOf(view.owners[t]);
+        view.tileSeats[t] = seat;
+        ClassifyTile(view, t);
+        entries |= entryOf(change.owner, before) | entryOf(view.owners[t], seat);
+        areaSeats |= bit(before) | bit(seat);
+        // The tile's sources and stats, and the edges around it: they join corners of the tile.
+        roadSeats |= bit(before) | bit(seat);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::int32_t corner = shape.tileCorners[t * 6 + k];
+            if (corner >= 0) roadSeats |= bit(view.cornerSeats[static_cast<std::size_t>(corner)]);
+        }
+    }
+    areaSeats &= ~bit(NoSeat);
+    roadSeats &= ~bit(NoSeat);
+
+    const auto& tiles = grid.Tiles();
+    if (entries) {
+        for (std::size_t e = 0; e < GlobalStats.size(); ++e)
+            if (entries & bit(static_cast<std::uint8_t>(e))) (GlobalStats.begin() + static_cast<std::ptrdiff_t>(e))->second.ResetForCatalogue();
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            if (!(view.classes[t] & Typed) || !(entries & entryOf(view.owners[t], view.tileSeats[t]))) continue;
+            const std::size_t e = view.owners[t] == 0 || view.owners[t] == nobody ? 0 : view.tileSeats[t];
+            ListAt((GlobalStats.begin() + static_cast<std::ptrdiff_t>(e))->second, view.positions[t]).push_back(tiles[t]);
+        }
+    }
+
+    if (areaSeats) {
+        flood_.state = view.tileSeats;
+        for (std::size_t p = 0; p < players.size(); ++p)
+            if (areaSeats & bit(static_cast<std::uint8_t>(p + 1)))
+                FindPlayerAreas(*players[p], view, Areas.At(players[p].get()), flood_);
+    }
+
+    if (roadSeats) {
+        // A walk from a source on another player's corner reads whether an earlier seat's walk took it.
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            const auto seat = static_cast<std::uint8_t>(p + 1);
+            if ((roadSeats & bit(seat)) || !(roadSeats & (bit(seat) - 1))) continue;
+            SourcesOf(*players[p], flood_.sources);
+            for (const TileInfo* source : flood_.sources) {
+                const std::int32_t start = shape.southWestCorner[IndexOf(*source, grid)];
+                if (view.cornerSeats[static_cast<std::size_t>(start)] != seat) roadSeats |= bit(seat);
+            }
+        }
+        flood_.state = view.cornerSeats;
+        scratchRoadAreaIds_.resize(tiles.size());
+        for (std::size_t p = 0; p < players.size(); ++p) {
+            const auto seat = static_cast<std::uint8_t>(p + 1);
+            std::vector<RoadArea>& areas = RoadAreas.At(players[p].get());
+            if (roadSeats & bit(seat)) {
+                FindPlayerRoadAreas(*players[p], view, areas, scratchRoadAreaIds_, flood_);
+                continue;
+            }
+            // What this seat's walks took, for the later seats that walk again.
+            if (!(roadSeats >> seat >> 1)) continue;
+            for (const RoadArea& area : areas)
+                for (const std::int32_t c : area.Indexes)
+                    if (flood_.state[static_cast<std::size_t>(c)] == seat) flood_.state[static_cast<std::size_t>(c)] = Taken;
+        }
+        roadAreaIds_.assign(tiles.size(), -1);
+        for (const auto& [player, areas] : RoadAreas)
+            for (const RoadArea& area : areas)
+                for (const std::int32_t c : area.Indexes) {
+                    const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(c)];
+                    if (t >= 0) roadAreaIds_[static_cast<std::size_t>(t)] = area.Id;
+                }
+        WriteRoadAreaIds();
+    }
+    return true;
 }
 
 void AreaManager::UpdateGlobalStats(const BoardView& view) {
@@ -326,11 +462,23 @@ void AreaManager::UpdateRoadAreas(const BoardView& view) {
     flood_.state = view.cornerSeats;
     for (const auto& player : Game::Players())
         FindPlayerRoadAreas(*player, view, RoadAreas.At(player.get()), roadAreaIds_, flood_);
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->RoadAreaId, 1);
-        // Most keep their number: a tile left as it is keeps its cache line clean.
-        if (tiles[t]->RoadAreaId != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
+    WriteRoadAreaIds();
+}
+
+void AreaManager::WriteRoadAreaIds() {
+    const auto& tiles = Board().Tiles();
+    if (roadAreaIdsWritten_ && writtenRoadAreaIds_.size() == tiles.size()) {
+        for (std::size_t t = 0; t < tiles.size(); ++t)
+            if (writtenRoadAreaIds_[t] != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
+    } else {
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->RoadAreaId, 1);
+            // Most keep their number: a tile left as it is keeps its cache line clean.
+            if (tiles[t]->RoadAreaId != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
+        }
     }
+    writtenRoadAreaIds_ = roadAreaIds_;
+    roadAreaIdsWritten_ = true;
 }
 
 void AreaManager::SourcesOf(const Player& player, std::vector<TileInfo*>& sources) const {
@@ -423,6 +571,7 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
     for (std::size_t t = 0; t < tiles.size(); ++t) ids[t] = tiles[t]->RoadAreaId;
     FindPlayerRoadAreas(player, view, result, ids, scratch);
     for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t]->RoadAreaId = ids[t];
+    roadAreaIdsWritten_ = false;
     return result;
 }
 
@@ -486,6 +635,7 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
         if (count == result.size()) result.emplace_back();
         RoadArea& area = result[count++];
         area.Id = nextId++;
+        area.Indexes.assign(work, work + end);
         area.Corners.clear();
         area.Stats.ResetForCatalogue();
         area.PrimaryCorners.clear();
@@ -635,10 +785,20 @@ void AreaManager::DistancesPass(bool fresh) {
     std::vector<std::int32_t>& values = scratchValues_;
     keys.resize(players.size());
     values.resize(players.size());
+    // Where the last pass wrote every tile, a tile whose rings, seat and distances stand as they were
+    // holds what this pass would write.
+    const bool written = distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
+                         writtenSteps_.size() == scratchSteps_.size();
     // One pass over the tiles for all players keeps the keys in player order.
     for (std::size_t index = 0; index < tiles.size(); ++index) {
+        if (written && writtenSeats_[index] == seats[index] &&
+            writtenHeadquarter_[index] == scratchHeadquarter_[index] &&
+            writtenStorage_[index] == scratchStorage_[index] &&
+            std::memcmp(&writtenSteps_[index * Lanes], &scratchSteps_[index * Lanes], Lanes * sizeof(std::int16_t)) ==
+                0)
+            continue;
         // The tiles lie apart in memory: ask for the coming ones early.
-        if (index + PrefetchAhead < tiles.size()) {
+        if (!written && index + PrefetchAhead < tiles.size()) {
             const TileInfo* coming = tiles[index + PrefetchAhead];
             __builtin_prefetch(&coming->Distances, 1);
             __builtin_prefetch(reinterpret_cast<const char*>(&coming->Distances) + 64, 1);
@@ -671,6 +831,11 @@ void AreaManager::DistancesPass(bool fresh) {
         }
         if (tile.UpdateDistancesProcessed != (reached > 0)) tile.UpdateDistancesProcessed = reached > 0;
     }
+    writtenSteps_.swap(scratchSteps_);
+    writtenSeats_.assign(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(tiles.size()));
+    writtenHeadquarter_.swap(scratchHeadquarter_);
+    writtenStorage_.swap(scratchStorage_);
+    distancesWritten_ = true;
 }
 
 // Every seat's rings at once, over arrays indexed like the grid's tile list. A sweep in list order carries

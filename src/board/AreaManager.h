@@ -104,6 +104,8 @@ class RoadArea {
     // A corner counts for the tile whose south-west corner it is.
     TileTypeLists<MapCorner> Stats;
     std::vector<MapCorner*> Corners;
+    // The positions of Corners in the grid's corner list.
+    std::vector<std::int32_t> Indexes;
     // By the road class of the corner's tile's type.
     std::vector<MapCorner*> PrimaryCorners;
     std::vector<MapCorner*> SecondaryCorners;
@@ -124,7 +126,8 @@ class AreaManager {
 
     // Global stats, then areas, then road areas (the last two read the global stats). Update and
     // UpdateDistances skip their pass when nothing it reads has changed since it last ran: the tiles' types
-    // and owners, the corners' owners, the seats and what each may cross.
+    // and owners, the corners' owners, the seats and what each may cross. After a few changed tiles and
+    // corners Update redoes only the lists and walks of the owners and seats they touch.
     void Update();
     // Reads the territory sources through GlobalStats: run Update first.
     void UpdateDistances();
@@ -170,6 +173,8 @@ class AreaManager {
         // Three per corner.
         std::vector<std::int32_t> cornerTiles;
         std::vector<std::int32_t> northEastTile;
+        // Six per tile, -1 for an absent one.
+        std::vector<std::int32_t> tileCorners;
     };
     // The board words the passes read, by position in the grid's lists, and what they derive from the types.
     struct BoardView {
@@ -211,6 +216,13 @@ class AreaManager {
     };
 
     void UpdateGlobalStats(const BoardView& view);
+    // The update after the changes MatchBoard listed, with the areas current before them; false where it
+    // cannot tell, so that the whole update runs.
+    bool UpdateChanged();
+    // The tile's class, catalogue position and road class from view.types.
+    static void ClassifyTile(BoardView& view, std::size_t tile);
+    // Writes roadAreaIds_ to the tiles that differ from what the last write left.
+    void WriteRoadAreaIds();
     void UpdateAreas(const BoardView& view);
     void UpdateRoadAreas(const BoardView& view);
     // GetPlayerSourceBuildings into `sources`.
@@ -261,6 +273,23 @@ class AreaManager {
     bool MatchBoard(std::vector<std::uintptr_t>& signature, bool fill);
     // Where the board's words start in the signature.
     static std::size_t HeadSize(std::size_t players) { return 2 + players * 2; }
+    // What the last filling MatchBoard changed, with the words it replaced; changesKnown_ only while these
+    // are all the changes and the head stood.
+    struct TileChange {
+        std::uint32_t index;
+        std::uintptr_t type;
+        std::uintptr_t owner;
+    };
+    struct CornerChange {
+        std::uint32_t index;
+        std::uintptr_t owner;
+    };
+    // More changes than this and the whole update is as cheap.
+    static constexpr std::size_t MostChanges = 256;
+    std::vector<TileChange> changedTiles_;
+    std::vector<CornerChange> changedCorners_;
+    bool changesKnown_ = false;
+    std::size_t catalogueSize_ = 0;
 
     const GridController* controller_;
     // The board as the last Update read it.
@@ -285,6 +314,16 @@ class AreaManager {
     std::vector<std::int16_t> scratchSteps_;
     // Per tile, written to the tiles in one pass: they lie apart in memory.
     std::vector<std::int32_t> roadAreaIds_;
+    std::vector<std::int32_t> scratchRoadAreaIds_;
+    // What the last passes wrote to the tiles, so that a later pass touches only the tiles that change;
+    // dropped with the passes, and by anything else that writes the tiles.
+    mutable bool roadAreaIdsWritten_ = false;
+    std::vector<std::int32_t> writtenRoadAreaIds_;
+    bool distancesWritten_ = false;
+    std::vector<std::int16_t> writtenSteps_;
+    std::vector<std::uint8_t> writtenSeats_;
+    std::vector<std::int32_t> writtenHeadquarter_;
+    std::vector<std::int32_t> writtenStorage_;
     std::vector<std::int32_t> scratchBorder_;
     std::vector<std::int32_t> scratchHeadquarter_;
     std::vector<std::int32_t> scratchStorage_;

@@ -304,5 +304,101 @@ TEST_F(AreaManagerTest, StorageDistanceRunsThroughOwnTerritoryFromEveryStorageBu
     )"));
 }
 
+// What the passes leave for their readers, as text: every list in its order and every tile's fields.
+std::string PassesOf(const Logic::AreaManager& areas, const Logic::MapGrid& grid) {
+    std::string text;
+    auto index = [&grid](const TileInfo* tile) { return std::to_string(tile->Row + tile->Column * grid.Rows()); };
+    for (const auto& [player, lists] : areas.GlobalStats)
+        for (const auto& [type, tiles] : lists) {
+            text += "stats " + std::to_string(static_cast<int>(type)) + ":";
+            for (const TileInfo* tile : tiles) text += " " + index(tile);
+            text += "\n";
+        }
+    for (const auto& [player, found] : areas.Areas)
+        for (const Logic::Area& area : found) {
+            text += "area:";
+            for (const TileInfo* tile : area.Tiles) text += " " + index(tile);
+            for (const auto& [type, tiles] : area.Stats)
+                for (const TileInfo* tile : tiles) text += " " + std::to_string(static_cast<int>(type)) + "@" + index(tile);
+            text += "\n";
+        }
+    for (const auto& [player, found] : areas.RoadAreas)
+        for (const Logic::RoadArea& area : found) {
+            text += "road " + std::to_string(area.Id) + ":";
+            for (const auto* corner : area.Corners) text += " " + std::to_string(corner->Index);
+            for (const auto& [type, corners] : area.Stats)
+                for (const auto* corner : corners)
+                    text += " " + std::to_string(static_cast<int>(type)) + "@" + std::to_string(corner->Index);
+            text += " |" + std::to_string(area.PrimaryCorners.size()) + "," +
+                    std::to_string(area.SecondaryCorners.size()) + "," + std::to_string(area.TertiaryCorners.size());
+            text += "\n";
+        }
+    for (const TileInfo* tile : grid.Tiles()) {
+        const DistanceInfo& d = tile->Distances;
+        text += index(tile) + ": " + std::to_string(tile->RoadAreaId) + " " + std::to_string(d.BorderDist) + " " +
+                std::to_string(d.EnemyDist) + " " + std::to_string(d.HeadquarterDist) + " " +
+                std::to_string(d.StorageDist) + " " + std::to_string(tile->UpdateDistancesProcessed) + " " +
+                std::to_string(d.DistanceToPlayer.size());
+        for (const auto& player : Logic::Game::Players())
+            if (const std::int32_t* found = d.DistanceToPlayer.Find(player.get())) text += " " + std::to_string(*found);
+        text += "\n";
+    }
+    return text;
+}
+
+// After a few changed tiles and corners the update redoes only what they touch: it must leave what a pass
+// over the whole board leaves.
+TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
+    std::mt19937 random(7);
+    const char letters[] = "GGGGGWFMHBTSAL";
+    auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int game = 0; game < 6; ++game) {
+        std::string text;
+        for (int r = 0; r < 10; ++r) {
+            for (int c = 0; c < 13; ++c) {
+                const int owner = pick(5);
+                text += std::string(c ? " " : "") + letters[pick(sizeof letters - 1)] +
+                        (owner >= 3 ? '.' : static_cast<char>('0' + owner));
+            }
+            text += "\n";
+        }
+        Seats(3);
+        Logic::MapGrid& grid = Board(text);
+        Research(1, TechnologyId::Shipbuilding);
+        Research(2, TechnologyId::Cartography);
+        Areas().Update();
+        Areas().UpdateDistances();
+        for (int turn = 0; turn < 12; ++turn) {
+            // A building finished or lost, a tile changing hands with the corners following, now and then a
+            // corner held apart from the tiles around it.
+            for (int change = pick(4); change >= 0; --change) {
+                TileInfo& tile = At(pick(13), pick(10));
+                if (pick(2))
+                    tile.SetTileType(&Logic::Tiles::TileTypeProvider::Get(
+                        BoardText::TypeOf(letters[pick(sizeof letters - 1)])));
+                else
+                    tile.SetOwner(pick(4) == 3 ? nullptr : &Seat(pick(3)));
+            }
+            BoardText::AssignCornerOwners(grid);
+            if (pick(3) == 0) {
+                grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))]->Owner =
+                    &Seat(pick(3));
+                TileInfo::NoteBoardChange();
+            }
+            if (pick(2)) {
+                Areas().UpdateWithDistances();
+            } else {
+                Areas().Update();
+                Areas().UpdateDistances();
+            }
+            const std::string updated = PassesOf(Areas(), grid);
+            Areas().Invalidate();
+            Areas().Update();
+            Areas().UpdateDistances();
+            ASSERT_EQ(updated, PassesOf(Areas(), grid)) << "game " << game << " turn " << turn << "\n" << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Testing
