@@ -72,11 +72,14 @@ class GridController {
     // Military reach: refills the five reach lists of every tile. A building's search is reused while no
     // edge near it changed its passability or holder since the last pass.
     void UpdateMilitaryReachability();
-    // Forgets what the area and reach passes kept, so that the next ones compute everything afresh.
+    // Forgets what the area, roads and reach passes kept, so that the next ones compute everything afresh. The
+    // roads pass still knows what it wrote into this board's corners, edges and tiles, and writes what differs.
     void ForgetPasses() {
+        const MapGrid* written = pathsCache_.WrittenGrid;
         areaManager_.Invalidate();
         militaryReach_.Forget();
         ForgetBoard();
+        pathsCache_.WrittenGrid = written;
     }
     // 2 inside a third player's land, 1 elsewhere.
     static float EdgeCost(const MapEdge& edge, const Player* player);
@@ -160,6 +163,7 @@ class GridController {
     void ForgetBoard() {
         areaManager_.Invalidate();
         pathsCache_.Grid = nullptr;
+        pathsCache_.WrittenGrid = nullptr;
         ownershipSources_.clear();
         militaryReach_.ForgetBoard();
     }
@@ -184,23 +188,43 @@ class GridController {
     std::vector<std::uintptr_t> ownershipScratch_;
     std::vector<Player*> ownershipCorners_;
     MilitaryReach militaryReach_;
-    // What every seat's road areas read when the roads pass last laid them, by the seat's position in the
-    // area manager's road areas.
+    // The roads pass's tables by corner, edge and tile index, and what each road area read when it was last
+    // laid, so that an area reading the same keeps its roads.
     struct PathsCache {
-        struct Seat {
-            bool Valid = false;
-            std::vector<std::uintptr_t> Input;
-        };
         const MapGrid* Grid = nullptr;
-        std::vector<Seat> Players;
+        // The last pass laid every area from its own corners alone: none shared a corner with another or
+        // could reach beyond its own.
+        bool Separate = false;
+        // The road areas of the pass in order (their seat, the area), and their corners' indexes one area
+        // after another, from AreaStart[a].
+        std::vector<std::pair<const Player*, RoadArea*>> Areas;
+        std::vector<std::int32_t> AreaCorners;
+        std::vector<std::uint32_t> AreaStart;
+        // Per area what its roads are laid from, from InputStart[a]; the last pass's alike, found by the
+        // corner an area starts at (LastAt, the area's position plus one).
+        std::vector<std::uintptr_t> Inputs;
+        std::vector<std::uint32_t> InputStart;
+        std::vector<std::uintptr_t> LastInputs;
+        std::vector<std::uint32_t> LastInputStart;
+        std::vector<std::int32_t> LastStarts;
+        std::vector<std::int32_t> LastAt;
         std::vector<char> Keep;
         std::vector<char> KeptCorners;
         std::vector<char> KeptEdges;
-        // Per corner the position of the seat whose area holds it, plus one.
+        // Per corner the position of the area that holds it, plus one.
         std::vector<std::int32_t> Claimed;
-        std::vector<std::uintptr_t> Scratch;
-        // Scratch of the pass: per corner of every road area in order, the edges its road player may cross.
+        // Per corner of every road area in order, the edges its road player may cross.
         std::vector<std::uint8_t> Passable;
+        // The roads as the pass leaves them.
+        std::vector<Grid::GridCornerState> States;
+        std::vector<double> Costs;
+        std::vector<Grid::GridEdgeState> EdgeStates;
+        // What the corners, edges and tiles of WrittenGrid hold: the pass alone writes those fields.
+        const MapGrid* WrittenGrid = nullptr;
+        std::vector<Grid::GridCornerState> WrittenStates;
+        std::vector<double> WrittenCosts;
+        std::vector<Grid::GridEdgeState> WrittenEdgeStates;
+        std::vector<double> WrittenDistances;
         Grid::RoadGeneration::RoadBoard Board;
         std::vector<std::pair<const Player*, bool>> RoadBuilders;
         Grid::RoadGeneration::AreaRoadGraph Roads;

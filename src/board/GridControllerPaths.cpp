@@ -1,5 +1,7 @@
 // Roads and storehouse distances of the grid controller.
+#include <algorithm>
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -22,13 +24,14 @@ bool HasRoadBuilding(const Player* player) {
 
 // The start corner of a road area; false when the area is not linked to a storehouse network. A promoted
 // corner stays Primary until the next rebuild.
-bool ChooseStartCorner(RoadArea& area) {
+bool ChooseStartCorner(const RoadArea& area, GridCornerState* states) {
     if (!area.PrimaryCorners.empty()) return true;
     if (!area.SecondaryCorners.empty()) {
-        area.SecondaryCorners.front()->State = GridCornerState::Primary;
+        states[static_cast<std::size_t>(area.SecondaryCorners.front()->Index)] = GridCornerState::Primary;
         return true;
     }
-    if (!area.TertiaryCorners.empty()) area.TertiaryCorners.front()->State = GridCornerState::Primary;
+    if (!area.TertiaryCorners.empty())
+        states[static_cast<std::size_t>(area.TertiaryCorners.front()->Index)] = GridCornerState::Primary;
     return false;
 }
 
@@ -56,6 +59,20 @@ Decimal CostAsDecimal(double cost) {
     return Decimal::FromDouble(cost);
 }
 
+// What a tile's storehouse distance is made of: its corner's travel cost, or where the corner has none, -2
+// for an autonomous tile and -1 for any other. Travel costs are never negative.
+double DistanceKey(double cost, const Tiles::TileType* type) {
+    if (cost != -1.0) return cost;
+    return type && type->IsAutonomous ? -2.0 : -1.0;
+}
+
+Decimal DistanceOf(double key) {
+    if (key == -2.0) return Decimal::One;
+    if (key == -1.0) return Decimal::MinusOne;
+    // Road costs are sums of quarter steps: exact as decimals.
+    return CostAsDecimal(key);
+}
+
 // Not necessarily the area's player: a start corner is not owner-checked.
 const Player* RoadPlayerOf(const RoadArea& area) {
     return area.Corners.empty() ? nullptr : area.Corners.front()->Owner;
@@ -79,50 +96,19 @@ class RoadBuilders {
     std::vector<std::pair<const Player*, bool>>& known_;
 };
 
-// Per corner of the area, the edges its road player may cross.
-void PassableEdgesOf(const RoadArea& area, const Grid::RoadGeneration::RoadBoard& board,
-                     std::vector<std::uint8_t>& passable) {
-    const Player* player = RoadPlayerOf(area);
-    const PlayerResearchInfo research = player ? PlayerResearchInfo(*player) : PlayerResearchInfo();
-    for (const MapCorner* corner : area.Corners)
-        passable.push_back(board.PassableEdges(corner->Index, player, research));
-}
-
-void LayRoads(RoadArea& area, const std::uint8_t* passable, const Grid::RoadGeneration::RoadBoard& board,
-              bool roadBuilding, Grid::RoadGeneration::AreaRoadGraph& graph,
-              Grid::RoadGeneration::AreaRoadGraph::Queue& queue, std::vector<MapEdge*>& edges,
-              std::vector<char>& seen) {
-    const bool linked = ChooseStartCorner(area);
-    if (graph.Load(board, area.Corners, passable)) {
-        Grid::RoadGeneration::Generate::Lay(graph, queue, roadBuilding);
-        graph.Store();
-    } else {
-        const Player* player = RoadPlayerOf(area);
-        const PlayerResearchInfo research = player ? PlayerResearchInfo(*player) : PlayerResearchInfo();
-        EdgesOf(area, edges, seen);
-        Grid::RoadGeneration::Generate::GeneratePaths3<TileInfo>(
-            edges, area.Corners,
-            [player, &research](const MapEdge& edge) {
-                return AreaManager::IsPassable(edge, player, research);
-            },
-            roadBuilding);
-    }
-    if (!linked)
-        for (MapCorner* corner : area.Corners) corner->Cost = -1.0;
-}
-
-// Everything the roads of an area are laid from, apart from the edges' fixed cost variations: its corners in
-// order with the type of the tile each stands for, which of their edges the road player may use, and that
-// player with its road building.
-void RoadInputOf(const RoadArea& area, const std::uint8_t* passable,
-                 const Grid::RoadGeneration::RoadBoard& board, bool roadBuilding,
+// Everything the roads of an area are laid from, apart from the edges' fixed cost variations: its seat, its
+// corners in order with the type of the tile each stands for, which of their edges the road player may use,
+// and that player with its road building.
+void RoadInputOf(const Player* seat, const Player* roadPlayer, const std::int32_t* corners, std::size_t count,
+                 const std::uint8_t* passable, const Grid::RoadGeneration::RoadBoard& board, bool roadBuilding,
                  std::vector<std::uintptr_t>& words) {
-    words.push_back(reinterpret_cast<std::uintptr_t>(RoadPlayerOf(area)));
-    words.push_back(std::uintptr_t{roadBuilding} | area.Corners.size() << 1);
-    for (const MapCorner* corner : area.Corners) {
-        const std::int32_t tile = board.TileOf(corner->Index);
+    words.push_back(reinterpret_cast<std::uintptr_t>(seat));
+    words.push_back(reinterpret_cast<std::uintptr_t>(roadPlayer));
+    words.push_back(std::uintptr_t{roadBuilding} | count << 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t tile = board.TileOf(corners[i]);
         words.push_back(reinterpret_cast<std::uintptr_t>(tile < 0 ? nullptr : board.Type(tile)));
-        words.push_back(static_cast<std::uintptr_t>(corner->Index) << 8 | *passable++);
+        words.push_back(static_cast<std::uintptr_t>(corners[i]) << 8 | passable[i]);
     }
 }
 
@@ -136,120 +122,220 @@ void GridController::UpdatePaths() {
     Grid::RoadGeneration::RoadBoard& board = cache.Board;
     board.Read(grid, cornerGraph_);
     RoadBuilders roadBuilders(cache.RoadBuilders);
-    cache.Passable.clear();
-    for (const auto& [player, areas] : areaManager_.RoadAreas)
-        for (const RoadArea& area : areas) PassableEdgesOf(area, board, cache.Passable);
-
-    // A player whose road areas read what they read last time keeps the roads laid then: an area writes
-    // only its own corners and the edges between them. Only when no corner stood in two players' areas,
-    // else the later area overwrote the earlier one's.
-    const bool known = cache.Grid == &grid && cache.Players.size() == areaManager_.RoadAreas.size();
-    if (!known) {
-        cache.Grid = &grid;
-        cache.Players.assign(areaManager_.RoadAreas.size(), {});
-    }
-    cache.KeptCorners.assign(grid.Corners().size(), 0);
-    cache.KeptEdges.assign(grid.Edges().size(), 0);
-    cache.Claimed.assign(grid.Corners().size(), 0);
-    std::vector<char>& keep = cache.Keep;
-    keep.assign(areaManager_.RoadAreas.size(), 0);
-    bool shared = false;
-    std::vector<std::uintptr_t>& words = cache.Scratch;
-    std::size_t p = 0;
-    const std::uint8_t* passable = cache.Passable.data();
-    for (const auto& [player, areas] : areaManager_.RoadAreas) {
-        words.clear();
-        words.push_back(reinterpret_cast<std::uintptr_t>(player));
-        for (const RoadArea& area : areas) {
-            RoadInputOf(area, passable, board, roadBuilders.Of(RoadPlayerOf(area)), words);
-            passable += area.Corners.size();
-            for (const MapCorner* corner : area.Corners) {
-                std::int32_t& claim = cache.Claimed[static_cast<std::size_t>(corner->Index)];
-                if (claim != 0 && claim != static_cast<std::int32_t>(p) + 1) shared = true;
-                claim = static_cast<std::int32_t>(p) + 1;
-            }
-        }
-        PathsCache::Seat& seat = cache.Players[p];
-        keep[p] = known && seat.Valid && seat.Input == words;
-        seat.Input.swap(words);
-        seat.Valid = true;
-        ++p;
-    }
-    if (shared) {
-        for (PathsCache::Seat& seat : cache.Players) seat.Valid = false;
-        keep.assign(keep.size(), 0);
-    }
-    p = 0;
-    for (const auto& [player, areas] : areaManager_.RoadAreas) {
-        if (!keep[p++]) continue;
-        for (const RoadArea& area : areas)
-            for (const MapCorner* corner : area.Corners) {
-                cache.KeptCorners[static_cast<std::size_t>(corner->Index)] = 1;
-                for (auto k = cornerGraph_.Offsets[static_cast<std::size_t>(corner->Index)];
-                     k < cornerGraph_.Offsets[static_cast<std::size_t>(corner->Index) + 1]; ++k)
-                    cache.KeptEdges[static_cast<std::size_t>(
-                        cornerGraph_.Edges[static_cast<std::size_t>(k)])] = 1;
-            }
-    }
-
     const auto& corners = grid.Corners();
     const auto& edges = grid.Edges();
     const auto& tiles = grid.Tiles();
-    for (std::size_t c = 0; c < corners.size(); ++c) {
-        if (cache.KeptCorners[c]) continue;
-        corners[c]->State = GridCornerState::Empty;
-        corners[c]->Cost = -1.0;
+    const std::size_t cornerCount = corners.size();
+    const std::size_t edgeCount = edges.size();
+
+    const bool known = cache.Grid == &grid && cache.States.size() == cornerCount &&
+                       cache.EdgeStates.size() == edgeCount;
+    const bool written = cache.WrittenGrid == &grid && cache.WrittenStates.size() == cornerCount &&
+                   cache.WrittenEdgeStates.size() == edgeCount && cache.WrittenDistances.size() == tiles.size();
+    if (!written) {
+        cache.WrittenStates.assign(cornerCount, GridCornerState::Empty);
+        cache.WrittenCosts.assign(cornerCount, 0.0);
+        cache.WrittenEdgeStates.assign(edgeCount, GridEdgeState::Empty);
+        cache.WrittenDistances.assign(tiles.size(), 0.0);
     }
-    for (std::size_t e = 0; e < edges.size(); ++e)
-        if (!cache.KeptEdges[e]) edges[e]->State = GridEdgeState::Empty;
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const auto c = static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)));
-        if (cache.KeptCorners[c]) continue;
-        const Tiles::TileType* type = board.Type(static_cast<std::int32_t>(t));
-        corners[c]->State = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
+    if (!known) {
+        cache.Grid = &grid;
+        cache.Separate = false;
+        cache.States.assign(cornerCount, GridCornerState::Empty);
+        cache.Costs.assign(cornerCount, -1.0);
+        cache.EdgeStates.assign(edgeCount, GridEdgeState::Empty);
+        cache.LastAt.assign(cornerCount, 0);
+        cache.LastStarts.clear();
+        cache.LastInputs.clear();
+        cache.LastInputStart.assign(1, 0);
     }
 
-    if (cache.Seen.size() != edges.size()) cache.Seen.assign(edges.size(), 0);
-    p = 0;
-    passable = cache.Passable.data();
-    for (auto& [player, areas] : areaManager_.RoadAreas) {
-        const bool kept = keep[p++];
+    // Every road area in order with its corners, and which edges of each its road player may cross.
+    cache.Areas.clear();
+    cache.AreaCorners.clear();
+    cache.AreaStart.assign(1, 0);
+    cache.Passable.clear();
+    for (auto& [player, areas] : areaManager_.RoadAreas)
         for (RoadArea& area : areas) {
-            if (!kept)
-                LayRoads(area, passable, board, roadBuilders.Of(RoadPlayerOf(area)), cache.Roads, cache.Queue,
-                         cache.Edges, cache.Seen);
-            passable += area.Corners.size();
+            cache.Areas.emplace_back(player, &area);
+            const Player* roadPlayer = RoadPlayerOf(area);
+            const PlayerResearchInfo research = roadPlayer ? PlayerResearchInfo(*roadPlayer) : PlayerResearchInfo();
+            for (const MapCorner* corner : area.Corners) {
+                cache.AreaCorners.push_back(corner->Index);
+                cache.Passable.push_back(board.PassableEdges(corner->Index, roadPlayer, research));
+            }
+            cache.AreaStart.push_back(static_cast<std::uint32_t>(cache.AreaCorners.size()));
+        }
+    const std::size_t areaCount = cache.Areas.size();
+    const std::int32_t* areaCorners = cache.AreaCorners.data();
+
+    // An area is laid from its own corners alone when no other area holds one of them and no edge its player
+    // may cross leads out of it; else the layout reads what earlier areas and passes left on the corners.
+    cache.Claimed.assign(cornerCount, 0);
+    bool separate = true;
+    for (std::size_t a = 0; a < areaCount; ++a)
+        for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
+            std::int32_t& claim = cache.Claimed[static_cast<std::size_t>(areaCorners[i])];
+            separate &= claim == 0;
+            claim = static_cast<std::int32_t>(a) + 1;
+        }
+    cache.Inputs.clear();
+    cache.InputStart.assign(1, 0);
+    for (std::size_t a = 0; a < areaCount; ++a) {
+        const RoadArea& area = *cache.Areas[a].second;
+        const std::uint32_t first = cache.AreaStart[a];
+        const std::size_t count = cache.AreaStart[a + 1] - first;
+        const Player* roadPlayer = RoadPlayerOf(area);
+        RoadInputOf(cache.Areas[a].first, roadPlayer, areaCorners + first, count, cache.Passable.data() + first,
+                    board, roadBuilders.Of(roadPlayer), cache.Inputs);
+        cache.InputStart.push_back(static_cast<std::uint32_t>(cache.Inputs.size()));
+        for (std::size_t i = first; separate && i < first + count; ++i) {
+            const auto corner = static_cast<std::size_t>(areaCorners[i]);
+            const std::uint8_t passable = cache.Passable[i];
+            for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
+                if (passable >> (k - cornerGraph_.Offsets[corner]) & 1 &&
+                    cache.Claimed[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)])] !=
+                        static_cast<std::int32_t>(a) + 1)
+                    separate = false;
         }
     }
 
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        TileInfo& tile = *tiles[t];
-        const auto c = static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)));
-        const MapCorner& corner = *corners[c];
-        const Tiles::TileType* type = board.Type(static_cast<std::int32_t>(t));
-        // A kept corner's tile keeps the distance its cost and type gave.
-        if (cache.KeptCorners[c]) {
-        } else if (corner.Cost == -1.0) {
-            tile.StorehouseDistance = type && type->IsAutonomous ? Decimal::One : Decimal::MinusOne;
+    // Where this pass and the last laid every area on its own, an area that reads what it read last time
+    // keeps the roads laid then: it wrote only its own corners and the edges at them.
+    cache.Keep.assign(areaCount, 0);
+    cache.KeptCorners.assign(cornerCount, 0);
+    cache.KeptEdges.assign(edgeCount, 0);
+    if (known && separate && cache.Separate)
+        for (std::size_t a = 0; a < areaCount; ++a) {
+            const std::int32_t last = cache.LastAt[static_cast<std::size_t>(areaCorners[cache.AreaStart[a]])];
+            if (last == 0) continue;
+            const std::uintptr_t* was = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last) - 1];
+            const std::uintptr_t* was_end = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last)];
+            const std::uintptr_t* is = cache.Inputs.data() + cache.InputStart[a];
+            const std::uintptr_t* is_end = cache.Inputs.data() + cache.InputStart[a + 1];
+            if (!std::equal(is, is_end, was, was_end)) continue;
+            cache.Keep[a] = 1;
+            for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
+                const auto corner = static_cast<std::size_t>(areaCorners[i]);
+                cache.KeptCorners[corner] = 1;
+                for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
+                    cache.KeptEdges[static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(k)])] = 1;
+            }
+        }
+    for (const std::int32_t start : cache.LastStarts) cache.LastAt[static_cast<std::size_t>(start)] = 0;
+    cache.LastStarts.clear();
+    for (std::size_t a = 0; a < areaCount; ++a) {
+        const std::int32_t start = areaCorners[cache.AreaStart[a]];
+        cache.LastAt[static_cast<std::size_t>(start)] = static_cast<std::int32_t>(a) + 1;
+        cache.LastStarts.push_back(start);
+    }
+    cache.Inputs.swap(cache.LastInputs);
+    cache.InputStart.swap(cache.LastInputStart);
+    cache.Separate = separate;
+
+    // Every corner and edge outside the kept areas starts bare: a building's corner with its road class.
+    GridCornerState* states = cache.States.data();
+    double* costs = cache.Costs.data();
+    GridEdgeState* edgeStates = cache.EdgeStates.data();
+    for (std::size_t c = 0; c < cornerCount; ++c) {
+        if (cache.KeptCorners[c]) continue;
+        const std::int32_t tile = board.TileOf(static_cast<std::int32_t>(c));
+        const Tiles::TileType* type = tile < 0 ? nullptr : board.Type(tile);
+        states[c] = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
+        costs[c] = -1.0;
+    }
+    for (std::size_t e = 0; e < edgeCount; ++e)
+        if (!cache.KeptEdges[e]) edgeStates[e] = GridEdgeState::Empty;
+
+    // The corners and edges as the tables hold them, both ways: the layout over the corners' own fields
+    // reads and writes them there.
+    auto writeRoads = [&] {
+        for (std::size_t c = 0; c < cornerCount; ++c) {
+            corners[c]->State = states[c];
+            corners[c]->Cost = costs[c];
+        }
+        for (std::size_t e = 0; e < edgeCount; ++e) edges[e]->State = edgeStates[e];
+    };
+    auto readRoads = [&] {
+        for (std::size_t c = 0; c < cornerCount; ++c) {
+            states[c] = corners[c]->State;
+            costs[c] = corners[c]->Cost;
+        }
+        for (std::size_t e = 0; e < edgeCount; ++e) edgeStates[e] = edges[e]->State;
+        cache.WrittenStates.assign(states, states + cornerCount);
+        cache.WrittenCosts.assign(costs, costs + cornerCount);
+        cache.WrittenEdgeStates.assign(edgeStates, edgeStates + edgeCount);
+    };
+    bool roadsWritten = written;
+
+    if (cache.Seen.size() != edgeCount) cache.Seen.assign(edgeCount, 0);
+    for (std::size_t a = 0; a < areaCount; ++a) {
+        if (cache.Keep[a]) continue;
+        RoadArea& area = *cache.Areas[a].second;
+        const std::uint32_t first = cache.AreaStart[a];
+        const std::size_t count = cache.AreaStart[a + 1] - first;
+        const Player* roadPlayer = RoadPlayerOf(area);
+        const bool roadBuilding = roadBuilders.Of(roadPlayer);
+        const bool linked = ChooseStartCorner(area, states);
+        if (cache.Roads.Load(board, areaCorners + first, count, cache.Passable.data() + first, states)) {
+            Grid::RoadGeneration::Generate::Lay(cache.Roads, cache.Queue, roadBuilding);
+            cache.Roads.Store(costs, edgeStates);
         } else {
-            // Road costs are sums of quarter steps: exact as decimals.
-            tile.StorehouseDistance = CostAsDecimal(corner.Cost);
+            writeRoads();
+            const PlayerResearchInfo research = roadPlayer ? PlayerResearchInfo(*roadPlayer) : PlayerResearchInfo();
+            EdgesOf(area, cache.Edges, cache.Seen);
+            Grid::RoadGeneration::Generate::GeneratePaths3<TileInfo>(
+                cache.Edges, area.Corners,
+                [roadPlayer, &research](const MapEdge& edge) {
+                    return AreaManager::IsPassable(edge, roadPlayer, research);
+                },
+                roadBuilding);
+            readRoads();
+            roadsWritten = true;
         }
-        if (type && type->IsBuilding) {
-            const bool stone = roadBuilders.Of(tile.Owner()) && (corner.State == GridCornerState::Primary ||
-                                                                 corner.State == GridCornerState::Secondary);
-            hooks_->SetStoneRoad(tile, stone);
-        }
+        if (!linked)
+            for (std::size_t i = first; i < first + count; ++i) costs[static_cast<std::size_t>(areaCorners[i])] = -1.0;
     }
 
-    for (std::size_t e = 0; e < edges.size(); ++e) {
+    // Into the corners, edges and tiles: where the pass wrote them all before, only what changed, so that the
+    // others' memory stays untouched.
+    for (std::size_t c = 0; c < cornerCount; ++c) {
+        if (roadsWritten && cache.WrittenStates[c] == states[c] && cache.WrittenCosts[c] == costs[c]) continue;
+        corners[c]->State = cache.WrittenStates[c] = states[c];
+        corners[c]->Cost = cache.WrittenCosts[c] = costs[c];
+    }
+    for (std::size_t e = 0; e < edgeCount; ++e) {
+        if (roadsWritten && cache.WrittenEdgeStates[e] == edgeStates[e]) continue;
+        edges[e]->State = cache.WrittenEdgeStates[e] = edgeStates[e];
+    }
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const auto c = static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)));
+        const double key = DistanceKey(costs[c], board.Type(static_cast<std::int32_t>(t)));
+        if (written && cache.WrittenDistances[t] == key) continue;
+        cache.WrittenDistances[t] = key;
+        tiles[t]->StorehouseDistance = DistanceOf(key);
+    }
+    cache.WrittenGrid = &grid;
+
+    // The looks, for a view: the default hooks show nothing.
+    if (typeid(*hooks_) == typeid(GridControllerHooks)) return;
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const Tiles::TileType* type = board.Type(static_cast<std::int32_t>(t));
+        if (!type || !type->IsBuilding) continue;
+        TileInfo& tile = *tiles[t];
+        const GridCornerState state = states[static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)))];
+        const bool stone = roadBuilders.Of(tile.Owner()) &&
+                           (state == GridCornerState::Primary || state == GridCornerState::Secondary);
+        hooks_->SetStoneRoad(tile, stone);
+    }
+    for (std::size_t e = 0; e < edgeCount; ++e) {
         MapEdge& edge = *edges[e];
         const auto index = static_cast<std::int32_t>(e);
-        if (edge.State == GridEdgeState::Empty)
+        if (edgeStates[e] == GridEdgeState::Empty)
             hooks_->SetRoad(edge, false, false, false);
         else if (board.IsWater(board.North(index)) && board.IsWater(board.South(index)))
             hooks_->SetRoad(edge, true, false, true);
-        else if (edge.State == GridEdgeState::Primary)
+        else if (edgeStates[e] == GridEdgeState::Primary)
             hooks_->SetRoad(edge, true, roadBuilders.Of(board.Owner(board.East(index))), false);
         else
             hooks_->SetRoad(edge, true, false, false);

@@ -46,6 +46,8 @@ void RoadBoard::ReadLayout(const MapGrid& grid) {
                      edge.NorthTile() ? IndexOf(edge.NorthTile(), grid) : -1,
                      edge.SouthTile() ? IndexOf(edge.SouthTile(), grid) : -1};
     }
+    variations_.resize(edges.size());
+    for (std::size_t e = 0; e < edges.size(); ++e) variations_[e] = edges[e]->RoadGenCostVariation;
     const auto& corners = grid.Corners();
     cornerTiles_.assign(corners.size() * 3, -1);
     northEast_.resize(corners.size());
@@ -96,8 +98,8 @@ std::uint8_t RoadBoard::PassableEdges(std::int32_t corner, const Player* player,
     return passable;
 }
 
-bool AreaRoadGraph::Load(const RoadBoard& board, const std::vector<MapCorner*>& corners,
-                         const std::uint8_t* passable) {
+bool AreaRoadGraph::Load(const RoadBoard& board, const std::int32_t* corners, std::size_t count,
+                         const std::uint8_t* passable, const GridCornerState* states) {
     board_ = &board;
     graph_ = &board.Graph();
     const MapGrid& grid = board.Board();
@@ -111,22 +113,16 @@ bool AreaRoadGraph::Load(const RoadBoard& board, const std::vector<MapCorner*>& 
         marks_.assign(marks_.size(), 0);
         mark_ = 1;
     }
-    corners_.clear();
-    for (const MapCorner* corner : corners) {
-        corners_.push_back(corner->Index);
-        marks_[static_cast<std::size_t>(corner->Index)] = mark_;
-    }
-    const auto& edgeList = grid.Edges();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
+    corners_.assign(corners, corners + count);
+    for (const Corner corner : corners_) marks_[static_cast<std::size_t>(corner)] = mark_;
+    for (std::size_t i = 0; i < count; ++i) {
         const Corner corner = corners_[i];
         CornerFields& fields = cornerFields_[static_cast<std::size_t>(corner)];
-        fields.State = corners[i]->State;
+        fields.State = states[static_cast<std::size_t>(corner)];
         fields.Passable = passable[i];
         const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
         const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
         for (auto k = first; k < last; ++k) {
-            const auto edge = static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)]);
-            edgeFields_[edge].Variation = edgeList[edge]->RoadGenCostVariation;
             const bool open = passable[i] >> (k - first) & 1;
             if (open &&
                 marks_[static_cast<std::size_t>(graph_->Across[static_cast<std::size_t>(k)])] != mark_)
@@ -146,13 +142,13 @@ void AreaRoadGraph::ClearEdges() {
     }
 }
 
-void AreaRoadGraph::Store() const {
+void AreaRoadGraph::Store(double* costs, GridEdgeState* edgeStates) const {
     const auto& cornerList = board_->Board().Corners();
     const auto& edgeList = board_->Board().Edges();
     for (const Corner index : corners_) {
         const CornerFields& fields = cornerFields_[static_cast<std::size_t>(index)];
         MapCorner& corner = *cornerList[static_cast<std::size_t>(index)];
-        corner.Cost = fields.TravelCost;
+        costs[static_cast<std::size_t>(index)] = fields.TravelCost;
         corner.RoadGenCost = fields.Cost;
         corner.RoadGenDistance = fields.Distance;
         corner.RoadGenDistance2 = fields.Distance2;
@@ -168,7 +164,7 @@ void AreaRoadGraph::Store() const {
         const auto last = graph_->Offsets[static_cast<std::size_t>(index) + 1];
         for (auto k = first; k < last; ++k) {
             const auto edge = static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)]);
-            edgeList[edge]->State = edgeFields_[edge].State;
+            edgeStates[edge] = edgeFields_[edge].State;
         }
     }
 }

@@ -32,6 +32,8 @@ class RoadBoard {
     std::int32_t East(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].East; }
     std::int32_t North(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].North; }
     std::int32_t South(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].South; }
+    // The edge's fixed cost variation, read with the layout.
+    float Variation(std::int32_t edge) const { return variations_[static_cast<std::size_t>(edge)]; }
 
     // The corner's edges `player` may cross, bit i for its i-th edge: AreaManager::IsPassable over the
     // tables.
@@ -63,6 +65,7 @@ class RoadBoard {
     std::vector<std::int32_t> cornerTiles_;
     std::vector<std::int32_t> northEast_;
     std::vector<std::int32_t> southWest_;
+    std::vector<float> variations_;
     // The board as it stands.
     std::vector<const Player*> owners_;
     std::vector<const Tiles::TileType*> types_;
@@ -77,12 +80,14 @@ class AreaRoadGraph {
     static constexpr Edge NoEdge = -1;
 
     // The area's corners in order, with per corner the edges its player may cross (bit i for the corner's
-    // i-th edge). False when such an edge leads out of the area: the layout would then read and write corners
-    // beyond it, which only their own fields can show.
-    bool Load(const RoadBoard& board, const std::vector<MapCorner*>& corners, const std::uint8_t* passable);
-    // Writes the layout into the corners and edges: the travel costs, the edges' road classes and the
-    // road-generation fields, as the layout over those fields leaves them.
-    void Store() const;
+    // i-th edge) and, by corner index, the corners' road classes. False when such an edge leads out of the
+    // area: the layout would then read and write corners beyond it, which only their own fields can show.
+    bool Load(const RoadBoard& board, const std::int32_t* corners, std::size_t count, const std::uint8_t* passable,
+              const GridCornerState* states);
+    // Writes the layout: the road-generation fields into the corners, the travel costs into `costs` and the
+    // edges' road classes into `edgeStates` (by corner and edge index), as the layout over the corners' and
+    // edges' own fields leaves them.
+    void Store(double* costs, GridEdgeState* edgeStates) const;
 
     const std::vector<Corner>& Corners() const { return corners_; }
     template <class F>
@@ -129,7 +134,7 @@ class AreaRoadGraph {
     void MergeCluster(std::int32_t from, std::int32_t into) { links_[static_cast<std::size_t>(from)] = into; }
 
     GridEdgeState& EdgeState(Edge edge) { return edges(edge).State; }
-    float Variation(Edge edge) const { return edges(edge).Variation; }
+    float Variation(Edge edge) const { return board_->Variation(edge); }
     Corner West(Edge edge) const { return board_->West(edge); }
     Corner East(Edge edge) const { return board_->East(edge); }
     void ClearEdges();
@@ -149,7 +154,6 @@ class AreaRoadGraph {
         bool Reached = false;
     };
     struct EdgeFields {
-        float Variation = 1.0f;
         GridEdgeState State = GridEdgeState::Empty;
     };
 
