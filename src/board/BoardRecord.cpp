@@ -84,8 +84,9 @@ std::optional<std::int64_t> Int64Of(std::string_view text) {
     return value;
 }
 
-// The getters keep an integer's low 32 bits; a number beyond 32 bits is left to them.
-std::optional<std::int32_t> Int32Of(std::string_view text) {
+// The getters keep an integer's low 32 bits; a number beyond 32 bits is left to them. Answers through `out`
+// rather than an optional, whose flag and value the caller would read back as one word before both are stored.
+bool Int32Of(std::string_view text, std::int32_t& out) {
     // The parser has checked the number's form: a sign and digits alone make a short integer.
     if (!text.empty() && text.size() <= 10) {
         const bool negative = text[0] == '-';
@@ -98,13 +99,39 @@ std::optional<std::int32_t> Int32Of(std::string_view text) {
         }
         if (integer) {
             const std::int64_t value = negative ? -digits : digits;
-            if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
-            return static_cast<std::int32_t>(value);
+            if (value < INT32_MIN || value > INT32_MAX) return false;
+            out = static_cast<std::int32_t>(value);
+            return true;
         }
     }
     const std::optional<std::int64_t> value = Int64Of(text);
-    if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(*value);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return false;
+    out = static_cast<std::int32_t>(*value);
+    return true;
+}
+
+// The field of a tile record's key, by its length first: every tile names four to ten of them.
+std::optional<Field> FieldOf(std::string_view key) {
+    switch (key.size()) {
+        case 1:
+            if (key[0] == 'X') return Field::X;
+            if (key[0] == 'Y') return Field::Y;
+            return std::nullopt;
+        case 4:
+            if (key == "Type") return Field::Type;
+            return std::nullopt;
+        case 5:
+            if (key == "Owner") return Field::Owner;
+            return std::nullopt;
+        case 7:
+            if (key == "Visible") return Field::Visible;
+            return std::nullopt;
+        default:
+            break;
+    }
+    for (const auto& [name, field] : Fields)
+        if (name == key) return field;
+    return std::nullopt;
 }
 
 bool* FlagOf(TileRecord& tile, Field field) {
@@ -239,14 +266,11 @@ bool TileListReader::Key(std::string_view key) {
         return true;
     }
     if (level_ != Level::Tile) return false;
-    for (const auto& [name, field] : Fields) {
-        if (name != key) continue;
-        if (seen_ & Bit(field)) return false;
-        seen_ |= Bit(field);
-        field_ = field;
-        return true;
-    }
-    return false;
+    const std::optional<Field> field = FieldOf(key);
+    if (!field || (seen_ & Bit(*field))) return false;
+    seen_ |= Bit(*field);
+    field_ = *field;
+    return true;
 }
 
 bool TileListReader::Bool(bool value) {
@@ -265,19 +289,30 @@ bool TileListReader::String(std::string_view text) {
     return true;
 }
 
+const Tiles::TileType* TileListReader::TypeOf(std::int32_t id) {
+    // The catalogue is a tree; a board names a few dozen types thousands of times.
+    if (id < 0 || id >= static_cast<std::int32_t>(types_.size()))
+        return Tiles::TileTypeProvider::TryGet(static_cast<Tiles::TileTypeId>(id));
+    const auto slot = static_cast<std::size_t>(id);
+    if (!typeLooked_[slot]) {
+        types_[slot] = Tiles::TileTypeProvider::TryGet(static_cast<Tiles::TileTypeId>(id));
+        typeLooked_[slot] = true;
+    }
+    return types_[slot];
+}
+
 bool TileListReader::Number(std::string_view text) {
     using Assets::Scripts::Logic::Units::UnitTypeId;
     using Assets::Scripts::Logic::Units::UnitTypeProvider;
+    std::int32_t number = 0;
     if (level_ == Level::Visible) {
-        const std::optional<std::int32_t> seat = Int32Of(text);
-        if (!seat) return false;
-        board_.Visible.push_back(*seat);
+        if (!Int32Of(text, number)) return false;
+        board_.Visible.push_back(number);
         return true;
     }
     if (level_ == Level::Unit) {
-        const std::optional<std::int32_t> id = Int32Of(text);
-        if (!id) return false;
-        const auto* type = UnitTypeProvider::Get(static_cast<UnitTypeId>(*id));
+        if (!Int32Of(text, number)) return false;
+        const auto* type = UnitTypeProvider::Get(static_cast<UnitTypeId>(number));
         if (!type) return false;
         board_.Units.push_back(type);
         return true;
@@ -287,18 +322,14 @@ bool TileListReader::Number(std::string_view text) {
     switch (field_) {
         case Field::X:
         case Field::Y:
-        case Field::Owner: {
-            const std::optional<std::int32_t> value = Int32Of(text);
-            if (!value) return false;
-            (field_ == Field::X ? tile.Column : field_ == Field::Y ? tile.Row : tile.Owner) = *value;
+        case Field::Owner:
+            if (!Int32Of(text, number)) return false;
+            (field_ == Field::X ? tile.Column : field_ == Field::Y ? tile.Row : tile.Owner) = number;
             return true;
-        }
-        case Field::Type: {
-            const std::optional<std::int32_t> id = Int32Of(text);
-            if (!id) return false;
-            tile.Type = Tiles::TileTypeProvider::TryGet(static_cast<Tiles::TileTypeId>(*id));
+        case Field::Type:
+            if (!Int32Of(text, number)) return false;
+            tile.Type = TypeOf(number);
             return tile.Type != nullptr;
-        }
         case Field::ConstructionTribe:
         case Field::SoldiersDistribution: {
             const std::optional<std::int64_t> value = Int64Of(text);

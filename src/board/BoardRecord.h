@@ -4,6 +4,8 @@
 // whose getters have the last word on what a record may hold.
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -92,6 +94,8 @@ class TileListReader final : public Json::ListReader {
   private:
     enum class Level : std::uint8_t { Before, List, Tile, Visible, Units, Unit, After };
 
+    const Tiles::TileType* TypeOf(std::int32_t id);
+
     BoardRecord& board_;
     Level level_ = Level::Before;
     Field field_{};
@@ -99,6 +103,9 @@ class TileListReader final : public Json::ListReader {
     bool unitTyped_ = false;
     bool naval_ = false;
     bool done_ = false;
+    // The tile types looked up so far, by id.
+    std::array<const Tiles::TileType*, 1024> types_{};
+    std::bitset<1024> typeLooked_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
