@@ -225,9 +225,12 @@ void GameInstance::ResumeGame(const DataContainer& values, const BoardRecord* bo
     SetupSoundScape();
     GridController->UpdateOwnership();
     GridController->UpdatePopulation();
-    UpdateFloatingInfo();
-    // A finished game goes to its result; its queue may be empty when it ended with a round.
-    if (!IsFinished) ResumeTurn();
+    // A finished game goes to its result; its queue may be empty when it ended with a round. A resumed turn
+    // shows the board itself.
+    if (IsFinished)
+        UpdateFloatingInfo();
+    else
+        ResumeTurn();
 }
 
 void GameInstance::NewGame() {
@@ -324,14 +327,14 @@ void GameInstance::ResumeTurn() {
     // The state came from the backend: it is not submitted again.
     if (auto* remote = dynamic_cast<NetworkPlayerController*>(player.Controller.get()))
         remote->PassedControl = false;
+    UpdateFloatingInfo();
     if (player.Defeated) {
         EndTurn();
         return;
     }
-    UpdateFloatingInfo();
-    // For display only: the gain was applied and the progress made before the save.
+    // For display only: the gain was applied and the progress made before the save. The population the
+    // load counted stays, as the gains move no owner, type or pause.
     DoGains(player);
-    Board().UpdatePopulation();
     SetCurrentController(player);
     TurnStarted.Raise(*this);
 }
