@@ -20,13 +20,18 @@ bool IsWater(const TileInfo* tile) {
     return tile && tile->TileType() && tile->TileType()->IsWater;
 }
 
-std::uint32_t ReachOf(const TileInfo& building, const Player& owner) {
+std::uint32_t ReachOf(const Tiles::TileType& building, const Player& owner) {
     const int base = owner.HasResearched(Research::TechnologyId::Equipment) ? 10 : 8;
-    return static_cast<std::uint32_t>(2 * (std::max(building.TileType()->TerritoryDistance - 3, 0) + base));
+    return static_cast<std::uint32_t>(2 * (std::max(building.TerritoryDistance - 3, 0) + base));
 }
 
 std::int32_t TileIndex(const TileInfo* tile, std::int32_t rows) {
     return tile ? tile->Row + tile->Column * rows : -1;
+}
+
+std::uint8_t FlagsOf(const Tiles::TileType* type) {
+    return static_cast<std::uint8_t>((type && type->IsWater ? WaterFlag : 0) |
+                                     (type && type->IsTerritoryBuilding ? TerritoryFlag : 0));
 }
 
 }  // namespace
@@ -49,10 +54,11 @@ void MilitaryReach::Forget() {
     holders_.clear();
     edgeCode_.clear();
     for (Search& search : searches_) search.Valid = false;
+    for (std::vector<std::int32_t>& targets : targets_) targets.clear();
 }
 
 void MilitaryReach::ClearLists(MapGrid& grid) {
-    // Only the tiles that the last pass over this board gave entries hold any.
+    // Only the tiles that the passes over this board gave entries hold any.
     for (TileInfo* tile : filledGrid_ == &grid ? filled_ : grid.Tiles()) {
         tile->TilesInReachFromHere.clear();
         tile->TilesDefendedFromHere.clear();
@@ -61,6 +67,7 @@ void MilitaryReach::ClearLists(MapGrid& grid) {
         tile->MilitaryBuildingsInReachFromHere.clear();
     }
     filled_.clear();
+    listed_.assign(grid.Tiles().size(), 0);
     filledGrid_ = &grid;
 }
 
@@ -76,14 +83,17 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     links_.assign(3 * corners.size() + 3, spare << 2);
     slotEdge_.assign(3 * corners.size() + 3, -1);
     cornerTile_.assign(corners.size() + 1, -1);
+    tileCorner_.assign(tiles.size(), -1);
     for (std::size_t c = 0; c < corners.size(); ++c) {
         std::size_t slot = 3 * c;
         for (const auto& [direction, edge] : corners[c]->ConnectedEdges()) {
             links_[slot] = static_cast<std::uint32_t>(edge->GetOppositeCorner(*corners[c]).Index) << 2;
             slotEdge_[slot++] = edge->Index;
         }
-        cornerTile_[c] =
+        const std::int32_t tile =
             TileIndex(corners[c]->ConnectedTiles().Get(GridCornerDirection::NorthWest), grid.Rows());
+        cornerTile_[c] = tile;
+        if (tile >= 0) tileCorner_[static_cast<std::size_t>(tile)] = static_cast<std::int32_t>(c);
     }
     for (std::size_t slot = 0; slot < 3 * corners.size(); ++slot) {
         if (slotEdge_[slot] < 0) continue;
@@ -93,21 +103,68 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     }
     edgeTiles_.resize(2 * edges.size());
     edgeCorners_.resize(2 * edges.size());
+    tileEdges_.assign(6 * tiles.size(), -1);
+    std::vector<std::uint8_t> tileEdgeCount(tiles.size(), 0);
     for (std::size_t e = 0; e < edges.size(); ++e) {
         edgeTiles_[2 * e] = TileIndex(edges[e]->NorthTile(), grid.Rows());
         edgeTiles_[2 * e + 1] = TileIndex(edges[e]->SouthTile(), grid.Rows());
         edgeCorners_[2 * e] = edges[e]->EastCorner()->Index;
         edgeCorners_[2 * e + 1] = edges[e]->WestCorner()->Index;
+        for (std::size_t side = 0; side < 2; ++side) {
+            const std::int32_t tile = edgeTiles_[2 * e + side];
+            if (tile < 0) continue;
+            const auto t = static_cast<std::size_t>(tile);
+            if (tileEdgeCount[t] == 6) throw std::logic_error("a tile with more than six edges");
+            tileEdges_[6 * t + tileEdgeCount[t]++] = static_cast<std::int32_t>(e);
+        }
     }
+    // A search reaches a corner without a reach tile from the start, which has one, or from a corner next to
+    // it across an edge between two tiles: the nearest corners with one along such edges found their tiles.
+    cornerReach_.assign(corners.size() + 1, 0);
+    reachTiles_.clear();
+    std::vector<std::int32_t> seen;
+    std::vector<std::int32_t> through;
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        cornerReach_[c] = static_cast<std::int32_t>(reachTiles_.size());
+        if (cornerTile_[c] >= 0) {
+            reachTiles_.push_back(cornerTile_[c]);
+            continue;
+        }
+        seen.assign(1, static_cast<std::int32_t>(c));
+        through.assign(1, static_cast<std::int32_t>(c));
+        for (std::size_t next = 0; next < through.size(); ++next) {
+            const auto at = static_cast<std::size_t>(through[next]);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::int32_t edge = slotEdge_[3 * at + k];
+                if (edge < 0 || edgeTiles_[2 * static_cast<std::size_t>(edge)] < 0 ||
+                    edgeTiles_[2 * static_cast<std::size_t>(edge) + 1] < 0)
+                    continue;
+                const auto other = static_cast<std::int32_t>(links_[3 * at + k] >> 2);
+                if (std::find(seen.begin(), seen.end(), other) != seen.end()) continue;
+                seen.push_back(other);
+                const std::int32_t tile = cornerTile_[static_cast<std::size_t>(other)];
+                if (tile >= 0)
+                    reachTiles_.push_back(tile);
+                else
+                    through.push_back(other);
+            }
+        }
+    }
+    cornerReach_[corners.size()] = static_cast<std::int32_t>(reachTiles_.size());
     tileCube_.resize(2 * tiles.size());
+    tileStart_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const std::int32_t column = tiles[t]->Column;
         tileCube_[2 * t] = column;
         tileCube_[2 * t + 1] = tiles[t]->Row - (column + column % 2) / 2;
+        tileStart_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthEast)->Index;
     }
     columns_ = grid.Columns();
     rows_ = grid.Rows();
     searches_.assign(tiles.size(), {});
+    targets_.assign(tiles.size(), {});
+    tileChange_.assign(tiles.size(), 0);
+    cornerChange_.assign(corners.size(), 0);
     Forget();
 }
 
@@ -119,65 +176,64 @@ std::size_t MilitaryReach::HolderOf(const Player* owner) {
     return holders_.size();
 }
 
-bool MilitaryReach::ReadHolders(const MapGrid& grid) {
-    const std::vector<MapCorner*>& corners = grid.Corners();
-    cornerHolder_.resize(corners.size());
-    const Player* lastOwner = nullptr;
-    std::uint8_t lastHolder = 0;
-    for (std::size_t c = 0; c < corners.size(); ++c) {
-        const Player* owner = corners[c]->Owner;
-        if (owner != lastOwner) {
-            lastOwner = owner;
-            const std::size_t holder = HolderOf(owner);
-            if (holder > MostHolders) return false;
-            lastHolder = static_cast<std::uint8_t>(holder);
-        }
-        cornerHolder_[c] = lastHolder;
-    }
-    return true;
+std::uint8_t MilitaryReach::EdgeCode(std::size_t edge) const {
+    const std::int32_t north = edgeTiles_[2 * edge];
+    const std::int32_t south = edgeTiles_[2 * edge + 1];
+    if (north < 0 || south < 0 ||
+        (tileFlags_[static_cast<std::size_t>(north)] & tileFlags_[static_cast<std::size_t>(south)] &
+         WaterFlag))
+        return 0;
+    const std::uint8_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * edge])];
+    const std::uint8_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * edge + 1])];
+    return static_cast<std::uint8_t>(1 + (east == west ? east : 0));
 }
 
-void MilitaryReach::ReadBoard(const MapGrid& grid) {
+void MilitaryReach::Recode(std::size_t edge) {
+    const std::uint8_t code = EdgeCode(edge);
+    if (code == edgeCode_[edge]) return;
+    edgeCode_[edge] = code;
+    for (std::size_t end = 0; end < 2; ++end) {
+        const auto c = static_cast<std::size_t>(edgeCorners_[2 * edge + end]);
+        for (std::size_t k = 0; k < 3; ++k)
+            if (slotEdge_[3 * c + k] == static_cast<std::int32_t>(edge))
+                cells_[c].Slot[k] = (cells_[c].Slot[k] & ~0xFFu) | code;
+        MarkCorner(c, EdgesChanged);
+    }
+}
+
+void MilitaryReach::ReadWholeBoard(const MapGrid& grid) {
     const std::vector<TileInfo*>& tiles = grid.Tiles();
+    const std::vector<MapCorner*>& corners = grid.Corners();
     const std::size_t edges = grid.Edges().size();
     tileOwner_.resize(tiles.size());
+    tileType_.resize(tiles.size());
     tileFlags_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const Tiles::TileType* type = tiles[t]->TileType();
         tileOwner_[t] = tiles[t]->Owner();
-        tileFlags_[t] = static_cast<std::uint8_t>((type && type->IsWater ? WaterFlag : 0) |
-                                                  (type && type->IsTerritoryBuilding ? TerritoryFlag : 0));
+        tileType_[t] = tiles[t]->TileType();
+        tileFlags_[t] = FlagsOf(tileType_[t]);
     }
     // An edge's code takes a byte: once the owners seen outnumber what it holds, they are numbered afresh.
-    if (!ReadHolders(grid)) {
-        Forget();
-        if (!ReadHolders(grid)) throw std::length_error("too many corner owners for the reach tables");
-    }
-    everything_ = edgeCode_.size() != edges;
-    if (everything_) edgeCode_.assign(edges, 0);
-    // A search reads nothing but the edge codes within its reach: one that no changed edge comes near finds
-    // what it found last time. The tiles of every edge that changed since the last pass:
-    changed_.clear();
-    for (std::size_t e = 0; e < edges; ++e) {
-        const std::int32_t north = edgeTiles_[2 * e];
-        const std::int32_t south = edgeTiles_[2 * e + 1];
-        std::uint8_t code = 0;
-        if (north >= 0 && south >= 0 &&
-            !(tileFlags_[static_cast<std::size_t>(north)] & tileFlags_[static_cast<std::size_t>(south)] &
-              WaterFlag)) {
-            const std::uint8_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e])];
-            const std::uint8_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * e + 1])];
-            code = static_cast<std::uint8_t>(1 + (east == west ? east : 0));
+    cornerOwner_.resize(corners.size());
+    cornerHolder_.resize(corners.size());
+    for (int attempt = 0;; ++attempt) {
+        const Player* lastOwner = nullptr;
+        std::size_t lastHolder = 0;
+        for (std::size_t c = 0; c < corners.size() && lastHolder <= MostHolders; ++c) {
+            const Player* owner = corners[c]->Owner;
+            if (owner != lastOwner) {
+                lastOwner = owner;
+                lastHolder = HolderOf(owner);
+            }
+            cornerOwner_[c] = owner;
+            cornerHolder_[c] = static_cast<std::uint8_t>(lastHolder);
         }
-        if (code == edgeCode_[e]) continue;
-        edgeCode_[e] = code;
-        if (everything_) continue;
-        const std::int32_t tile = north >= 0 ? north : south;
-        if (tile < 0 || changed_.size() >= MostChanges)
-            everything_ = true;
-        else
-            changed_.push_back(tile);
+        if (lastHolder <= MostHolders) break;
+        if (attempt > 0) throw std::length_error("too many corner owners for the reach tables");
+        Forget();
     }
+    edgeCode_.resize(edges);
+    for (std::size_t e = 0; e < edges; ++e) edgeCode_[e] = EdgeCode(e);
     cells_.resize(cornerTile_.size());
     for (std::size_t c = 0; c < cells_.size(); ++c) {
         Cell& cell = cells_[c];
@@ -188,13 +244,92 @@ void MilitaryReach::ReadBoard(const MapGrid& grid) {
                 links_[3 * c + k] << 8 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
         }
     }
+    stamp_ = 0;
+}
+
+bool MilitaryReach::ReadChanges(const MapGrid& grid) {
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    waterTiles_.clear();
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        const Player* owner = tiles[t]->Owner();
+        const Tiles::TileType* type = tiles[t]->TileType();
+        if (owner == tileOwner_[t] && type == tileType_[t]) continue;
+        const std::uint8_t flags = FlagsOf(type);
+        if ((flags ^ tileFlags_[t]) & WaterFlag) waterTiles_.push_back(static_cast<std::int32_t>(t));
+        tileOwner_[t] = owner;
+        tileType_[t] = type;
+        tileFlags_[t] = flags;
+        changedTiles_.push_back(static_cast<std::int32_t>(t));
+    }
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const Player* owner = corners[c]->Owner;
+        if (owner == cornerOwner_[c]) continue;
+        const std::size_t holder = HolderOf(owner);
+        if (holder > MostHolders) return false;
+        cornerOwner_[c] = owner;
+        if (holder == cornerHolder_[c]) continue;
+        cornerHolder_[c] = static_cast<std::uint8_t>(holder);
+        for (std::size_t k = 0; k < 3; ++k)
+            if (slotEdge_[3 * c + k] >= 0) Recode(static_cast<std::size_t>(slotEdge_[3 * c + k]));
+    }
+    for (const std::int32_t t : waterTiles_)
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::int32_t edge = tileEdges_[6 * static_cast<std::size_t>(t) + k];
+            if (edge >= 0) Recode(static_cast<std::size_t>(edge));
+        }
+    for (const std::int32_t t : changedTiles_) MarkTile(static_cast<std::size_t>(t), TileChanged);
+    return true;
+}
+
+void MilitaryReach::ReadBoard(const MapGrid& grid) {
+    if (++pass_ >= (1u << 30)) {
+        pass_ = 1;
+        std::fill(tileChange_.begin(), tileChange_.end(), 0u);
+        std::fill(cornerChange_.begin(), cornerChange_.end(), 0u);
+    }
+    passKey_ = pass_ << 2;
+    markedTiles_.clear();
+    changedTiles_.clear();
+    everything_ = edgeCode_.size() != grid.Edges().size();
+    if (!everything_ && !ReadChanges(grid)) {
+        Forget();
+        everything_ = true;
+    }
+    if (everything_) ReadWholeBoard(grid);
+}
+
+std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start,
+                                         const Search& search) const {
+    if (markedTiles_.size() <= MostNearChecks) {
+        // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves
+        // at most half a tile: the tiles next to the corners a search reads stand within this many tiles.
+        const auto radius = static_cast<std::int32_t>(search.Limit / 2) + 4;
+        bool near = false;
+        for (const std::int32_t tile : markedTiles_)
+            near = near || Distance(building, static_cast<std::size_t>(tile)) <= radius;
+        if (!near) return 0;
+    }
+    const std::uint32_t* change = tileChange_.data();
+    const std::uint32_t key = passKey_;
+    const std::uint32_t startMark = cornerChange_[start];
+    std::uint32_t changes = (startMark & ~3u) == key ? startMark & EdgesChanged : 0u;
+    for (std::uint32_t f = search.Begin; f < search.End; ++f) {
+        const std::uint32_t mark = change[found_[f]];
+        changes |= (mark & ~3u) == key ? mark & 3u : 0u;
+    }
+    return changes;
 }
 
 void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode) {
     // Every cost is that of a path without a repeated corner, below a quarter of StampStep on any board of
     // up to 64 tiles a side; a larger limit reaches no further.
     limit = std::min(limit, StampStep / 4 - 1);
-    const std::uint32_t base = ++stamp_ * StampStep;
+    if (++stamp_ >= MostStamps) {
+        for (Cell& cell : cells_) cell.Mark = 0;
+        stamp_ = 1;
+    }
+    const std::uint32_t base = stamp_ * StampStep;
     if (work_.size() < 16) work_.resize(16);
     Cell* cells = cells_.data();
     std::uint32_t* work = work_.data();
@@ -248,14 +383,49 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
     foundSize_ += static_cast<std::uint32_t>(count);
 }
 
-void MilitaryReach::Fill(MapGrid& grid, TileInfo& building, Player& owner, const Search& search) {
+void MilitaryReach::Unfill(MapGrid& grid, std::size_t building) {
+    TileInfo* const* tiles = grid.Tiles().data();
+    TileInfo* from = tiles[building];
+    for (const std::int32_t target : targets_[building]) {
+        TileInfo& tile = *tiles[static_cast<std::size_t>(target >> 1)];
+        std::vector<TileInfo*>& list =
+            target & 1 ? tile.MilitaryBuildingsCanReachHere : tile.MilitaryBuildingsDefendHere;
+        const auto at = std::find(list.begin(), list.end(), from);
+        if (at != list.end()) list.erase(at);
+    }
+    targets_[building].clear();
+    from->TilesInReachFromHere.clear();
+    from->TilesDefendedFromHere.clear();
+    from->MilitaryBuildingsInReachFromHere.clear();
+}
+
+template <bool Fresh>
+void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) {
     TileInfo* const* tiles = grid.Tiles().data();
     const std::int32_t* found = found_.data();
     const std::uint8_t* flagsOf = tileFlags_.data();
     const Player* const* ownerOf = tileOwner_.data();
-    const auto from = static_cast<std::size_t>(TileIndex(&building, grid.Rows()));
-    const int defense = building.TileType()->DefenseDistance;
-    filled_.push_back(&building);
+    TileInfo& building = *tiles[from];
+    const Player* owner = ownerOf[from];
+    const int defense = tileType_[from]->DefenseDistance;
+    const std::int32_t rows = grid.Rows();
+    std::vector<std::int32_t>& targets = targets_[from];
+    targets.clear();
+    const auto list = [this](TileInfo* tile, std::size_t index) {
+        if (listed_[index]) return;
+        listed_[index] = 1;
+        filled_.push_back(tile);
+    };
+    // Every list holds its buildings in tile order: a fresh pass fills them in that order, a later one puts
+    // a building in its place.
+    const auto put = [&](std::vector<TileInfo*>& into, TileInfo* tile, std::size_t index) {
+        if (into.empty()) list(tile, index);
+        auto at = into.end();
+        if constexpr (!Fresh)
+            while (at != into.begin() && TileIndex(*(at - 1), rows) > static_cast<std::int32_t>(from)) --at;
+        into.insert(at, &building);
+    };
+    list(&building, from);
     // Both lists were emptied; they take every found tile at most once.
     std::vector<TileInfo*>& reach = building.TilesInReachFromHere;
     std::vector<TileInfo*>& defended = building.TilesDefendedFromHere;
@@ -266,10 +436,11 @@ void MilitaryReach::Fill(MapGrid& grid, TileInfo& building, Player& owner, const
     std::size_t reached = 0;
     std::size_t covered = 0;
     for (std::uint32_t f = search.Begin; f < search.End; ++f) {
-        const auto t = static_cast<std::size_t>(found[f]);
+        const std::int32_t index = found[f];
+        const auto t = static_cast<std::size_t>(index);
         TileInfo* tile = tiles[t];
         const std::uint8_t flags = flagsOf[t];
-        const bool own = ownerOf[t] == &owner;
+        const bool own = ownerOf[t] == owner;
         const bool land = !(flags & WaterFlag);
         const bool defends = land & own & (Distance(from, t) <= defense);
         reachOut[reached] = tile;
@@ -278,60 +449,100 @@ void MilitaryReach::Fill(MapGrid& grid, TileInfo& building, Player& owner, const
         covered += defends;
         if (!(flags & TerritoryFlag)) continue;
         if (defends) {
-            if (tile->MilitaryBuildingsDefendHere.empty()) filled_.push_back(tile);
-            tile->MilitaryBuildingsDefendHere.push_back(&building);
+            put(tile->MilitaryBuildingsDefendHere, tile, t);
+            targets.push_back(2 * index);
         }
         if (!own) {
-            if (tile->MilitaryBuildingsCanReachHere.empty()) filled_.push_back(tile);
-            tile->MilitaryBuildingsCanReachHere.push_back(&building);
+            put(tile->MilitaryBuildingsCanReachHere, tile, t);
             building.MilitaryBuildingsInReachFromHere.push_back(tile);
+            targets.push_back(2 * index + 1);
         }
     }
     reach.resize(reached);
     defended.resize(covered);
 }
 
+void MilitaryReach::Compact() {
+    compacted_.resize(foundInUse_);
+    std::uint32_t size = 0;
+    for (Search& search : searches_) {
+        if (!search.Valid) continue;
+        std::copy(found_.begin() + search.Begin, found_.begin() + search.End, compacted_.begin() + size);
+        search.End = size + (search.End - search.Begin);
+        search.Begin = size;
+        size = search.End;
+    }
+    found_.swap(compacted_);
+    foundSize_ = size;
+}
+
 void MilitaryReach::Update(MapGrid& grid) {
-    ClearLists(grid);
     MatchLayout(grid);
     ReadBoard(grid);
-    const std::vector<TileInfo*>& tiles = grid.Tiles();
-    // This pass's found lists take the place of the last one's, which reused searches copy from.
-    found_.swap(lastFound_);
-    foundSize_ = 0;
-    stamp_ = 0;
+    // Lists kept from the last pass over this board take only what changed; others are filled afresh.
+    const bool fresh = everything_ || filledGrid_ != &grid;
+    if (fresh) ClearLists(grid);
+    if (everything_) {
+        foundSize_ = 0;
+        foundInUse_ = 0;
+    }
+    const std::size_t tiles = grid.Tiles().size();
+    refill_.clear();
+    gone_.clear();
     // Every search before any list is filled, so that the search tables stay in the cache.
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const TileInfo& building = *tiles[t];
+    for (std::size_t t = 0; t < tiles; ++t) {
         Search& cached = searches_[t];
         const Player* owner = tileOwner_[t];
         if (!owner || !(tileFlags_[t] & TerritoryFlag)) {
-            cached.Valid = false;
+            if (cached.Valid) {
+                gone_.push_back(static_cast<std::int32_t>(t));
+                foundInUse_ -= cached.End - cached.Begin;
+                cached.Valid = false;
+            }
             continue;
         }
-        const auto start =
-            static_cast<std::uint32_t>(building.GetCorner(GridCornerDirection::SouthEast)->Index);
-        const std::uint32_t limit = ReachOf(building, *owner);
+        const auto start = static_cast<std::uint32_t>(tileStart_[t]);
+        const std::uint32_t limit = ReachOf(*tileType_[t], *owner);
         const std::uint32_t startCode = 1u + cornerHolder_[start];
-        bool reuse = !everything_ && cached.Valid && cached.Limit == limit && cached.StartCode == startCode;
-        // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves at
-        // most half a tile: the tiles of the edges a search reads stand within this many tiles.
-        const auto radius = static_cast<std::int32_t>(limit / 2) + 4;
-        for (std::size_t c = 0; reuse && c < changed_.size(); ++c)
-            if (Distance(t, static_cast<std::size_t>(changed_[c])) <= radius) reuse = false;
-        const std::uint32_t begin = foundSize_;
-        if (reuse) {
-            EnsureFound(foundSize_ + (cached.End - cached.Begin));
-            std::copy(lastFound_.begin() + cached.Begin, lastFound_.begin() + cached.End,
-                      found_.begin() + begin);
-            foundSize_ += cached.End - cached.Begin;
-        } else {
-            SearchFrom(start, limit, startCode);
+        // A search reads nothing but the edge codes at its start and at the corners it reached: one that
+        // met no changed edge finds what it found last time, and its lists change only with a found tile.
+        bool search = !cached.Valid || cached.Limit != limit || cached.StartCode != startCode;
+        bool refill = fresh || !cached.Valid || (TileChanges(t) & TileChanged);
+        if (cached.Valid && !markedTiles_.empty() && !(search && refill)) {
+            const std::uint32_t changes = ChangesSeen(t, start, cached);
+            search = search || (changes & EdgesChanged);
+            refill = refill || (changes & TileChanged);
         }
-        cached = {true, limit, startCode, begin, foundSize_};
+        if (search) {
+            const std::uint32_t begin = foundSize_;
+            SearchFrom(start, limit, startCode);
+            if (cached.Valid && std::equal(found_.begin() + cached.Begin, found_.begin() + cached.End,
+                                           found_.begin() + begin, found_.begin() + foundSize_)) {
+                foundSize_ = begin;
+            } else {
+                if (cached.Valid) foundInUse_ -= cached.End - cached.Begin;
+                cached.Begin = begin;
+                cached.End = foundSize_;
+                foundInUse_ += cached.End - cached.Begin;
+                refill = true;
+            }
+        }
+        cached.Valid = true;
+        cached.Limit = limit;
+        cached.StartCode = startCode;
+        if (refill) refill_.push_back(static_cast<std::int32_t>(t));
     }
-    for (std::size_t t = 0; t < tiles.size(); ++t)
-        if (searches_[t].Valid) Fill(grid, *tiles[t], *tiles[t]->Owner(), searches_[t]);
+    if (fresh) {
+        for (const std::int32_t t : gone_) targets_[static_cast<std::size_t>(t)].clear();
+        for (const std::int32_t t : refill_) Fill<true>(grid, static_cast<std::size_t>(t), searches_[t]);
+    } else {
+        // Out of every list first, so that a building is put back in its place among those kept.
+        for (const std::int32_t t : gone_) Unfill(grid, static_cast<std::size_t>(t));
+        for (const std::int32_t t : refill_) Unfill(grid, static_cast<std::size_t>(t));
+        for (const std::int32_t t : refill_) Fill<false>(grid, static_cast<std::size_t>(t), searches_[t]);
+    }
+    // The stretches of searches done again are dropped once they outweigh the ones in use.
+    if (foundSize_ > 2 * foundInUse_ + 4096) Compact();
 }
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -1,6 +1,7 @@
 // The grid controller's military reach pass: which tiles every military building reaches and defends. It
-// keeps its tables between passes, so that a pass allocates nothing once warm and reuses a building's
-// search while no edge near it changed.
+// keeps its tables and lists between passes, so that a pass allocates nothing once warm, reuses a
+// building's search while no edge it read changed, and refills only the lists of the buildings whose
+// search or found tiles changed.
 #pragma once
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace Tremvoll::Kestrune::Logic {
 
 class MilitaryReach {
   public:
-    // Refills the five reach lists of every tile of the grid.
+    // Brings the five reach lists of every tile of the grid up to date.
     void Update(MapGrid& grid);
     // Drops every kept search and edge state, so that the next pass searches everything afresh.
     void Forget();
@@ -23,33 +24,67 @@ class MilitaryReach {
     void ForgetBoard() { filledGrid_ = nullptr; }
 
   private:
-    // Beyond this many changed edges every building searches anew.
-    static constexpr std::size_t MostChanges = 96;
     // A corner's mark holds the search's stamp above its cost, above the slot back to the corner it was
     // last reached from; cost and slot stay below this.
     static constexpr std::uint32_t StampStep = 1u << 17;
+    // Marks stay below 2^31, so that one of an earlier search reads as far above any cost.
+    static constexpr std::uint32_t MostStamps = 1u << 14;
     // An edge's code, 1 + its holder, takes a byte.
     static constexpr std::size_t MostHolders = 254;
+    // Beyond this many marked tiles a kept search is checked tile by tile without a look at its distance
+    // first.
+    static constexpr std::size_t MostNearChecks = 64;
+    // Change marks: a corner's edges changed (a search that reached it reads otherwise), or a tile changed
+    // owner or type (a list with it fills otherwise).
+    static constexpr std::uint32_t EdgesChanged = 1;
+    static constexpr std::uint32_t TileChanged = 2;
 
     struct Search {
         bool Valid = false;
         std::uint32_t Limit = 0;
         std::uint32_t StartCode = 0;
-        // The found tiles' indices in the found list of the pass.
+        // The found tiles, in the order first reached, in found_.
         std::uint32_t Begin = 0;
         std::uint32_t End = 0;
     };
 
     void ClearLists(MapGrid& grid);
     void MatchLayout(const MapGrid& grid);
-    // Reads owners, water and buildings; sets `everything_` or lists the tiles of the changed edges.
+    // Reads owners, water and buildings and brings the edge codes up to date; marks the corners of the
+    // changed edges and tiles, or sets `everything_`.
     void ReadBoard(const MapGrid& grid);
+    void ReadWholeBoard(const MapGrid& grid);
+    // False once the holders outnumber MostHolders.
+    bool ReadChanges(const MapGrid& grid);
+    std::uint8_t EdgeCode(std::size_t edge) const;
+    void Recode(std::size_t edge);
+    // Marks a tile, and a corner with the tiles a search that reached it found: its own reach tile, or for
+    // one without, the reach tiles of the corners a search can have come from to it.
+    void MarkTile(std::size_t tile, std::uint32_t change) {
+        std::uint32_t& mark = tileChange_[tile];
+        if ((mark & ~3u) != passKey_) {
+            mark = passKey_;
+            markedTiles_.push_back(static_cast<std::int32_t>(tile));
+        }
+        mark |= change;
+    }
+    void MarkCorner(std::size_t corner, std::uint32_t change) {
+        std::uint32_t& mark = cornerChange_[corner];
+        if ((mark & ~3u) != passKey_) mark = passKey_;
+        mark |= change;
+        for (std::int32_t r = cornerReach_[corner]; r < cornerReach_[corner + 1]; ++r)
+            MarkTile(static_cast<std::size_t>(reachTiles_[static_cast<std::size_t>(r)]), change);
+    }
+    std::uint32_t TileChanges(std::size_t tile) const {
+        const std::uint32_t mark = tileChange_[tile];
+        return (mark & ~3u) == passKey_ ? mark & 3u : 0u;
+    }
+    // The change marks of the tiles a kept search found and of the corner it started from.
+    std::uint32_t ChangesSeen(std::size_t building, std::uint32_t start, const Search& search) const;
     void EnsureFound(std::size_t size) {
         if (found_.size() < size) found_.resize(2 * size);
     }
     std::size_t HolderOf(const Player* owner);
-    // Every corner's holder; false once the holders outnumber MostHolders.
-    bool ReadHolders(const MapGrid& grid);
     // Per edge code four times the cost of a step along it plus 3, with no step along an edge never crossed;
     // a search sets its start's holder to cost 1.
     static constexpr std::array<std::uint32_t, 256> StepTable() {
@@ -61,7 +96,11 @@ class MilitaryReach {
     }
     // Appends to the found list the tiles of the corners in reach, in the order first reached.
     void SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode);
-    void Fill(MapGrid& grid, TileInfo& building, Player& owner, const Search& search);
+    // Takes a building's entries out of every list; `Fill` puts them back, in building order.
+    void Unfill(MapGrid& grid, std::size_t building);
+    template <bool InOrder>
+    void Fill(MapGrid& grid, std::size_t building, const Search& search);
+    void Compact();
     // Hex distance between two tiles by index.
     std::int32_t Distance(std::size_t from, std::size_t to) const {
         const std::int32_t x = tileCube_[2 * from] - tileCube_[2 * to];
@@ -71,48 +110,77 @@ class MilitaryReach {
 
     // For a board of Columns x Rows, built once per size. Per corner three slots, in ConnectedEdges order:
     // the corner across above the slot there that leads back, and the edge (a missing edge leads to the
-    // spare corner past the last); per corner
-    // the tile it stands for in reach, the one to its north-west, -1 for none; per edge its north and south
-    // tiles and its east and west corners; per tile its cube coordinates x and z.
+    // spare corner past the last); per corner the tile it stands for in reach, the one to its north-west,
+    // -1 for none, and the reach tiles it marks (see MarkCorner); per edge its north and south tiles and its
+    // east and west corners; per tile its cube coordinates x and z, its south-east corner, the corner it is
+    // the reach tile of and its edges, -1 past the last.
     std::int32_t columns_ = -1;
     std::int32_t rows_ = -1;
     std::vector<std::uint32_t> links_;
     std::vector<std::int32_t> slotEdge_;
     std::vector<std::int32_t> cornerTile_;
+    std::vector<std::int32_t> cornerReach_;
+    std::vector<std::int32_t> reachTiles_;
     std::vector<std::int32_t> edgeTiles_;
     std::vector<std::int32_t> edgeCorners_;
     std::vector<std::int32_t> tileCube_;
+    std::vector<std::int32_t> tileStart_;
+    std::vector<std::int32_t> tileCorner_;
+    std::vector<std::int32_t> tileEdges_;
 
-    // Per edge: 0 where it is never crossed, 1 where no holder holds both ends, else 1 + the holder. The
+    // What the last pass read: per tile its owner, type and flags, per corner its owner and holder. Per
+    // edge: 0 where it is never crossed, 1 where no holder holds both ends, else 1 + the holder. The
     // holders are the owners seen since the last Forget, numbered from 1.
     std::vector<const Player*> holders_;
+    std::vector<const Player*> tileOwner_;
+    std::vector<const Tiles::TileType*> tileType_;
+    std::vector<std::uint8_t> tileFlags_;
+    std::vector<const Player*> cornerOwner_;
+    std::vector<std::uint8_t> cornerHolder_;
     std::vector<std::uint8_t> edgeCode_;
     bool everything_ = true;
-    std::vector<std::int32_t> changed_;
-    // Per pass: per corner its holder; per tile its owner and flags; per corner its mark in the current
-    // search and its three slots, each the corner across and the slot back from there above the edge's
-    // code, side by side so that a corner's slots come with its mark.
+    // This pass's changes: per tile and corner the key of the pass that last marked it (the pass times 4)
+    // with its change marks, and the tiles marked.
+    std::uint32_t pass_ = 0;
+    std::uint32_t passKey_ = 0;
+    std::vector<std::uint32_t> tileChange_;
+    std::vector<std::uint32_t> cornerChange_;
+    std::vector<std::int32_t> markedTiles_;
+    std::vector<std::int32_t> changedTiles_;
+    std::vector<std::int32_t> waterTiles_;
+
+    // Per corner its mark in the searches since the last stamp reset and its three slots, each the corner
+    // across and the slot back from there above the edge's code, side by side so that a corner's slots come
+    // with its mark.
     struct Cell {
         std::uint32_t Mark;
         std::uint32_t Slot[3];
     };
-    std::vector<std::uint8_t> cornerHolder_;
     std::array<std::uint32_t, 256> steps_ = StepTable();
-    std::vector<const Player*> tileOwner_;
-    std::vector<std::uint8_t> tileFlags_;
     std::vector<Cell> cells_;
     std::uint32_t stamp_ = 0;
     std::vector<std::uint32_t> work_;
 
-    // Per tile its building's last search; the found lists of this pass and of the last.
+    // Per tile its building's last search; the found lists, a search's own stretch each, with stretches
+    // of searches done again left behind until Compact.
     std::vector<Search> searches_;
     std::vector<std::int32_t> found_;
-    std::vector<std::int32_t> lastFound_;
+    std::vector<std::int32_t> compacted_;
     std::uint32_t foundSize_ = 0;
+    std::uint32_t foundInUse_ = 0;
 
-    // The tiles the last pass over filledGrid_ gave entries, each at least once.
+    // The buildings whose lists this pass refills, and those that are no longer buildings.
+    std::vector<std::int32_t> refill_;
+    std::vector<std::int32_t> gone_;
+    // Per building the entries it put in other tiles' lists: the tile's index times 2, plus 1 for
+    // MilitaryBuildingsCanReachHere rather than MilitaryBuildingsDefendHere.
+    std::vector<std::vector<std::int32_t>> targets_;
+
+    // The tiles that may hold entries of the passes over filledGrid_, once each, and per tile whether it
+    // stands among them.
     const MapGrid* filledGrid_ = nullptr;
     std::vector<TileInfo*> filled_;
+    std::vector<std::uint8_t> listed_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -318,7 +318,9 @@ TEST_F(GridControllerTest, ReachSkipsWaterEdgesButFollowsShores) {
         << "three columns of water cannot be crossed";
 }
 
-// A board wide enough that a change at one end leaves the searches at the other end to be reused.
+// A board wide enough that a change at one end leaves the searches at the other end to be reused. In the
+// middle seat 0's barracks at 12 and 20 both reach seat 1's at 16, so that a change only the one at 12
+// sees refills it alone, and it must go back before the one at 20 in the lists they share.
 TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
     Seats(3);
     std::string rows[3];
@@ -326,7 +328,10 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         const char* owner = column < 6 ? "0" : column >= 26 ? "1" : ".";
         for (int row = 0; row < 3; ++row) {
             const bool building = row == 1 && (column == 1 || column == 4 || column == 29);
-            rows[row] += std::string(building ? "B" : "G") + owner + " ";
+            if (row == 1 && (column == 12 || column == 16 || column == 20))
+                rows[row] += column == 16 ? "B1 " : "B0 ";
+            else
+                rows[row] += std::string(building ? "B" : "G") + owner + " ";
         }
     }
     Board(rows[0] + "\n" + rows[1] + "\n" + rows[2] + "\n");
@@ -341,6 +346,7 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
     };
     const auto water = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Water);
     const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
+    const auto barracks = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Barracks);
     const std::function<void()> changes[] = {
         [&] { Research(1, TechnologyId::Equipment); },  // seat 1 reaches further
         [&] {                                           // a lake in seat 1's land
@@ -352,6 +358,10 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
                 At(24, 1).GetCorner(direction)->Owner = &Seat(2);
         },
         [&] { Controller().SetTileType(At(4, 1), grass); },  // seat 0 loses a building
+        [&] { At(7, 0).SetOwner(&Seat(0)); },                // a tile the barracks at 12 finds, 20 not
+        [&] { At(6, 1).GetCorner(GridCornerDirection::East)->Owner = &Seat(2); },  // a corner alike
+        [&] { Controller().SetTileType(At(14, 1), barracks); },  // a new target of nobody's between
+        [&] { Controller().SetTileType(At(16, 1), grass); },     // the shared target is lost
         [&] {},
     };
     Controller().UpdateMilitaryReachability();
