@@ -77,7 +77,7 @@ void EndGame() {
 void UpdateFloatingInfo() {
     const Logic::GridController* controller = GridController();
     if (!controller || !controller->Grid()) return;
-    for (TileInfo* tile : controller->Grid()->Tiles()) tile->UpdateInfo();
+    TileInfo::UpdateInfo(controller->Grid()->Tiles());
 }
 
 }  // namespace Game

@@ -48,7 +48,16 @@ void TileInfo::UpdateInfo() {
     if (FloatingInfoUpdater updater = TheFloatingInfoUpdater()) {
         updater(*this);
     } else {
-        RefreshFloatingInfo();
+        RefreshFloatingInfo(ReadFloatingInfoScope());
+    }
+}
+
+void TileInfo::UpdateInfo(const FloatingInfoScope& scope) {
+    if (updateBlock_) return;
+    if (FloatingInfoUpdater updater = TheFloatingInfoUpdater()) {
+        updater(*this);
+    } else {
+        RefreshFloatingInfo(scope);
     }
 }
 

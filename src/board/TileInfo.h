@@ -166,6 +166,32 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // Refreshes the floating information, except inside an update block: an installed updater, else the
     // tile's own refresh for the display player (TileInfoView.cpp).
     void UpdateInfo();
+    // What a refresh reads of the game rather than of the tile, read once when many tiles are refreshed.
+    struct FloatingInfoScope {
+        const Player* Display = nullptr;
+        const TileInfo* Active = nullptr;
+        bool ActiveVisible = false;
+        bool Espionage = false;
+        bool AttackInfo = false;
+        bool BuildingLabels = false;
+        bool BuildingStatus = false;
+        bool ProductionInfo = false;
+        bool PopulationInfo = false;
+        bool MilitaryInfo = false;
+    };
+    static FloatingInfoScope ReadFloatingInfoScope();
+    void UpdateInfo(const FloatingInfoScope& scope);
+    // UpdateInfo for each tile, in order, that `refreshed` accepts.
+    template <class Accept>
+    static void UpdateInfo(const std::vector<TileInfo*>& tiles, Accept refreshed) {
+        if (tiles.empty()) return;
+        const FloatingInfoScope scope = ReadFloatingInfoScope();
+        for (TileInfo* tile : tiles)
+            if (refreshed(*tile)) tile->UpdateInfo(scope);
+    }
+    static void UpdateInfo(const std::vector<TileInfo*>& tiles) {
+        UpdateInfo(tiles, [](const TileInfo&) { return true; });
+    }
     static void SetFloatingInfoUpdater(FloatingInfoUpdater updater);
     bool IsInUpdateBlock() const { return updateBlock_; }
     // While the block is set UpdateInfo does nothing; ending it refreshes nothing.
@@ -200,7 +226,7 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // Orders raise on every set, also for an unchanged value.
     void SetOrder(bool& order, bool value);
     void FollowUnitList(UnitList& list, Subscription& subscription);
-    void RefreshFloatingInfo();
+    void RefreshFloatingInfo(const FloatingInfoScope& scope);
 
     static inline std::atomic<std::uint64_t> boardRevision_{0};
     Player* owner_ = nullptr;

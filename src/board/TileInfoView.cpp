@@ -82,35 +82,51 @@ std::optional<FloatingInfoAttackInfoState> AttackMarker(const TileInfo& tile, co
 
 }  // namespace
 
-void TileInfo::RefreshFloatingInfo() {
+TileInfo::FloatingInfoScope TileInfo::ReadFloatingInfoScope() {
+    FloatingInfoScope scope;
+    scope.Display = Game::DisplayPlayer();
+    scope.Active = GridControllerQueries::Current().ActiveTile();
+    scope.ActiveVisible = scope.Active != nullptr && scope.Active->IsVisibleTo(scope.Display);
+    scope.Espionage = scope.Display != nullptr && scope.Display->HasResearched(Research::TechnologyId::Espionage);
+    scope.AttackInfo = Options::ShowAttackInfo();
+    scope.BuildingLabels = Options::ShowBuildingLabels();
+    scope.BuildingStatus = Options::ShowBuildingStatus();
+    scope.ProductionInfo = Options::ShowProductionInfo();
+    scope.PopulationInfo = Options::ShowPopulationInfo();
+    scope.MilitaryInfo = Options::ShowMilitaryInfo();
+    return scope;
+}
+
+void TileInfo::RefreshFloatingInfo(const FloatingInfoScope& scope) {
     if (updateBlock_) return;
-    const Player* display = Game::DisplayPlayer();
+    const Player* display = scope.Display;
     const Tiles::TileType* type = tileType_;
-    const TileInfo* active = GridControllerQueries::Current().ActiveTile();
+    const TileInfo* active = scope.Active;
 
     // Nobody's tile is the viewer's own while nobody views the board.
-    const bool visible = IsVisibleTo(display);
     const bool own = display != nullptr && owner_ == display;
-    const bool known =
-        own || (visible && display != nullptr && display->HasResearched(Research::TechnologyId::Espionage));
     const bool catapult = IsCatapult(type);
     const bool military = type != nullptr && (type->IsTerritorySource || catapult);
+    const bool attackPossible = military && scope.ActiveVisible && scope.AttackInfo;
+    // The tile's own list of viewers is read only where a shown value depends on it: most tiles show nothing.
+    const bool othersKnowable = !own && scope.Espionage && type != nullptr &&
+                                ((type->IsBuilding && scope.BuildingLabels) || (military && scope.MilitaryInfo));
+    const bool visible = (attackPossible || othersKnowable) && IsVisibleTo(display);
+    const bool known = own || (visible && scope.Espionage);
 
-    const bool attackShown =
-        military && visible && active != nullptr && active->IsVisibleTo(display) && Options::ShowAttackInfo();
-    const bool labelShown = type != nullptr && known && type->IsBuilding && Options::ShowBuildingLabels();
-    const bool progressShown =
-        type != nullptr && own && type->IsConstructing && Options::ShowBuildingStatus();
+    const bool attackShown = attackPossible && visible;
+    const bool labelShown = type != nullptr && known && type->IsBuilding && scope.BuildingLabels;
+    const bool progressShown = type != nullptr && own && type->IsConstructing && scope.BuildingStatus;
     const bool productionShown =
         type != nullptr && own &&
         ((type->IsProductionBuilding && IsPopulated && IsProducing) || type->IsPopulationBuilding) &&
-        Options::ShowProductionInfo();
+        scope.ProductionInfo;
     const bool populationShown = type != nullptr && own &&
                                  (type->IsProductionBuilding || type->IsPopulationBuilding || catapult) &&
-                                 Options::ShowPopulationInfo();
+                                 scope.PopulationInfo;
     const bool stateShown =
-        type != nullptr && own && (type->IsProductionBuilding || catapult) && Options::ShowBuildingStatus();
-    const bool militaryShown = military && known && Options::ShowMilitaryInfo();
+        type != nullptr && own && (type->IsProductionBuilding || catapult) && scope.BuildingStatus;
+    const bool militaryShown = military && known && scope.MilitaryInfo;
 
     if (!(attackShown || labelShown || progressShown || productionShown || populationShown || stateShown ||
           militaryShown)) {

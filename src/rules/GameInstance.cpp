@@ -380,16 +380,15 @@ std::optional<ResourcesAmount> GameInstance::ConstructionCost(Actions::ActionId 
 
 void GameInstance::UpdateFloatingInfo() {
     if (!GridController || !GridController->Grid()) return;
-    for (TileInfo* tile : GridController->Grid()->Tiles()) tile->UpdateInfo();
+    TileInfo::UpdateInfo(GridController->Grid()->Tiles());
 }
 
 void GameInstance::UpdateMilitaryFloatingInfo() {
     if (!GridController || !GridController->Grid()) return;
-    for (TileInfo* tile : GridController->Grid()->Tiles()) {
-        const Tiles::TileType* type = tile->TileType();
-        if (type && (type->IsTerritoryBuilding || type->Id == Tiles::TileTypeId::Catapult))
-            tile->UpdateInfo();
-    }
+    TileInfo::UpdateInfo(GridController->Grid()->Tiles(), [](const TileInfo& tile) {
+        const Tiles::TileType* type = tile.TileType();
+        return type && (type->IsTerritoryBuilding || type->Id == Tiles::TileTypeId::Catapult);
+    });
 }
 
 void GameInstance::UpdateStats() {
