@@ -1,6 +1,8 @@
 #include "board/Player.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "board/GameState.h"
 #include "board/ResearchProvider.h"
@@ -96,6 +98,26 @@ ResearchDictionary Player::GetResearchDictionary() {
 }
 
 bool Player::HasResearched(TechnologyId id) const {
+    // Every player's dictionary starts as the same list and keeps its keys in place, so an id's place in the
+    // fresh list finds it without hashing; the key there is checked, as the dictionary is open to anyone.
+    static const std::vector<std::int16_t> places = [] {
+        const ResearchDictionary fresh = GetResearchDictionary();
+        std::vector<std::int16_t> table;
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            const auto raw = static_cast<std::size_t>(fresh.EntryAt(i).first);
+            if (raw >= table.size()) table.resize(raw + 1, -1);
+            table[raw] = static_cast<std::int16_t>(i);
+        }
+        return table;
+    }();
+    const auto raw = static_cast<std::size_t>(id);
+    if (raw < places.size() && places[raw] >= 0) {
+        const auto place = static_cast<std::size_t>(places[raw]);
+        if (place < Researched.size()) {
+            const auto& [key, done] = Researched.EntryAt(place);
+            if (key == id) return done;
+        }
+    }
     return Researched.At(id);
 }
 

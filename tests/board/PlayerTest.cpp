@@ -149,6 +149,26 @@ TEST(Player, ResearchDictionaryListsEveryTechnologyInAscendingOrder) {
     EXPECT_THROW(player.HasResearched(TechnologyId::None), std::out_of_range);
 }
 
+
+// The answer follows the dictionary, also where its entries no longer stand in their first places.
+TEST(Player, HasResearchedReadsTheDictionaryWhereverAnEntryStands) {
+    Player player;
+    player.Researched.Set(TechnologyId::Espionage, true);
+    EXPECT_TRUE(player.HasResearched(TechnologyId::Espionage));
+    EXPECT_FALSE(player.HasResearched(TechnologyId::Training));
+    EXPECT_FALSE(player.HasResearched(TechnologyId::Woodworking));
+
+    // Training leaves the front and comes back at the end: every later entry moves one place up.
+    player.Researched.Remove(TechnologyId::Training);
+    player.Researched.Set(TechnologyId::Training, true);
+    EXPECT_TRUE(player.HasResearched(TechnologyId::Training));
+    EXPECT_TRUE(player.HasResearched(TechnologyId::Espionage));
+    EXPECT_FALSE(player.HasResearched(TechnologyId::Fortification));
+    EXPECT_FALSE(player.HasResearched(TechnologyId::Woodworking));
+
+    player.Researched.Remove(TechnologyId::Geology);
+    EXPECT_THROW(player.HasResearched(TechnologyId::Geology), std::out_of_range);
+}
 TEST(Player, ResearchInfoSnapshotsMovementResearch) {
     Player player;
     player.Researched.Set(TechnologyId::Geology, true);
