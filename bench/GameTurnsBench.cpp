@@ -208,9 +208,11 @@ void CountChanges(const ReachInput& before, const ReachInput& after, benchmark::
     state.counters["changed_research"] = static_cast<double>(changedResearch);
 }
 
-// The pass as a game runs it: after the changes of one computer turn (the first of round 100), with what the
-// pass kept from the board before that turn.
-void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
+// A pass as a game runs it: after the changes of one computer turn (the first of round 100), with what the
+// pass kept from the board before that turn. `pass` runs once on the board before the turn, untimed, then
+// timed on the board after it.
+template <class Pass>
+void AfterOneTurn(benchmark::State& state, Pass pass) {
     Game::Start(HugeGameAfterFirstTurnOfRound100());
     const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
     GridController& board = BoardInRound100();
@@ -218,36 +220,33 @@ void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         WriteReachInput(*board.Grid(), before);
-        board.UpdateMilitaryReachability();
+        pass(board);
         WriteReachInput(*board.Grid(), after);
         state.ResumeTiming();
-        board.UpdateMilitaryReachability();
+        pass(board);
     }
     CountChanges(before, after, state);
+}
+
+void MilitaryReachAfterOneTurnInRound100(benchmark::State& state) {
+    AfterOneTurn(state, [](GridController& board) { board.UpdateMilitaryReachability(); });
 }
 BENCHMARK(MilitaryReachAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
 
-// The areas and distances as a game runs them: after the changes of one computer turn (the first of round
-// 100), with what the manager kept from the board before that turn. They read the reach input.
+// The areas and distances read the reach input.
 void AreasAndDistancesAfterOneTurnInRound100(benchmark::State& state) {
-    Game::Start(HugeGameAfterFirstTurnOfRound100());
-    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
-    GridController& board = BoardInRound100();
-    AreaManager& areas = board.AreaManager();
-    const ReachInput before = ReadReachInput(*board.Grid());
-    for (auto _ : state) {
-        state.PauseTiming();
-        WriteReachInput(*board.Grid(), before);
-        areas.Update();
-        areas.UpdateDistances();
-        WriteReachInput(*board.Grid(), after);
-        state.ResumeTiming();
-        areas.Update();
-        areas.UpdateDistances();
-    }
-    CountChanges(before, after, state);
+    AfterOneTurn(state, [](GridController& board) {
+        board.AreaManager().Update();
+        board.AreaManager().UpdateDistances();
+    });
 }
 BENCHMARK(AreasAndDistancesAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
+
+// The roads pass, with the areas it updates first, reads the reach input.
+void PathsAfterOneTurnInRound100(benchmark::State& state) {
+    AfterOneTurn(state, [](GridController& board) { board.UpdatePaths(); });
+}
+BENCHMARK(PathsAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic

@@ -226,7 +226,11 @@ class GridController {
         std::vector<Grid::GridEdgeState> WrittenEdgeStates;
         std::vector<double> WrittenDistances;
         Grid::RoadGeneration::RoadBoard Board;
-        std::vector<std::pair<const Player*, bool>> RoadBuilders;
+        // Per road player what it may build and cross, this pass and the last.
+        std::vector<std::pair<const Player*, std::uint8_t>> Research;
+        std::vector<std::pair<const Player*, std::uint8_t>> LastResearch;
+        // Per corner: it or a neighbour changed owner or touches a tile that changed type.
+        std::vector<char> Dirty;
         Grid::RoadGeneration::AreaRoadGraph Roads;
         Grid::RoadGeneration::AreaRoadGraph::Queue Queue;
         std::vector<MapEdge*> Edges;

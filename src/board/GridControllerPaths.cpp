@@ -73,28 +73,37 @@ Decimal DistanceOf(double key) {
     return CostAsDecimal(key);
 }
 
-// Not necessarily the area's player: a start corner is not owner-checked.
-const Player* RoadPlayerOf(const RoadArea& area) {
-    return area.Corners.empty() ? nullptr : area.Corners.front()->Owner;
-}
-
-// Whether each seat has road building, asked once a pass: the research is a hashed list.
-class RoadBuilders {
+// What each road player may build and cross, asked once a pass: the research is a hashed list. Bits: road
+// building, ships, mountains, forest.
+class RoadPlayers {
   public:
-    explicit RoadBuilders(std::vector<std::pair<const Player*, bool>>& known) : known_(known) {
+    explicit RoadPlayers(std::vector<std::pair<const Player*, std::uint8_t>>& known) : known_(known) {
         known_.clear();
     }
-    bool Of(const Player* player) {
-        if (!player) return false;
-        for (const auto& [seat, builds] : known_)
-            if (seat == player) return builds;
-        known_.emplace_back(player, HasRoadBuilding(player));
+    std::uint8_t Bits(const Player* player) {
+        if (!player) return 0;
+        for (const auto& [seat, bits] : known_)
+            if (seat == player) return bits;
+        const PlayerResearchInfo research(*player);
+        known_.emplace_back(player, static_cast<std::uint8_t>(HasRoadBuilding(player) | research.CanBuildShips << 1 |
+                                                              research.CanCrossMountains << 2 |
+                                                              research.CanCrossForest << 3));
         return known_.back().second;
     }
+    bool RoadBuilding(const Player* player) { return Bits(player) & 1; }
 
   private:
-    std::vector<std::pair<const Player*, bool>>& known_;
+    std::vector<std::pair<const Player*, std::uint8_t>>& known_;
 };
+
+// What `player` may cross by the bits of RoadPlayers.
+PlayerResearchInfo ResearchOf(std::uint8_t bits) {
+    PlayerResearchInfo research;
+    research.CanBuildShips = bits >> 1 & 1;
+    research.CanCrossMountains = bits >> 2 & 1;
+    research.CanCrossForest = bits >> 3 & 1;
+    return research;
+}
 
 // Everything the roads of an area are laid from, apart from the edges' fixed cost variations: its seat, its
 // corners in order with the type of the tile each stands for, which of their edges the road player may use,
@@ -121,7 +130,6 @@ void GridController::UpdatePaths() {
     PathsCache& cache = pathsCache_;
     Grid::RoadGeneration::RoadBoard& board = cache.Board;
     board.Read(grid, cornerGraph_);
-    RoadBuilders roadBuilders(cache.RoadBuilders);
     const auto& corners = grid.Corners();
     const auto& edges = grid.Edges();
     const auto& tiles = grid.Tiles();
@@ -150,20 +158,42 @@ void GridController::UpdatePaths() {
         cache.LastInputStart.assign(1, 0);
     }
 
-    // Every road area in order with its corners, and which edges of each its road player may cross.
+    // The corners that may read otherwise than last time: whose owner changed or that touch a tile whose type
+    // changed, and their neighbours, as what an edge lets through reads both its ends and the tiles at both.
+    const bool allChanged = !known || board.AllChanged();
+    std::vector<char>& dirty = cache.Dirty;
+    if (!allChanged) {
+        dirty.assign(cornerCount, 0);
+        auto around = [&](std::int32_t corner) {
+            const auto c = static_cast<std::size_t>(corner);
+            dirty[c] = 1;
+            for (auto k = cornerGraph_.Offsets[c]; k < cornerGraph_.Offsets[c + 1]; ++k)
+                dirty[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)])] = 1;
+        };
+        for (const std::int32_t corner : board.ChangedCorners()) around(corner);
+        for (const std::int32_t tile : board.ChangedTiles()) {
+            const std::int32_t* touching = board.CornersOfTile(tile);
+            for (std::size_t k = 0; k < 6; ++k)
+                if (touching[k] >= 0) around(touching[k]);
+        }
+    }
+    RoadPlayers roadPlayers(cache.Research);
+    auto sameResearch = [&](const Player* player) {
+        if (!player) return true;
+        const std::uint8_t bits = roadPlayers.Bits(player);
+        for (const auto& [seat, was] : cache.LastResearch)
+            if (seat == player) return was == bits;
+        return false;
+    };
+
+    // Every road area in order with its corners.
     cache.Areas.clear();
     cache.AreaCorners.clear();
     cache.AreaStart.assign(1, 0);
-    cache.Passable.clear();
     for (auto& [player, areas] : areaManager_.RoadAreas)
         for (RoadArea& area : areas) {
             cache.Areas.emplace_back(player, &area);
-            const Player* roadPlayer = RoadPlayerOf(area);
-            const PlayerResearchInfo research = roadPlayer ? PlayerResearchInfo(*roadPlayer) : PlayerResearchInfo();
-            for (const MapCorner* corner : area.Corners) {
-                cache.AreaCorners.push_back(corner->Index);
-                cache.Passable.push_back(board.PassableEdges(corner->Index, roadPlayer, research));
-            }
+            cache.AreaCorners.insert(cache.AreaCorners.end(), area.Indexes.begin(), area.Indexes.end());
             cache.AreaStart.push_back(static_cast<std::uint32_t>(cache.AreaCorners.size()));
         }
     const std::size_t areaCount = cache.Areas.size();
@@ -179,49 +209,72 @@ void GridController::UpdatePaths() {
             separate &= claim == 0;
             claim = static_cast<std::int32_t>(a) + 1;
         }
+
+    // What each area's roads are laid from, and whether it is what the area read last time. An area over the
+    // same corners, none of them near a change, with the same research, reads the same without asking.
     cache.Inputs.clear();
     cache.InputStart.assign(1, 0);
+    cache.Passable.resize(cache.AreaCorners.size());
+    cache.Keep.assign(areaCount, 0);
+    const bool mayKeep = known && cache.Separate;
     for (std::size_t a = 0; a < areaCount; ++a) {
-        const RoadArea& area = *cache.Areas[a].second;
         const std::uint32_t first = cache.AreaStart[a];
         const std::size_t count = cache.AreaStart[a + 1] - first;
-        const Player* roadPlayer = RoadPlayerOf(area);
-        RoadInputOf(cache.Areas[a].first, roadPlayer, areaCorners + first, count, cache.Passable.data() + first,
-                    board, roadBuilders.Of(roadPlayer), cache.Inputs);
-        cache.InputStart.push_back(static_cast<std::uint32_t>(cache.Inputs.size()));
-        for (std::size_t i = first; separate && i < first + count; ++i) {
-            const auto corner = static_cast<std::size_t>(areaCorners[i]);
-            const std::uint8_t passable = cache.Passable[i];
-            for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
-                if (passable >> (k - cornerGraph_.Offsets[corner]) & 1 &&
-                    cache.Claimed[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)])] !=
-                        static_cast<std::int32_t>(a) + 1)
-                    separate = false;
+        const std::int32_t* indexes = areaCorners + first;
+        std::uint8_t* passable = cache.Passable.data() + first;
+        const Player* seat = cache.Areas[a].first;
+        const Player* roadPlayer = board.Owner(indexes[0]);
+        const std::int32_t last = mayKeep ? cache.LastAt[static_cast<std::size_t>(indexes[0])] : 0;
+        const std::uintptr_t* was = nullptr;
+        const std::uintptr_t* wasEnd = nullptr;
+        if (last != 0) {
+            was = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last) - 1];
+            wasEnd = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last)];
         }
+        bool same = !allChanged && was && static_cast<std::size_t>(wasEnd - was) == 3 + 2 * count &&
+                    was[0] == reinterpret_cast<std::uintptr_t>(seat) &&
+                    was[1] == reinterpret_cast<std::uintptr_t>(roadPlayer) && sameResearch(roadPlayer);
+        for (std::size_t i = 0; same && i < count; ++i)
+            same = !dirty[static_cast<std::size_t>(indexes[i])] &&
+                   was[4 + 2 * i] >> 8 == static_cast<std::uintptr_t>(indexes[i]);
+        if (same) {
+            cache.Inputs.insert(cache.Inputs.end(), was, wasEnd);
+            for (std::size_t i = 0; i < count; ++i) passable[i] = static_cast<std::uint8_t>(was[4 + 2 * i]);
+            cache.Keep[a] = 1;
+        } else {
+            const std::uint8_t bits = roadPlayers.Bits(roadPlayer);
+            const PlayerResearchInfo research = ResearchOf(bits);
+            for (std::size_t i = 0; i < count; ++i) passable[i] = board.PassableEdges(indexes[i], roadPlayer, research);
+            const std::size_t at = cache.Inputs.size();
+            RoadInputOf(seat, roadPlayer, indexes, count, passable, board, bits & 1, cache.Inputs);
+            cache.Keep[a] = was && std::equal(cache.Inputs.begin() + static_cast<std::ptrdiff_t>(at), cache.Inputs.end(), was, wasEnd);
+            // An area kept as it was stays closed; any other is checked.
+            for (std::size_t i = 0; separate && i < count; ++i) {
+                const auto corner = static_cast<std::size_t>(indexes[i]);
+                for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
+                    if (passable[i] >> (k - cornerGraph_.Offsets[corner]) & 1 &&
+                        cache.Claimed[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)])] !=
+                            static_cast<std::int32_t>(a) + 1)
+                        separate = false;
+            }
+        }
+        cache.InputStart.push_back(static_cast<std::uint32_t>(cache.Inputs.size()));
     }
 
     // Where this pass and the last laid every area on its own, an area that reads what it read last time
     // keeps the roads laid then: it wrote only its own corners and the edges at them.
-    cache.Keep.assign(areaCount, 0);
     cache.KeptCorners.assign(cornerCount, 0);
     cache.KeptEdges.assign(edgeCount, 0);
-    if (known && separate && cache.Separate)
-        for (std::size_t a = 0; a < areaCount; ++a) {
-            const std::int32_t last = cache.LastAt[static_cast<std::size_t>(areaCorners[cache.AreaStart[a]])];
-            if (last == 0) continue;
-            const std::uintptr_t* was = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last) - 1];
-            const std::uintptr_t* was_end = cache.LastInputs.data() + cache.LastInputStart[static_cast<std::size_t>(last)];
-            const std::uintptr_t* is = cache.Inputs.data() + cache.InputStart[a];
-            const std::uintptr_t* is_end = cache.Inputs.data() + cache.InputStart[a + 1];
-            if (!std::equal(is, is_end, was, was_end)) continue;
-            cache.Keep[a] = 1;
-            for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
-                const auto corner = static_cast<std::size_t>(areaCorners[i]);
-                cache.KeptCorners[corner] = 1;
-                for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
-                    cache.KeptEdges[static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(k)])] = 1;
-            }
+    for (std::size_t a = 0; a < areaCount; ++a) {
+        if (!separate) cache.Keep[a] = 0;
+        if (!cache.Keep[a]) continue;
+        for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
+            const auto corner = static_cast<std::size_t>(areaCorners[i]);
+            cache.KeptCorners[corner] = 1;
+            for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
+                cache.KeptEdges[static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(k)])] = 1;
         }
+    }
     for (const std::int32_t start : cache.LastStarts) cache.LastAt[static_cast<std::size_t>(start)] = 0;
     cache.LastStarts.clear();
     for (std::size_t a = 0; a < areaCount; ++a) {
@@ -232,6 +285,7 @@ void GridController::UpdatePaths() {
     cache.Inputs.swap(cache.LastInputs);
     cache.InputStart.swap(cache.LastInputStart);
     cache.Separate = separate;
+    cache.LastResearch = cache.Research;
 
     // Every corner and edge outside the kept areas starts bare: a building's corner with its road class.
     GridCornerState* states = cache.States.data();
@@ -274,22 +328,22 @@ void GridController::UpdatePaths() {
         RoadArea& area = *cache.Areas[a].second;
         const std::uint32_t first = cache.AreaStart[a];
         const std::size_t count = cache.AreaStart[a + 1] - first;
-        const Player* roadPlayer = RoadPlayerOf(area);
-        const bool roadBuilding = roadBuilders.Of(roadPlayer);
+        const Player* roadPlayer = board.Owner(areaCorners[first]);
+        const std::uint8_t bits = roadPlayers.Bits(roadPlayer);
         const bool linked = ChooseStartCorner(area, states);
         if (cache.Roads.Load(board, areaCorners + first, count, cache.Passable.data() + first, states)) {
-            Grid::RoadGeneration::Generate::Lay(cache.Roads, cache.Queue, roadBuilding);
+            Grid::RoadGeneration::Generate::Lay(cache.Roads, cache.Queue, bits & 1);
             cache.Roads.Store(costs, edgeStates);
         } else {
             writeRoads();
-            const PlayerResearchInfo research = roadPlayer ? PlayerResearchInfo(*roadPlayer) : PlayerResearchInfo();
+            const PlayerResearchInfo research = ResearchOf(bits);
             EdgesOf(area, cache.Edges, cache.Seen);
             Grid::RoadGeneration::Generate::GeneratePaths3<TileInfo>(
                 cache.Edges, area.Corners,
                 [roadPlayer, &research](const MapEdge& edge) {
                     return AreaManager::IsPassable(edge, roadPlayer, research);
                 },
-                roadBuilding);
+                bits & 1);
             readRoads();
             roadsWritten = true;
         }
@@ -324,7 +378,7 @@ void GridController::UpdatePaths() {
         if (!type || !type->IsBuilding) continue;
         TileInfo& tile = *tiles[t];
         const GridCornerState state = states[static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)))];
-        const bool stone = roadBuilders.Of(tile.Owner()) &&
+        const bool stone = roadPlayers.RoadBuilding(tile.Owner()) &&
                            (state == GridCornerState::Primary || state == GridCornerState::Secondary);
         hooks_->SetStoneRoad(tile, stone);
     }
@@ -336,7 +390,7 @@ void GridController::UpdatePaths() {
         else if (board.IsWater(board.North(index)) && board.IsWater(board.South(index)))
             hooks_->SetRoad(edge, true, false, true);
         else if (edgeStates[e] == GridEdgeState::Primary)
-            hooks_->SetRoad(edge, true, roadBuilders.Of(board.Owner(board.East(index))), false);
+            hooks_->SetRoad(edge, true, roadPlayers.RoadBuilding(board.Owner(board.East(index))), false);
         else
             hooks_->SetRoad(edge, true, false, false);
     }

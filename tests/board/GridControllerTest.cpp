@@ -181,19 +181,24 @@ TEST_F(GridControllerTest, RoadsNeverRunBetweenTwoForestsWithoutCartography) {
     }
 }
 
-// A seat whose road areas read what they read last time keeps its roads; the roads then stand as a pass
-// from scratch lays them, whatever changed in the other seat's land.
-TEST_F(GridControllerTest, RoadsKeptForAnUnchangedSeatMatchRoadsLaidAfresh) {
+// A road area that reads what it read last time keeps its roads; the roads, distances and road looks then
+// stand as a pass from scratch lays them, whatever changed in the other areas, the same seat's among them.
+TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
     Board(R"(
-        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1
-        G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1
-        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0
+        G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1 G. T0 G0 A0 G0
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0
     )");
     const auto roads = [this] {
         std::string text;
         for (const auto* corner : Controller().Grid()->Corners())
             text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + " ";
-        for (const MapEdge* edge : Controller().Grid()->Edges()) text += std::to_string(static_cast<int>(edge->State));
+        for (const MapEdge* edge : Controller().Grid()->Edges()) {
+            const RecordingView::Road look = view_.Roads.at(edge);
+            text += std::to_string(static_cast<int>(edge->State)) + std::to_string(look.visible) +
+                    std::to_string(look.stone) + std::to_string(look.boat) + " ";
+        }
+        for (const auto& [tile, stone] : view_.StoneRoads) text += Position(tile) + (stone ? "s " : "e ");
         return text + "\n" + StorehouseDistances();
     };
     Controller().UpdatePaths();
@@ -201,18 +206,28 @@ TEST_F(GridControllerTest, RoadsKeptForAnUnchangedSeatMatchRoadsLaidAfresh) {
     const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
     const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
     const std::function<void()> changes[] = {
-        [&] { Controller().SetTileType(At(8, 1), grass); },           // a forest of seat 1 cleared
-        [&] { Controller().SetTileType(At(8, 0), farm); },            // a farm of seat 1 built
-        [&] { Research(1, TechnologyId::RoadBuilding); },             // seat 1's roads turn to stone
-        [&] { Controller().SetTileType(At(3, 1), grass); },           // now seat 0 alone
+        [&] { Controller().SetTileType(At(13, 0), farm); },   // a farm in seat 0's eastern area
+        [&] { Controller().SetTileType(At(8, 1), grass); },   // a forest of seat 1 cleared
+        [&] {                                                 // seat 1's land grows towards seat 0's east
+            for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                At(11, 1).GetCorner(direction)->Owner = &Seat(1);
+            At(11, 1).SetOwner(&Seat(1));
+        },
+        [&] { Research(0, TechnologyId::RoadBuilding); },     // seat 0's roads turn to stone
+        [&] {},
+        [&] { Controller().SetTileType(At(3, 1), grass); },   // seat 0's western forest cleared
+        [&] {  // a corner changes hands
+            At(1, 2).GetCorner(GridCornerDirection::NorthEast)->Owner = &Seat(1);
+            TileInfo::NoteBoardChange();
+        },
     };
-    for (const auto& change : changes) {
-        change();
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        changes[c]();
         Controller().UpdatePaths();
         const std::string kept = roads();
         Controller().ForgetPasses();
         Controller().UpdatePaths();
-        EXPECT_EQ(kept, roads());
+        EXPECT_EQ(kept, roads()) << "change " << c;
     }
     EXPECT_NE(before, roads());
 }

@@ -17,17 +17,29 @@ std::int32_t IndexOf(const TileInfo* tile, const MapGrid& grid) {
 void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
     grid_ = &grid;
     graph_ = &graph;
-    if (layoutGrid_ != &grid || edges_.size() != grid.Edges().size() ||
-        northEast_.size() != grid.Corners().size() || southWest_.size() != grid.Tiles().size())
-        ReadLayout(grid);
     const auto& corners = grid.Corners();
-    owners_.resize(corners.size());
-    for (std::size_t c = 0; c < corners.size(); ++c) owners_[c] = corners[c]->Owner;
     const auto& tiles = grid.Tiles();
-    types_.resize(tiles.size());
-    classes_.resize(tiles.size());
+    allChanged_ = layoutGrid_ != &grid || edges_.size() != grid.Edges().size() ||
+                  northEast_.size() != corners.size() || southWest_.size() != tiles.size() ||
+                  owners_.size() != corners.size() || types_.size() != tiles.size();
+    if (allChanged_) {
+        ReadLayout(grid);
+        owners_.assign(corners.size(), nullptr);
+        types_.assign(tiles.size(), nullptr);
+        classes_.assign(tiles.size(), 0);
+    }
+    changedCorners_.clear();
+    changedTiles_.clear();
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        const Player* owner = corners[c]->Owner;
+        if (owner == owners_[c]) continue;
+        owners_[c] = owner;
+        changedCorners_.push_back(static_cast<std::int32_t>(c));
+    }
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const Tiles::TileType* type = tiles[t]->TileType();
+        if (type == types_[t] && !allChanged_) continue;
+        changedTiles_.push_back(static_cast<std::int32_t>(t));
         types_[t] = type;
         classes_[t] = !type ? 0
                             : static_cast<std::uint8_t>(Typed | (type->IsWater ? Water : 0) |
@@ -50,11 +62,18 @@ void RoadBoard::ReadLayout(const MapGrid& grid) {
     for (std::size_t e = 0; e < edges.size(); ++e) variations_[e] = edges[e]->RoadGenCostVariation;
     const auto& corners = grid.Corners();
     cornerTiles_.assign(corners.size() * 3, -1);
+    tileCorners_.assign(grid.Tiles().size() * 6, -1);
     northEast_.resize(corners.size());
     for (std::size_t c = 0; c < corners.size(); ++c) {
         std::size_t at = c * 3;
-        for (const auto& [direction, tile] : corners[c]->ConnectedTiles())
-            cornerTiles_[at++] = IndexOf(tile, grid);
+        for (const auto& [direction, tile] : corners[c]->ConnectedTiles()) {
+            const std::int32_t index = IndexOf(tile, grid);
+            cornerTiles_[at++] = index;
+            if (index < 0) continue;
+            std::int32_t* slot = &tileCorners_[static_cast<std::size_t>(index) * 6];
+            while (*slot >= 0) ++slot;
+            *slot = static_cast<std::int32_t>(c);
+        }
         const TileInfo* northEast = corners[c]->ConnectedTiles().Get(GridCornerDirection::NorthEast);
         northEast_[c] = northEast ? IndexOf(northEast, grid) : -1;
     }

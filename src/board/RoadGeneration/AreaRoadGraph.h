@@ -35,6 +35,16 @@ class RoadBoard {
     // The edge's fixed cost variation, read with the layout.
     float Variation(std::int32_t edge) const { return variations_[static_cast<std::size_t>(edge)]; }
 
+    // What this read found changed since the read before: the corners whose owner and the tiles whose type
+    // changed; AllChanged when that read was of another layout.
+    bool AllChanged() const { return allChanged_; }
+    const std::vector<std::int32_t>& ChangedCorners() const { return changedCorners_; }
+    const std::vector<std::int32_t>& ChangedTiles() const { return changedTiles_; }
+    // The corners that touch the tile, six slots, -1 for none.
+    const std::int32_t* CornersOfTile(std::int32_t tile) const {
+        return &tileCorners_[static_cast<std::size_t>(tile) * 6];
+    }
+
     // The corner's edges `player` may cross, bit i for its i-th edge: AreaManager::IsPassable over the
     // tables.
     std::uint8_t PassableEdges(std::int32_t corner, const Player* player,
@@ -66,10 +76,14 @@ class RoadBoard {
     std::vector<std::int32_t> northEast_;
     std::vector<std::int32_t> southWest_;
     std::vector<float> variations_;
+    std::vector<std::int32_t> tileCorners_;
     // The board as it stands.
     std::vector<const Player*> owners_;
     std::vector<const Tiles::TileType*> types_;
     std::vector<std::uint8_t> classes_;
+    bool allChanged_ = true;
+    std::vector<std::int32_t> changedCorners_;
+    std::vector<std::int32_t> changedTiles_;
 };
 
 class AreaRoadGraph {
