@@ -34,6 +34,51 @@ std::uint8_t FlagsOf(const Tiles::TileType* type) {
                                      (type && type->IsTerritoryBuilding ? TerritoryFlag : 0));
 }
 
+// What a search reads besides the queue: every corner's mark, the step tables and its stamp and bound.
+struct Steps {
+    std::uint32_t* __restrict Marks;
+    const std::uint32_t* __restrict Compare;
+    const std::uint32_t* __restrict Mark;
+    std::uint32_t Base;
+    std::uint32_t Bound;
+};
+
+// Costs go four times over, so that a mark's cost and back slot compare as one number: a cost d reached as
+// 4d + 3 is cheaper than a mark's 4e + back exactly when d < e. Written without branches: every slot stores
+// its corner's mark and queues it, and only a cheaper cost counts. A corner reached again more cheaply is
+// queued once more, so that its cheaper cost spreads on.
+inline std::size_t Relax(const Steps& s, std::uint32_t word, std::uint32_t cost,
+                         std::uint32_t* __restrict queue, std::size_t end) {
+    const std::uint32_t other = word >> 10;
+    const std::uint32_t slot = word & 0x3FF;
+    const std::uint32_t d = cost + s.Compare[slot];
+    const std::uint32_t seen = s.Marks[other];
+    // Far above any cost, with the top bit set, for a corner this search has not reached.
+    const std::uint32_t known = seen - s.Base;
+    const std::uint32_t cheaper = d < std::min(known, s.Bound);
+    const std::uint32_t now = s.Base + cost + s.Mark[slot];
+    s.Marks[other] = seen ^ ((seen ^ now) & (0u - cheaper));
+    queue[end] = other | (known & FirstReach);
+    return end + cheaper;
+}
+
+// Takes the queue's entries from head to end in order and returns its new end. The slot back to the corner
+// an entry's corner was last reached from never offers a cheaper cost: that corner cost less by the same
+// edge's cost. The other two are taken in their order.
+std::size_t Spread(const Steps& steps, const std::uint64_t* __restrict pairs, std::uint32_t* __restrict queue,
+                   std::size_t head, std::size_t end) {
+    const Steps s = steps;
+    std::size_t tail = end;
+    for (; head < end; ++head) {
+        const std::uint32_t at = queue[head] & ~FirstReach;
+        const std::uint32_t seen = s.Marks[at] - s.Base;
+        const std::uint64_t pair = pairs[4 * at + (seen & 3)];
+        tail = Relax(s, static_cast<std::uint32_t>(pair), seen & ~3u, queue, tail);
+        tail = Relax(s, static_cast<std::uint32_t>(pair >> 32), seen & ~3u, queue, tail);
+    }
+    return tail;
+}
+
 }  // namespace
 
 float GridController::EdgeCost(const MapEdge& edge, const Player* player) {
@@ -196,7 +241,8 @@ void MilitaryReach::Recode(std::size_t edge) {
         const auto c = static_cast<std::size_t>(edgeCorners_[2 * edge + end]);
         for (std::size_t k = 0; k < 3; ++k)
             if (slotEdge_[3 * c + k] == static_cast<std::int32_t>(edge))
-                cells_[c].Slot[k] = (cells_[c].Slot[k] & ~0xFFu) | code;
+                slots_[3 * c + k] = (slots_[3 * c + k] & ~0xFFu) | code;
+        SetPairs(c);
         MarkCorner(c, EdgesChanged);
     }
 }
@@ -234,15 +280,16 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid) {
     }
     edgeCode_.resize(edges);
     for (std::size_t e = 0; e < edges; ++e) edgeCode_[e] = EdgeCode(e);
-    cells_.resize(cornerTile_.size());
-    for (std::size_t c = 0; c < cells_.size(); ++c) {
-        Cell& cell = cells_[c];
-        cell.Mark = 0;
+    marks_.assign(cornerTile_.size(), 0);
+    slots_.resize(3 * cornerTile_.size());
+    pairs_.resize(4 * cornerTile_.size());
+    for (std::size_t c = 0; c < cornerTile_.size(); ++c) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t edge = slotEdge_[3 * c + k];
-            cell.Slot[k] =
+            slots_[3 * c + k] =
                 links_[3 * c + k] << 8 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
         }
+        SetPairs(c);
     }
     stamp_ = 0;
 }
@@ -321,55 +368,36 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
     return changes;
 }
 
+void MilitaryReach::SetPairs(std::size_t corner) {
+    const std::uint32_t* slots = slots_.data() + 3 * corner;
+    for (std::size_t back = 0; back < 4; ++back)
+        pairs_[4 * corner + back] = slots[back == 0] | std::uint64_t{slots[2 - (back == 2)]} << 32;
+}
+
 void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode) {
     // Every cost is that of a path without a repeated corner, below a quarter of StampStep on any board of
     // up to 64 tiles a side; a larger limit reaches no further.
     limit = std::min(limit, StampStep / 4 - 1);
     if (++stamp_ >= MostStamps) {
-        for (Cell& cell : cells_) cell.Mark = 0;
+        std::fill(marks_.begin(), marks_.end(), 0u);
         stamp_ = 1;
     }
     const std::uint32_t base = stamp_ * StampStep;
+    SetStartStep(startCode, 4);
+    const Steps steps{marks_.data(), steps_.Compare.data(), steps_.Mark.data(), base, 4 * limit + 4};
     if (work_.size() < 16) work_.resize(16);
-    Cell* cells = cells_.data();
-    std::uint32_t* work = work_.data();
     std::size_t tail = 0;
-    // Costs go four times over, so that a mark's cost and back slot compare as one number: a cost d
-    // reached as 4d + 3 is cheaper than a mark's 4e + back exactly when d < e.
-    steps_[startCode] = 4 * 1 + 3;
-    const std::uint32_t* steps = steps_.data();
-    const std::uint32_t bound = 4 * limit + 4;
-    // Written without branches: every slot stores its corner's mark and queues it, and only a cheaper cost
-    // counts. A corner reached again more cheaply is queued once more, so that its cheaper cost spreads on.
-    const auto relax = [cells, base, bound, steps](std::uint32_t word, std::uint32_t cost,
-                                                   std::uint32_t* queue, std::size_t& end) {
-        const std::uint32_t other = word >> 10;
-        const std::uint32_t d = cost + steps[word & 0xFF];
-        const std::uint32_t seen = cells[other].Mark;
-        // Far above any cost, with the top bit set, for a corner this search has not reached.
-        const std::uint32_t known = seen - base;
-        const std::uint32_t cheaper = d < std::min(known, bound);
-        const std::uint32_t now = base + d - 3 + (word >> 8 & 3);
-        cells[other].Mark = seen ^ ((seen ^ now) & (0u - cheaper));
-        queue[end] = other | (known & FirstReach);
-        end += cheaper;
-    };
-    cells[start].Mark = base;
-    for (std::size_t k = 0; k < 3; ++k) relax(cells[start].Slot[k], 0, work, tail);
-    // The slot back to the corner a corner was last reached from never offers a cheaper cost: that corner
-    // cost less by the same edge's cost. The other two are taken in their order.
-    for (std::size_t head = 0; head < tail; ++head) {
-        if (tail + 2 > work_.size()) {
-            work_.resize(2 * work_.size());
-            work = work_.data();
-        }
-        const Cell& at = cells[work[head] & ~FirstReach];
-        const std::uint32_t seen = at.Mark - base;
-        const std::uint32_t back = seen & 3;
-        relax(at.Slot[back == 0], seen & ~3u, work, tail);
-        relax(at.Slot[2 - (back == 2)], seen & ~3u, work, tail);
+    marks_[start] = base;
+    for (std::size_t k = 0; k < 3; ++k) tail = Relax(steps, slots_[3 * start + k], 0, work_.data(), tail);
+    // A stretch of the queue at a time, as each entry queues at most two more.
+    for (std::size_t head = 0; head < tail;) {
+        const std::size_t end = tail;
+        if (end + 2 * (end - head) > work_.size()) work_.resize(2 * (end + 2 * (end - head)));
+        tail = Spread(steps, pairs_.data(), work_.data(), head, end);
+        head = end;
     }
-    steps_[startCode] = StepTable()[startCode];
+    const std::uint32_t* work = work_.data();
+    SetStartStep(startCode, StepOf(startCode));
     // The corners found, in the order first reached.
     EnsureFound(foundSize_ + tail);
     std::int32_t* found = found_.data() + foundSize_;

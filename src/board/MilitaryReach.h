@@ -85,15 +85,27 @@ class MilitaryReach {
         if (found_.size() < size) found_.resize(2 * size);
     }
     std::size_t HolderOf(const Player* owner);
-    // Per edge code four times the cost of a step along it plus 3, with no step along an edge never crossed;
-    // a search sets its start's holder to cost 1.
-    static constexpr std::array<std::uint32_t, 256> StepTable() {
-        std::array<std::uint32_t, 256> steps{};
-        steps[0] = 1u << 30;
-        for (std::size_t code = 1; code < steps.size(); ++code)
-            steps[code] = code == 1 ? 4 * 1 + 3 : 4 * 2 + 3;
+    // Per slot's low ten bits (the slot back from the corner across above the edge's code): four times the
+    // cost of a step along the edge plus 3, to compare with a mark, and plus the slot back, to mark with;
+    // no step along an edge never crossed. A search sets its start's holder to cost 1.
+    struct StepTables {
+        std::array<std::uint32_t, 1024> Compare;
+        std::array<std::uint32_t, 1024> Mark;
+    };
+    static constexpr std::uint32_t StepOf(std::uint32_t code) { return code == 0 ? 0 : code == 1 ? 4 : 8; }
+    static constexpr StepTables MakeSteps() {
+        StepTables steps{};
+        for (std::uint32_t slot = 0; slot < 1024; ++slot) SetStep(steps, slot, StepOf(slot & 0xFF));
         return steps;
     }
+    static constexpr void SetStep(StepTables& steps, std::uint32_t slot, std::uint32_t step) {
+        steps.Compare[slot] = step == 0 ? 1u << 30 : step + 3;
+        steps.Mark[slot] = step + (slot >> 8);
+    }
+    void SetStartStep(std::uint32_t code, std::uint32_t step) {
+        for (std::uint32_t back = 0; back < 4; ++back) SetStep(steps_, back << 8 | code, step);
+    }
+    void SetPairs(std::size_t corner);
     // Appends to the found list the tiles of the corners in reach, in the order first reached.
     void SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode);
     // Takes a building's entries out of every list; `Fill` puts them back, in building order.
@@ -149,15 +161,13 @@ class MilitaryReach {
     std::vector<std::int32_t> changedTiles_;
     std::vector<std::int32_t> waterTiles_;
 
-    // Per corner its mark in the searches since the last stamp reset and its three slots, each the corner
-    // across and the slot back from there above the edge's code, side by side so that a corner's slots come
-    // with its mark.
-    struct Cell {
-        std::uint32_t Mark;
-        std::uint32_t Slot[3];
-    };
-    std::array<std::uint32_t, 256> steps_ = StepTable();
-    std::vector<Cell> cells_;
+    // Per corner its mark in the searches since the last stamp reset; its three slots, each the corner
+    // across above the slot back from there above the edge's code; and per slot back (3 for none) the two
+    // other slots, which a search takes from a corner reached across that one.
+    StepTables steps_ = MakeSteps();
+    std::vector<std::uint32_t> marks_;
+    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> pairs_;
     std::uint32_t stamp_ = 0;
     std::vector<std::uint32_t> work_;
 
