@@ -209,8 +209,6 @@ class GridController {
         std::vector<std::int32_t> LastStarts;
         std::vector<std::int32_t> LastAt;
         std::vector<char> Keep;
-        std::vector<char> KeptCorners;
-        std::vector<char> KeptEdges;
         // Per corner the position of the area that holds it, plus one.
         std::vector<std::int32_t> Claimed;
         // Per corner of every road area in order, the edges its road player may cross.

@@ -61,9 +61,9 @@ Decimal CostAsDecimal(double cost) {
 
 // What a tile's storehouse distance is made of: its corner's travel cost, or where the corner has none, -2
 // for an autonomous tile and -1 for any other. Travel costs are never negative.
-double DistanceKey(double cost, const Tiles::TileType* type) {
+double DistanceKey(double cost, bool autonomous) {
     if (cost != -1.0) return cost;
-    return type && type->IsAutonomous ? -2.0 : -1.0;
+    return autonomous ? -2.0 : -1.0;
 }
 
 Decimal DistanceOf(double key) {
@@ -263,18 +263,11 @@ void GridController::UpdatePaths() {
 
     // Where this pass and the last laid every area on its own, an area that reads what it read last time
     // keeps the roads laid then: it wrote only its own corners and the edges at them.
-    cache.KeptCorners.assign(cornerCount, 0);
-    cache.KeptEdges.assign(edgeCount, 0);
-    for (std::size_t a = 0; a < areaCount; ++a) {
-        if (!separate) cache.Keep[a] = 0;
-        if (!cache.Keep[a]) continue;
-        for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
-            const auto corner = static_cast<std::size_t>(areaCorners[i]);
-            cache.KeptCorners[corner] = 1;
-            for (auto k = cornerGraph_.Offsets[corner]; k < cornerGraph_.Offsets[corner + 1]; ++k)
-                cache.KeptEdges[static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(k)])] = 1;
-        }
-    }
+    if (!separate) cache.Keep.assign(areaCount, 0);
+    const auto kept = [&cache](std::int32_t corner) {
+        const std::int32_t area = cache.Claimed[static_cast<std::size_t>(corner)];
+        return area != 0 && cache.Keep[static_cast<std::size_t>(area) - 1];
+    };
     for (const std::int32_t start : cache.LastStarts) cache.LastAt[static_cast<std::size_t>(start)] = 0;
     cache.LastStarts.clear();
     for (std::size_t a = 0; a < areaCount; ++a) {
@@ -292,14 +285,15 @@ void GridController::UpdatePaths() {
     double* costs = cache.Costs.data();
     GridEdgeState* edgeStates = cache.EdgeStates.data();
     for (std::size_t c = 0; c < cornerCount; ++c) {
-        if (cache.KeptCorners[c]) continue;
+        if (kept(static_cast<std::int32_t>(c))) continue;
         const std::int32_t tile = board.TileOf(static_cast<std::int32_t>(c));
-        const Tiles::TileType* type = tile < 0 ? nullptr : board.Type(tile);
-        states[c] = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
+        states[c] = tile < 0 ? GridCornerState::Empty : board.RoadClass(tile);
         costs[c] = -1.0;
     }
-    for (std::size_t e = 0; e < edgeCount; ++e)
-        if (!cache.KeptEdges[e]) edgeStates[e] = GridEdgeState::Empty;
+    for (std::size_t e = 0; e < edgeCount; ++e) {
+        const auto edge = static_cast<std::int32_t>(e);
+        if (!kept(board.West(edge)) && !kept(board.East(edge))) edgeStates[e] = GridEdgeState::Empty;
+    }
 
     // The corners and edges as the tables hold them, both ways: the layout over the corners' own fields
     // reads and writes them there.
@@ -364,7 +358,7 @@ void GridController::UpdatePaths() {
     }
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const auto c = static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)));
-        const double key = DistanceKey(costs[c], board.Type(static_cast<std::int32_t>(t)));
+        const double key = DistanceKey(costs[c], board.IsAutonomous(static_cast<std::int32_t>(t)));
         if (written && cache.WrittenDistances[t] == key) continue;
         cache.WrittenDistances[t] = key;
         tiles[t]->StorehouseDistance = DistanceOf(key);

@@ -27,6 +27,7 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
         owners_.assign(corners.size(), nullptr);
         types_.assign(tiles.size(), nullptr);
         classes_.assign(tiles.size(), 0);
+        roadClasses_.assign(tiles.size(), GridCornerState::Empty);
     }
     changedCorners_.clear();
     changedTiles_.clear();
@@ -44,7 +45,9 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
         classes_[t] = !type ? 0
                             : static_cast<std::uint8_t>(Typed | (type->IsWater ? Water : 0) |
                                                         (type->IsForest ? Forest : 0) |
-                                                        (type->IsMountain ? Mountain : 0));
+                                                        (type->IsMountain ? Mountain : 0) |
+                                                        (type->IsAutonomous ? Autonomous : 0));
+        roadClasses_[t] = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
     }
 }
 

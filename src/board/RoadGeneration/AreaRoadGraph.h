@@ -25,6 +25,9 @@ class RoadBoard {
     bool IsWater(std::int32_t tile) const {
         return tile >= 0 && classes_[static_cast<std::size_t>(tile)] & Water;
     }
+    bool IsAutonomous(std::int32_t tile) const { return classes_[static_cast<std::size_t>(tile)] & Autonomous; }
+    // The road class of a building's tile, Empty for any other.
+    GridCornerState RoadClass(std::int32_t tile) const { return roadClasses_[static_cast<std::size_t>(tile)]; }
     // The tile a corner counts for (to its north-east), -1 for none; the corner a tile counts by.
     std::int32_t TileOf(std::int32_t corner) const { return northEast_[static_cast<std::size_t>(corner)]; }
     std::int32_t CornerOf(std::int32_t tile) const { return southWest_[static_cast<std::size_t>(tile)]; }
@@ -51,7 +54,7 @@ class RoadBoard {
                                const PlayerResearchInfo& research) const;
 
   private:
-    enum : std::uint8_t { Typed = 1, Water = 2, Forest = 4, Mountain = 8 };
+    enum : std::uint8_t { Typed = 1, Water = 2, Forest = 4, Mountain = 8, Autonomous = 16 };
     struct EdgeEnds {
         std::int32_t West = -1;
         std::int32_t East = -1;
@@ -81,6 +84,7 @@ class RoadBoard {
     std::vector<const Player*> owners_;
     std::vector<const Tiles::TileType*> types_;
     std::vector<std::uint8_t> classes_;
+    std::vector<GridCornerState> roadClasses_;
     bool allChanged_ = true;
     std::vector<std::int32_t> changedCorners_;
     std::vector<std::int32_t> changedTiles_;
