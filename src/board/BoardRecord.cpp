@@ -230,6 +230,16 @@ bool TileListReader::EndArray() {
     }
 }
 
+bool TileListReader::Restart() {
+    // Only the list's own tiles are in the record: the board is cleared before a parse.
+    board_.Clear();
+    level_ = Level::List;
+    seen_ = 0;
+    unitTyped_ = false;
+    naval_ = false;
+    return true;
+}
+
 bool TileListReader::StartObject() {
     if (level_ == Level::List) {
         board_.Tiles.emplace_back();

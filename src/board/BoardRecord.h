@@ -88,6 +88,7 @@ class TileListReader final : public Json::ListReader {
     bool EndObject() override;
     bool StartArray() override;
     bool EndArray() override;
+    bool Restart() override;
 
     enum class Field : std::uint8_t;
 

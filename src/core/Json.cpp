@@ -78,6 +78,156 @@ const char* NumberValue(std::string_view number, DataValue& out) {
     return nullptr;
 }
 
+// Reads the elements of a list in compact text straight to a list reader, without the general parser's work
+// per event: no escapes, each value checked as the general parser checks it. Stops at anything else (which
+// may still be valid text) or at the reader's refusal, for the general parser to read the list anew.
+class CompactListScan {
+  public:
+    // `at` just after the list's "[", in text that ends in a NUL; `depthLeft` levels may open inside it.
+    CompactListScan(const char* at, ListReader& reader, int depthLeft)
+        : at_(at), reader_(reader), depthLeft_(depthLeft) {}
+
+    // The list's closing "]", or null where the scan stopped.
+    const char* Run() {
+        SkipSpace();
+        if (*at_ == ']') return at_;
+        for (;;) {
+            if (!Value(depthLeft_)) return nullptr;
+            SkipSpace();
+            if (*at_ == ']') return at_;
+            if (*at_ != ',') return nullptr;
+            ++at_;
+            SkipSpace();
+        }
+    }
+
+  private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void SkipSpace() {
+        while (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t') ++at_;
+    }
+
+    bool Value(int depthLeft) {
+        switch (*at_) {
+            case '{':
+                return Object(depthLeft);
+            case '[':
+                return Array(depthLeft);
+            case '"': {
+                std::string_view text;
+                return String(text) && reader_.String(text);
+            }
+            case 't':
+                return Literal("true") && reader_.Bool(true);
+            case 'f':
+                return Literal("false") && reader_.Bool(false);
+            case 'n':
+                return Literal("null") && reader_.Null();
+            default: {
+                std::string_view number;
+                return Number(number) && reader_.Number(number);
+            }
+        }
+    }
+
+    bool Object(int depthLeft) {
+        if (depthLeft == 0 || !reader_.StartObject()) return false;
+        ++at_;
+        SkipSpace();
+        if (*at_ == '}') {
+            ++at_;
+            return reader_.EndObject();
+        }
+        for (;;) {
+            std::string_view key;
+            if (*at_ != '"' || !String(key) || !reader_.Key(key)) return false;
+            SkipSpace();
+            if (*at_ != ':') return false;
+            ++at_;
+            SkipSpace();
+            if (!Value(depthLeft - 1)) return false;
+            SkipSpace();
+            if (*at_ == '}') {
+                ++at_;
+                return reader_.EndObject();
+            }
+            if (*at_ != ',') return false;
+            ++at_;
+            SkipSpace();
+        }
+    }
+
+    bool Array(int depthLeft) {
+        if (depthLeft == 0 || !reader_.StartArray()) return false;
+        ++at_;
+        SkipSpace();
+        if (*at_ == ']') {
+            ++at_;
+            return reader_.EndArray();
+        }
+        for (;;) {
+            if (!Value(depthLeft - 1)) return false;
+            SkipSpace();
+            if (*at_ == ']') {
+                ++at_;
+                return reader_.EndArray();
+            }
+            if (*at_ != ',') return false;
+            ++at_;
+            SkipSpace();
+        }
+    }
+
+    // Without escapes or control characters; its bytes as they stand, as the general parser hands them.
+    bool String(std::string_view& text) {
+        const char* begin = ++at_;
+        for (;; ++at_) {
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c == '"') break;
+            if (c == '\\' || c < 0x20) return false;
+        }
+        text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+        ++at_;
+        return true;
+    }
+
+    bool Number(std::string_view& text) {
+        const char* begin = at_;
+        if (*at_ == '-') ++at_;
+        if (*at_ == '0') {
+            ++at_;
+        } else if (*at_ >= '1' && *at_ <= '9') {
+            while (IsDigit(*at_)) ++at_;
+        } else {
+            return false;
+        }
+        if (*at_ == '.') {
+            ++at_;
+            if (!IsDigit(*at_)) return false;
+            while (IsDigit(*at_)) ++at_;
+        }
+        if (*at_ == 'e' || *at_ == 'E') {
+            ++at_;
+            if (*at_ == '+' || *at_ == '-') ++at_;
+            if (!IsDigit(*at_)) return false;
+            while (IsDigit(*at_)) ++at_;
+        }
+        text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+        return true;
+    }
+
+    bool Literal(std::string_view word) {
+        if (std::string_view(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    const char* at_;
+    ListReader& reader_;
+    int depthLeft_;
+};
+
 // Completed values wait on one stack until their object or array ends, then move into it at once: each
 // container is allocated with its final size.
 class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeBuilder> {
@@ -146,7 +296,9 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         if (claimed_) return Nest() && reader_->StartArray();
         if (keyOnPath_ && matched_ + 1 == path_.size()) {
             keyOnPath_ = false;
-            return Nest() && reader_->StartArray();
+            if (!Nest() || !reader_->StartArray()) return false;
+            ScanList();
+            return true;
         }
         return Open();
     }
@@ -162,7 +314,20 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
         return Put(DataValue(std::move(list)));
     }
 
+    // The stream the parse reads, for the quicker scan of the read list.
+    rapidjson::InsituStringStream* stream = nullptr;
+
   private:
+    // Leaves the stream at the list's "]" where the quicker scan read it all; the parse then ends the list.
+    void ScanList() {
+        if (!stream || !reader_->Restart()) return;
+        CompactListScan scan(stream->src_, *reader_, MaxDepth - depth_ - claimed_);
+        if (const char* end = scan.Run())
+            stream->src_ = const_cast<char*>(end);
+        else
+            reader_->Restart();
+    }
+
     std::string Text(std::string_view text) const { return repair_ ? Utf8::Repaired(text) : std::string(text); }
     bool Put(DataValue value) {
         keyOnPath_ = false;
@@ -352,6 +517,7 @@ DataValue ParseWith(std::string_view text, Builder& builder) {
     // Parsed in a copy of its own, where strings are decoded in place rather than copied once more.
     std::string copy(text);
     rapidjson::InsituStringStream stream(copy.data());
+    builder.stream = &stream;
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag>(stream, builder);

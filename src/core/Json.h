@@ -40,6 +40,10 @@ class ListReader {
     virtual bool EndObject() = 0;
     virtual bool StartArray() = 0;
     virtual bool EndArray() = 0;
+    // Forgets every event since the list's start, as when it had just begun. A reader that can is handed
+    // a list in compact text (no escapes) from a quicker scan of its own, and event by event as above where
+    // that scan meets anything else.
+    virtual bool Restart() { return false; }
 };
 
 // As Parse, with the list at `path` (the keys from the top object down) read by `reader`. The reader sees

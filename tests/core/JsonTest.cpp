@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -129,6 +130,87 @@ TEST(Json, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     EXPECT_THROW(Json::Parse(deep), DataFormatError);
     const int depth = Json::MaxDepth;
     EXPECT_EQ(Json::Parse(std::string(depth, '[') + std::string(depth, ']')).Kind(), DataKind::List);
+}
+
+// The events of the read list as text. A reader that can start over is handed compact lists by the quicker
+// scan, and refuses the event it is told to.
+class EventLog final : public Json::ListReader {
+  public:
+    EventLog(bool restarts, std::string refused) : restarts_(restarts), refused_(std::move(refused)) {}
+
+    std::string events;
+    int restarts = 0;
+
+    bool Null() override { return Add("null"); }
+    bool Bool(bool value) override { return Add(value ? "true" : "false"); }
+    bool Number(std::string_view text) override { return Add("n" + std::string(text)); }
+    bool String(std::string_view text) override { return Add("s" + std::string(text)); }
+    bool Key(std::string_view key) override { return Add("k" + std::string(key)); }
+    bool StartObject() override { return Add("{"); }
+    bool EndObject() override { return Add("}"); }
+    bool StartArray() override { return Add("["); }
+    bool EndArray() override { return Add("]"); }
+    bool Restart() override {
+        if (!restarts_) return false;
+        ++restarts;
+        events = "[ ";
+        return true;
+    }
+
+  private:
+    bool Add(const std::string& event) {
+        events += event + " ";
+        return event != refused_;
+    }
+
+    bool restarts_;
+    std::string refused_;
+};
+
+TEST(Json, AListReaderGetsTheSameEventsFromTheQuickerScanAsFromTheParser) {
+    const std::string deepest = std::string(Json::MaxDepth - 1, '[') + std::string(Json::MaxDepth - 1, ']');
+    const std::string tooDeep = std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']');
+    const struct {
+        std::string list;
+        std::string refused;
+        bool scanned;
+    } cases[] = {
+        {R"([{"X":0,"Y":-12,"V":[1,2],"T":true,"F":false,"D":-1.5e-3,"E":2E+8,"S":"a b","O":{}},{}])", "", true},
+        {"[]", "", true},
+        {"[[[1]],\"\xC3\xA9\"]", "", true},
+        {deepest, "", true},
+        {"[ { \"X\" : 0 } ,\n[ ] ]", "", true},
+        {R"([{"S":"a\"b"}])", "", false},
+        {"[\"a\tb\"]", "", false},
+        {R"([{"Bad":1}])", "kBad", false},
+        {"[null]", "null", false},
+        {tooDeep, "", false},
+        {"[1,]", "", false},
+        {R"([{"X" 1}])", "", false},
+        {R"([{"X":1,}])", "", false},
+        {"[01]", "", false},
+        {"[1.]", "", false},
+        {"[-]", "", false},
+        {"[1e]", "", false},
+        {"[tru]", "", false},
+        {"[1 2]", "", false},
+        {R"([{"X":1})", "", false},
+    };
+    constexpr std::array<std::string_view, 1> path{"L"};
+    for (const auto& c : cases) {
+        const std::string text = R"({"L":)" + c.list + R"(,"After":[1]})";
+        auto read = [&](EventLog& log) {
+            try {
+                return Json::Serialize(Json::Parse(text, Json::InvalidText::Keep, path, log)) + " " + log.events;
+            } catch (const DataFormatError& error) {
+                return std::string(error.what()) + " " + log.events;
+            }
+        };
+        EventLog parsed(false, c.refused);
+        EventLog scanned(true, c.refused);
+        EXPECT_EQ(read(scanned), read(parsed)) << c.list;
+        EXPECT_EQ(scanned.restarts, c.scanned ? 1 : 2) << c.list;
+    }
 }
 
 TEST(Json, BlankTextGivesNullAndOnlyContainersMakeRecords) {
