@@ -389,11 +389,9 @@ void TileInfo::Deserialize(const DataContainer& values) {
 
 namespace {
 
-std::vector<std::unique_ptr<Unit>> UnitsOf(const BoardRecord& board, std::uint32_t begin, std::uint32_t count) {
-    std::vector<std::unique_ptr<Unit>> units;
-    units.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) units.push_back(std::make_unique<Unit>(Unit{board.Units[begin + i]}));
-    return units;
+std::span<const Assets::Scripts::Logic::Units::UnitType* const> UnitsOf(const BoardRecord& board,
+                                                                        std::uint32_t begin, std::uint32_t count) {
+    return std::span(board.Units).subspan(begin, count);
 }
 
 // What setting a value on a new tile and copying that tile's value over leaves: an equal value keeps the

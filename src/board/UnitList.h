@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "board/Unit.h"
@@ -44,8 +45,15 @@ class UnitList {
     // Appends a unit read from a saved record (DataContainer::GetListOf<Unit, UnitList>); raises nothing,
     // as nobody listens to a list while it is read.
     void push_back(Unit unit) { units_.push_back(std::make_unique<Unit>(unit)); }
-    // Takes over a loaded tile's units in place of the present ones; raises nothing either.
-    void Restore(std::vector<std::unique_ptr<Unit>> units) { units_ = std::move(units); }
+    // Holds units of the loaded tile's types in place of the present ones, keeping the present units for
+    // them: a load sets every tile's lists. Raises nothing either.
+    void Restore(std::span<const Assets::Scripts::Logic::Units::UnitType* const> types) {
+        units_.resize(types.size());
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            if (!units_[i]) units_[i] = std::make_unique<Unit>();
+            units_[i]->Type = types[i];
+        }
+    }
     auto begin() const { return units_.begin(); }
     auto end() const { return units_.end(); }
 
