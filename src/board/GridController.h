@@ -88,6 +88,8 @@ class GridController {
 
     // Numbers the water regions in grid order of their first tile; only when a board is created or loaded.
     void UpdateWaterAreas();
+    // The same from a flag per tile in grid order (1 for water), which it consumes.
+    void UpdateWaterAreas(std::vector<char>& water);
     // Every water tile of every region that touches the tile, in grid order, with its hex distance.
     std::vector<std::pair<TileInfo*, std::int32_t>> GetConnectedWaterArea(const TileInfo& portTile) const;
     // The landing tile offered in each direction, in the order North, East, South, West; empty for no start.

@@ -144,14 +144,18 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
     // The corners stay, and with them the roads the paths pass may keep.
     areaManager_.Invalidate();
     const std::vector<TileInfo*>& tiles = grid_->Tiles();
+    // Each tile's headquarters look while the tile is at hand: it reads only the tile and its owner. The water
+    // regions follow from the records' types, which the tiles take.
+    std::vector<char> water(tiles.size(), 0);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         tiles[i]->Restore(records[i], board, players);
         tiles[i]->EndUpdate();
         Hooks().UpdateTile(*tiles[i], false);
+        UpdateHeadquarter(*tiles[i]);
+        water[i] = records[i].Type->IsWater ? 1 : 0;
     }
     TileInfo::NoteBoardChange();
-    UpdateHeadquarters();
-    UpdateWaterAreas();
+    UpdateWaterAreas(water);
 }
 
 void GridController::UpdatePopulation() {

@@ -34,23 +34,32 @@ struct Slot {
 }  // namespace
 
 void GridController::UpdateWaterAreas() {
+    const std::vector<TileInfo*>& tiles = grid_->Tiles();
+    std::vector<char> water(tiles.size(), 0);
+    for (std::size_t i = 0; i < tiles.size(); ++i) water[i] = IsWater(*tiles[i]) ? 1 : 0;
+    UpdateWaterAreas(water);
+}
+
+void GridController::UpdateWaterAreas(std::vector<char>& water) {
     MapGrid& grid = *grid_;
     WaterAreaSize.clear();
-    std::vector<char> taken(grid.Tiles().size(), 0);
     const auto index = [&grid](const TileInfo& tile) {
         return static_cast<std::size_t>(tile.Row) + static_cast<std::size_t>(tile.Column) * grid.Rows();
     };
     std::int32_t nextId = 0;
     std::vector<TileInfo*> region;
-    for (TileInfo* first : grid.Tiles()) {
-        if (!IsWater(*first) || taken[index(*first)]) continue;
-        taken[index(*first)] = 1;
-        region.assign(1, first);
+    // The grid holds its tiles column by column, as the index counts them. A region's tiles leave the flags as
+    // it takes them.
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (!water[i]) continue;
+        water[i] = 0;
+        region.assign(1, tiles[i]);
         for (std::size_t next = 0; next < region.size(); ++next) {
             region[next]->WaterAreaId = nextId;
             for (TileInfo* neighbor : region[next]->Neighbors()) {
-                if (!IsWater(*neighbor) || taken[index(*neighbor)]) continue;
-                taken[index(*neighbor)] = 1;
+                if (!water[index(*neighbor)]) continue;
+                water[index(*neighbor)] = 0;
                 region.push_back(neighbor);
             }
         }
