@@ -210,6 +210,8 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     targets_.assign(tiles.size(), {});
     tileChange_.assign(tiles.size(), 0);
     cornerChange_.assign(corners.size(), 0);
+    tileConcerned_.assign(tiles.size(), 0);
+    cornerConcerned_.assign(corners.size(), 0);
     Forget();
 }
 
@@ -235,15 +237,17 @@ std::uint8_t MilitaryReach::EdgeCode(std::size_t edge) const {
 
 void MilitaryReach::Recode(std::size_t edge) {
     const std::uint8_t code = EdgeCode(edge);
-    if (code == edgeCode_[edge]) return;
+    const std::uint8_t before = edgeCode_[edge];
+    if (code == before) return;
     edgeCode_[edge] = code;
+    const std::uint64_t concerned = Concerned(before, code);
     for (std::size_t end = 0; end < 2; ++end) {
         const auto c = static_cast<std::size_t>(edgeCorners_[2 * edge + end]);
         for (std::size_t k = 0; k < 3; ++k)
             if (slotEdge_[3 * c + k] == static_cast<std::int32_t>(edge))
                 slots_[3 * c + k] = (slots_[3 * c + k] & ~0xFFu) | code;
         SetPairs(c);
-        MarkCorner(c, EdgesChanged);
+        MarkCorner(c, concerned);
     }
 }
 
@@ -325,7 +329,7 @@ bool MilitaryReach::ReadChanges(const MapGrid& grid) {
             const std::int32_t edge = tileEdges_[6 * static_cast<std::size_t>(t) + k];
             if (edge >= 0) Recode(static_cast<std::size_t>(edge));
         }
-    for (const std::int32_t t : changedTiles_) MarkTile(static_cast<std::size_t>(t), TileChanged);
+    for (const std::int32_t t : changedTiles_) MarkTile(static_cast<std::size_t>(t), TileChanged, 0);
     return true;
 }
 
@@ -346,7 +350,7 @@ void MilitaryReach::ReadBoard(const MapGrid& grid) {
     if (everything_) ReadWholeBoard(grid);
 }
 
-std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start,
+std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
                                          const Search& search) const {
     if (markedTiles_.size() <= MostNearChecks) {
         // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves
@@ -360,12 +364,16 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
     const std::uint32_t* change = tileChange_.data();
     const std::uint32_t key = passKey_;
     const std::uint32_t startMark = cornerChange_[start];
-    std::uint32_t changes = (startMark & ~3u) == key ? startMark & EdgesChanged : 0u;
+    std::uint64_t concerned = (startMark & ~3u) == key ? cornerConcerned_[start] : 0;
+    std::uint32_t changes = 0;
     for (std::uint32_t f = search.Begin; f < search.End; ++f) {
-        const std::uint32_t mark = change[found_[f]];
-        changes |= (mark & ~3u) == key ? mark & 3u : 0u;
+        const auto t = static_cast<std::size_t>(found_[f]);
+        const std::uint32_t mark = change[t];
+        if ((mark & ~3u) != key) continue;
+        changes |= mark & TileChanged;
+        concerned |= tileConcerned_[t];
     }
-    return changes;
+    return changes | (concerned & CodeBit(startCode) ? EdgesChanged : 0u);
 }
 
 void MilitaryReach::SetPairs(std::size_t corner) {
@@ -537,7 +545,7 @@ void MilitaryReach::Update(MapGrid& grid) {
         bool search = !cached.Valid || cached.Limit != limit || cached.StartCode != startCode;
         bool refill = fresh || !cached.Valid || (TileChanges(t) & TileChanged);
         if (cached.Valid && !markedTiles_.empty() && !(search && refill)) {
-            const std::uint32_t changes = ChangesSeen(t, start, cached);
+            const std::uint32_t changes = ChangesSeen(t, start, startCode, cached);
             search = search || (changes & EdgesChanged);
             refill = refill || (changes & TileChanged);
         }

@@ -58,29 +58,47 @@ class MilitaryReach {
     bool ReadChanges(const MapGrid& grid);
     std::uint8_t EdgeCode(std::size_t edge) const;
     void Recode(std::size_t edge);
+    // Which searches a changed edge concerns, by their start code: bit c for code c below 64, bit 0 for
+    // every code above. A search's step along an edge costs the same before and after unless its code is
+    // among them.
+    static constexpr std::uint64_t CodeBit(std::uint32_t code) { return code < 64 ? 1ull << code : 1ull; }
+    static constexpr std::uint64_t Concerned(std::uint32_t before, std::uint32_t after) {
+        if (before == 0 || after == 0) return ~0ull;
+        if (before == 1 || after == 1)
+            return ~0ull & ~(before + after - 1 < 64 ? 1ull << (before + after - 1) : 0ull);
+        return CodeBit(before) | CodeBit(after);
+    }
     // Marks a tile, and a corner with the tiles a search that reached it found: its own reach tile, or for
     // one without, the reach tiles of the corners a search can have come from to it.
-    void MarkTile(std::size_t tile, std::uint32_t change) {
+    void MarkTile(std::size_t tile, std::uint32_t change, std::uint64_t concerned) {
         std::uint32_t& mark = tileChange_[tile];
         if ((mark & ~3u) != passKey_) {
             mark = passKey_;
+            tileConcerned_[tile] = 0;
             markedTiles_.push_back(static_cast<std::int32_t>(tile));
         }
         mark |= change;
+        tileConcerned_[tile] |= concerned;
     }
-    void MarkCorner(std::size_t corner, std::uint32_t change) {
+    void MarkCorner(std::size_t corner, std::uint64_t concerned) {
         std::uint32_t& mark = cornerChange_[corner];
-        if ((mark & ~3u) != passKey_) mark = passKey_;
-        mark |= change;
+        if ((mark & ~3u) != passKey_) {
+            mark = passKey_;
+            cornerConcerned_[corner] = 0;
+        }
+        mark |= EdgesChanged;
+        cornerConcerned_[corner] |= concerned;
         for (std::int32_t r = cornerReach_[corner]; r < cornerReach_[corner + 1]; ++r)
-            MarkTile(static_cast<std::size_t>(reachTiles_[static_cast<std::size_t>(r)]), change);
+            MarkTile(static_cast<std::size_t>(reachTiles_[static_cast<std::size_t>(r)]), EdgesChanged,
+                     concerned);
     }
     std::uint32_t TileChanges(std::size_t tile) const {
         const std::uint32_t mark = tileChange_[tile];
         return (mark & ~3u) == passKey_ ? mark & 3u : 0u;
     }
     // The change marks of the tiles a kept search found and of the corner it started from.
-    std::uint32_t ChangesSeen(std::size_t building, std::uint32_t start, const Search& search) const;
+    std::uint32_t ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
+                              const Search& search) const;
     void EnsureFound(std::size_t size) {
         if (found_.size() < size) found_.resize(2 * size);
     }
@@ -157,6 +175,8 @@ class MilitaryReach {
     std::uint32_t passKey_ = 0;
     std::vector<std::uint32_t> tileChange_;
     std::vector<std::uint32_t> cornerChange_;
+    std::vector<std::uint64_t> tileConcerned_;
+    std::vector<std::uint64_t> cornerConcerned_;
     std::vector<std::int32_t> markedTiles_;
     std::vector<std::int32_t> changedTiles_;
     std::vector<std::int32_t> waterTiles_;

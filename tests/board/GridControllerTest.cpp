@@ -374,7 +374,10 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         },
         [&] { Controller().SetTileType(At(4, 1), grass); },  // seat 0 loses a building
         [&] { At(7, 0).SetOwner(&Seat(0)); },                // a tile the barracks at 12 finds, 20 not
-        [&] { At(6, 1).GetCorner(GridCornerDirection::East)->Owner = &Seat(2); },  // a corner alike
+        [&] {  // seat 0's corners there: dearer for some searches only
+            for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                At(7, 1).GetCorner(direction)->Owner = &Seat(0);
+        },
         [&] { Controller().SetTileType(At(14, 1), barracks); },  // a new target of nobody's between
         [&] { Controller().SetTileType(At(16, 1), grass); },     // the shared target is lost
         [&] {},
