@@ -225,6 +225,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     const std::size_t head = HeadSize(players.size());
     const std::size_t size = head + tiles.size() * 2 + corners.size();
     bool same = signature.size() == size;
+    const bool sized = same;
     if (fill) {
         changedTiles_.clear();
         changedCorners_.clear();
@@ -238,9 +239,11 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     const std::uint64_t revision = TileInfo::BoardRevision();
     const bool boardStands = same && signatureRevision_ == revision;
     bool changed = false;
+    bool headSame = true;
     auto put = [&](std::size_t at, std::uintptr_t word) {
         if (signature[at] == word) return;
         same = false;
+        headSame = false;
         if (fill) {
             signature[at] = word;
             changed = true;
@@ -260,7 +263,39 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         std::uintptr_t* types = signature.data() + head;
         std::uintptr_t* owners = types + tiles.size();
         std::uintptr_t* cornerOwners = owners + tiles.size();
-        if (fill) {
+        // Where the tiles' own changes are all that happened since the signature held the board, only the
+        // tiles they name are read; any other change (corners among them) leaves a revision without entry.
+        const auto& recent = TileInfo::RecentTileChanges();
+        std::size_t first = recent.size();
+        while (first > 0 && recent[first - 1].Revision > signatureRevision_) --first;
+        const bool journaled = sized && headSame && signatureRevision_ != NoRevision && revision >= signatureRevision_ &&
+                               revision - signatureRevision_ == recent.size() - first;
+        const auto rows = static_cast<std::size_t>(grid.Rows());
+        auto journaledTile = [&](const TileInfo::TileChange& change) {
+            const std::size_t t =
+                static_cast<std::size_t>(change.Row) + static_cast<std::size_t>(change.Column) * rows;
+            return change.Row >= 0 && change.Column >= 0 && change.Row < grid.Rows() && t < tiles.size() &&
+                           tiles[t] == change.Tile
+                       ? t
+                       : tiles.size();
+        };
+        if (fill && journaled) {
+            for (std::size_t i = first; i < recent.size(); ++i) {
+                const std::size_t t = journaledTile(recent[i]);
+                if (t == tiles.size()) continue;
+                const std::uintptr_t type = Word(tiles[t]->TileType());
+                const std::uintptr_t owner = Word(tiles[t]->Owner());
+                if (types[t] == type && owners[t] == owner) continue;
+                if (changedTiles_.size() < MostChanges)
+                    changedTiles_.push_back({static_cast<std::uint32_t>(t), types[t], owners[t]});
+                else
+                    changesKnown_ = false;
+                types[t] = type;
+                owners[t] = owner;
+                same = false;
+                changed = true;
+            }
+        } else if (fill) {
             std::uintptr_t differ = 0;
             for (std::size_t t = 0; t < tiles.size(); ++t) {
                 // The tiles and corners lie apart in memory: ask for the coming ones early. A tile's owner
@@ -294,6 +329,12 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
             if (differ) {
                 same = false;
                 changed = true;
+            }
+        } else if (same && journaled) {
+            for (std::size_t i = first; same && i < recent.size(); ++i) {
+                const std::size_t t = journaledTile(recent[i]);
+                if (t < tiles.size())
+                    same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
             }
         } else if (same) {
             for (std::size_t t = 0; same && t < tiles.size(); ++t)

@@ -65,10 +65,17 @@ void TileInfo::SetFloatingInfoUpdater(FloatingInfoUpdater updater) {
     TheFloatingInfoUpdater() = updater;
 }
 
+void TileInfo::NoteTileChange() {
+    std::vector<TileChange>& changes = RecentChanges();
+    // Enough for the changes between two area updates; a pass behind the oldest compares the whole board.
+    if (changes.size() == 256) changes.erase(changes.begin(), changes.begin() + 128);
+    changes.push_back({boardRevision_.fetch_add(1, std::memory_order_relaxed) + 1, this, Column, Row});
+}
+
 void TileInfo::SetOwner(Player* owner) {
     if (owner == owner_) return;
     owner_ = owner;
-    NoteBoardChange();
+    NoteTileChange();
     OwnerChanged.Raise(*this);
 }
 
@@ -76,7 +83,7 @@ void TileInfo::SetTileType(const Tiles::TileType* tileType) {
     if (tileType == tileType_) return;
     const TileTypeChangedEventArgs args{tileType_, tileType};
     tileType_ = tileType;
-    NoteBoardChange();
+    NoteTileChange();
     TileTypeChanged.Raise(*this, args);
 }
 

@@ -64,6 +64,16 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // nothing else may skip comparing the board while the count stands. Whoever sets corner owners notes it.
     static std::uint64_t BoardRevision() { return boardRevision_.load(std::memory_order_relaxed); }
     static void NoteBoardChange() { boardRevision_.fetch_add(1, std::memory_order_relaxed); }
+    // The owner and type changes made on this thread, each with the revision it made, oldest first and only
+    // the latest few: a pass has every change since revision R when they hold one entry for each revision
+    // after R. Tile is for comparing only: the tile may be gone.
+    struct TileChange {
+        std::uint64_t Revision;
+        const TileInfo* Tile;
+        std::int32_t Column;
+        std::int32_t Row;
+    };
+    static const std::vector<TileChange>& RecentTileChanges() { return RecentChanges(); }
 
     // Owner and type raise their events only for a different value.
     Player* Owner() const { return owner_; }
@@ -229,6 +239,11 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     void RefreshFloatingInfo(const FloatingInfoScope& scope);
 
     static inline std::atomic<std::uint64_t> boardRevision_{0};
+    static std::vector<TileChange>& RecentChanges() {
+        thread_local std::vector<TileChange> changes;
+        return changes;
+    }
+    void NoteTileChange();
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
     Decimal remainingWork_;

@@ -369,18 +369,19 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
         Areas().Update();
         Areas().UpdateDistances();
         for (int turn = 0; turn < 12; ++turn) {
-            // A building finished or lost, a tile changing hands with the corners following, now and then a
-            // corner held apart from the tiles around it.
+            // Buildings finished or lost alone, or with tiles changing hands and the corners following, now
+            // and then a corner held apart from the tiles around it.
+            const bool hands = pick(2);
             for (int change = pick(4); change >= 0; --change) {
                 TileInfo& tile = At(pick(13), pick(10));
-                if (pick(2))
+                if (!hands || pick(2))
                     tile.SetTileType(&Logic::Tiles::TileTypeProvider::Get(
                         BoardText::TypeOf(letters[pick(sizeof letters - 1)])));
                 else
                     tile.SetOwner(pick(4) == 3 ? nullptr : &Seat(pick(3)));
             }
-            BoardText::AssignCornerOwners(grid);
-            if (pick(3) == 0) {
+            if (hands) BoardText::AssignCornerOwners(grid);
+            if (hands && pick(3) == 0) {
                 grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))]->Owner =
                     &Seat(pick(3));
                 TileInfo::NoteBoardChange();
