@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "board/GameState.h"
 #include "board/GridController.h"
@@ -180,17 +181,20 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
 }
 
 void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
-    const auto* type = reinterpret_cast<const Tiles::TileType*>(view.types[t]);
-    view.classes[t] = 0;
-    view.positions[t] = -1;
-    view.roads[t] = static_cast<std::uint8_t>(GridCornerState::Empty);
-    if (!type) return;
-    view.classes[t] = Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
-                      (type->IsMountain ? MountainClass : 0);
+    view.classes[t] = ClassOf(view, view.types[t], view.positions[t], view.roads[t]);
+}
+
+std::uint8_t AreaManager::ClassOf(const BoardView& view, std::uintptr_t word, std::int16_t& position,
+                                  std::uint8_t& road) {
+    const auto* type = reinterpret_cast<const Tiles::TileType*>(word);
+    position = -1;
+    road = static_cast<std::uint8_t>(GridCornerState::Empty);
+    if (!type) return 0;
     const auto id = static_cast<std::size_t>(type->Id);
-    if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size())
-        view.positions[t] = view.positionById[id];
-    view.roads[t] = static_cast<std::uint8_t>(type->RoadType);
+    if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size()) position = view.positionById[id];
+    road = static_cast<std::uint8_t>(type->RoadType);
+    return Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
+           (type->IsMountain ? MountainClass : 0);
 }
 
 std::uint8_t AreaManager::SeatCode(const Player& player) {
@@ -209,6 +213,7 @@ void AreaManager::Update() {
     // The tiles' distances and numbers are compared with the tiles themselves once more.
     roadAreaIdsWritten_ = false;
     distancesWritten_ = false;
+    ringSeats_ = statSeats_ = AllSeats;
     Classify(Board(), areasSignature_.data() + HeadSize(Game::Players().size()), view_);
     catalogueSize_ = TileTypeProvider::Types().size();
     UpdateGlobalStats(view_);
@@ -353,6 +358,7 @@ void AreaManager::Invalidate() {
     signatureRevision_ = NoRevision;
     roadAreaIdsWritten_ = false;
     distancesWritten_ = false;
+    ringSeats_ = statSeats_ = AllSeats;
 }
 
 bool AreaManager::UpdateChanged() {
@@ -361,6 +367,7 @@ bool AreaManager::UpdateChanged() {
     if (players.size() >= 64 || catalogueSize_ != TileTypeProvider::Types().size()) return false;
     const MapGrid& grid = Board();
     const Shape& shape = ShapeOf(grid);
+    const auto& tiles = grid.Tiles();
     BoardView& view = view_;
     auto seatOf = [&players](std::uintptr_t owner) {
         for (std::size_t p = 0; p < players.size(); ++p)
@@ -373,6 +380,9 @@ bool AreaManager::UpdateChanged() {
     auto entryOf = [&](std::uintptr_t owner, std::uint8_t seat) {
         return owner == 0 || owner == nobody ? bit(0) : seat == NoSeat ? 0 : bit(seat);
     };
+    auto source = [](std::uintptr_t type) {
+        return type && reinterpret_cast<const Tiles::TileType*>(type)->IsTerritorySource;
+    };
     std::uint64_t entries = 0;
     std::uint64_t areaSeats = 0;
     std::uint64_t roadSeats = 0;
@@ -381,32 +391,74 @@ bool AreaManager::UpdateChanged() {
         view.cornerSeats[change.index] = seat;
         roadSeats |= bit(seatOf(change.owner)) | bit(seat);
     }
+    // A tile that only took another type, no territory source before or after: the walks find what they
+    // found in the order they found it, and only the lists by type that hold it change.
+    retyped_.clear();
     for (const TileChange& change : changedTiles_) {
         const std::size_t t = change.index;
         const std::uint8_t before = seatOf(change.owner);
         const std::uint8_t seat = seatOf(view.owners[t]);
+        Retyped retyped{t, 0, -1};
+        std::uint8_t road = 0;
+        const std::uint8_t oldClass = ClassOf(view, change.type, retyped.oldPosition, road);
         view.tileSeats[t] = seat;
         ClassifyTile(view, t);
-        entries |= entryOf(change.owner, before) | entryOf(view.owners[t], seat);
-        areaSeats |= bit(before) | bit(seat);
-        // The tile's sources and stats, and the edges around it: they join corners of the tile.
-        roadSeats |= bit(before) | bit(seat);
-        for (std::size_t k = 0; k < 6; ++k) {
-            const std::int32_t corner = shape.tileCorners[t * 6 + k];
-            if (corner >= 0) roadSeats |= bit(view.cornerSeats[static_cast<std::size_t>(corner)]);
+        statSeats_ |= bit(before) | bit(seat);
+        // A type outside the catalogue throws in the walks, as in the whole update.
+        const bool listed = (!(oldClass & Typed) || retyped.oldPosition >= 0) &&
+                            (!(view.classes[t] & Typed) || view.positions[t] >= 0);
+        // The sources' types set the order of the walks.
+        const bool moved = change.owner != view.owners[t] || source(change.type) || source(view.types[t]) || !listed;
+        if (moved) {
+            entries |= entryOf(change.owner, before) | entryOf(view.owners[t], seat);
+            areaSeats |= bit(before) | bit(seat);
+            ringSeats_ |= bit(before) | bit(seat);
+            // The tile's sources and the road area stats of its corner.
+            roadSeats |= bit(before) | bit(seat);
+        } else {
+            retyped.oldClass = oldClass;
+            retyped_.push_back(retyped);
         }
+        // The edges around the tile join corners of the tile.
+        if (moved || oldClass != view.classes[t])
+            for (std::size_t k = 0; k < 6; ++k) {
+                const std::int32_t corner = shape.tileCorners[t * 6 + k];
+                if (corner >= 0) roadSeats |= bit(view.cornerSeats[static_cast<std::size_t>(corner)]);
+            }
     }
     areaSeats &= ~bit(NoSeat);
     roadSeats &= ~bit(NoSeat);
+    ringSeats_ &= ~bit(NoSeat);
 
-    const auto& tiles = grid.Tiles();
+    auto statsAt = [&](std::size_t entry) -> TileTypeLists<TileInfo>& {
+        return (GlobalStats.begin() + static_cast<std::ptrdiff_t>(entry))->second;
+    };
+    auto entryIndex = [&](std::size_t t) -> std::ptrdiff_t {
+        if (view.owners[t] == 0 || view.owners[t] == nobody) return 0;
+        return view.tileSeats[t] == NoSeat ? -1 : view.tileSeats[t];
+    };
     if (entries) {
         for (std::size_t e = 0; e < GlobalStats.size(); ++e)
-            if (entries & bit(static_cast<std::uint8_t>(e))) (GlobalStats.begin() + static_cast<std::ptrdiff_t>(e))->second.ResetForCatalogue();
+            if (entries & bit(static_cast<std::uint8_t>(e))) statsAt(e).ResetForCatalogue();
         for (std::size_t t = 0; t < tiles.size(); ++t) {
             if (!(view.classes[t] & Typed) || !(entries & entryOf(view.owners[t], view.tileSeats[t]))) continue;
-            const std::size_t e = view.owners[t] == 0 || view.owners[t] == nobody ? 0 : view.tileSeats[t];
-            ListAt((GlobalStats.begin() + static_cast<std::ptrdiff_t>(e))->second, view.positions[t]).push_back(tiles[t]);
+            ListAt(statsAt(static_cast<std::size_t>(entryIndex(t))), view.positions[t]).push_back(tiles[t]);
+        }
+    }
+    // The lists hold their tiles in grid order.
+    auto byIndex = [&grid](const TileInfo* a, const TileInfo* b) { return IndexOf(*a, grid) < IndexOf(*b, grid); };
+    for (const Retyped& retyped : retyped_) {
+        const std::ptrdiff_t e = entryIndex(retyped.tile);
+        if (e < 0 || (entries & bit(static_cast<std::uint8_t>(e)))) continue;
+        TileInfo* tile = tiles[retyped.tile];
+        if (retyped.oldClass & Typed) {
+            std::vector<TileInfo*>& list = ListAt(statsAt(static_cast<std::size_t>(e)), retyped.oldPosition);
+            const auto at = std::lower_bound(list.begin(), list.end(), tile, byIndex);
+            if (at != list.end() && *at == tile) list.erase(at);
+        }
+        if (view.classes[retyped.tile] & Typed) {
+            std::vector<TileInfo*>& list = ListAt(statsAt(static_cast<std::size_t>(e)), view.positions[retyped.tile]);
+            list.insert(std::lower_bound(list.begin(), list.end(), tile, byIndex), tile);
         }
     }
 
@@ -415,6 +467,17 @@ bool AreaManager::UpdateChanged() {
         for (std::size_t p = 0; p < players.size(); ++p)
             if (areaSeats & bit(static_cast<std::uint8_t>(p + 1)))
                 FindPlayerAreas(*players[p], view, Areas.At(players[p].get()), flood_);
+    }
+    auto holding = [](auto& areas, std::int32_t index) {
+        for (auto& area : areas)
+            if (std::find(area.Indexes.begin(), area.Indexes.end(), index) != area.Indexes.end()) return &area;
+        return static_cast<std::remove_reference_t<decltype(areas.front())>*>(nullptr);
+    };
+    for (const Retyped& retyped : retyped_) {
+        const std::uint8_t seat = view.tileSeats[retyped.tile];
+        if (seat == NoSeat || (areaSeats & bit(seat))) continue;
+        if (Area* area = holding(Areas.At(players[seat - 1u].get()), static_cast<std::int32_t>(retyped.tile)))
+            FillArea(*area, view, tiles);
     }
 
     if (roadSeats) {
@@ -443,6 +506,17 @@ bool AreaManager::UpdateChanged() {
                 for (const std::int32_t c : area.Indexes)
                     if (flood_.state[static_cast<std::size_t>(c)] == seat) flood_.state[static_cast<std::size_t>(c)] = Taken;
         }
+    }
+    // A corner counts for the tile whose south-west corner it is; only the walk of its owner takes it.
+    for (const Retyped& retyped : retyped_) {
+        const std::int32_t corner = shape.southWestCorner[retyped.tile];
+        if (corner < 0) continue;
+        const std::uint8_t seat = view.cornerSeats[static_cast<std::size_t>(corner)];
+        if (seat == NoSeat || (roadSeats & bit(seat))) continue;
+        if (RoadArea* area = holding(RoadAreas.At(players[seat - 1u].get()), corner))
+            FillRoadArea(*area, view, shape, grid.Corners(), nullptr);
+    }
+    if (roadSeats) {
         roadAreaIds_.assign(tiles.size(), -1);
         for (const auto& [player, areas] : RoadAreas)
             for (const RoadArea& area : areas)
@@ -586,17 +660,21 @@ void AreaManager::FindPlayerAreas(const Player& player, const BoardView& view, s
         }
         if (found == result.size()) result.emplace_back();
         Area& area = result[found++];
-        area.Tiles.clear();
         area.Indexes.assign(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(end));
-        area.Stats.ResetForCatalogue();
-        for (const std::int32_t index : area.Indexes) {
-            TileInfo* tile = tiles[static_cast<std::size_t>(index)];
-            area.Tiles.push_back(tile);
-            if (view.classes[static_cast<std::size_t>(index)] & Typed)
-                ListAt(area.Stats, view.positions[static_cast<std::size_t>(index)]).push_back(tile);
-        }
+        FillArea(area, view, tiles);
     }
     result.resize(found);
+}
+
+void AreaManager::FillArea(Area& area, const BoardView& view, const std::vector<TileInfo*>& tiles) {
+    area.Tiles.clear();
+    area.Stats.ResetForCatalogue();
+    for (const std::int32_t index : area.Indexes) {
+        TileInfo* tile = tiles[static_cast<std::size_t>(index)];
+        area.Tiles.push_back(tile);
+        if (view.classes[static_cast<std::size_t>(index)] & Typed)
+            ListAt(area.Stats, view.positions[static_cast<std::size_t>(index)]).push_back(tile);
+    }
 }
 
 std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) const {
@@ -677,37 +755,41 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
         RoadArea& area = result[count++];
         area.Id = nextId++;
         area.Indexes.assign(work, work + end);
-        area.Corners.clear();
-        area.Stats.ResetForCatalogue();
-        area.PrimaryCorners.clear();
-        area.SecondaryCorners.clear();
-        area.TertiaryCorners.clear();
-        for (std::size_t i = 0; i < end; ++i) {
-            const std::int32_t index = work[i];
-            MapCorner* corner = corners[static_cast<std::size_t>(index)];
-            area.Corners.push_back(corner);
-            const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(index)];
-            if (t < 0) continue;
-            const auto tile = static_cast<std::size_t>(t);
-            roadAreaIds[tile] = area.Id;
-            if (!(classes[tile] & Typed)) continue;
-            ListAt(area.Stats, view.positions[tile]).push_back(corner);
-            switch (static_cast<GridCornerState>(view.roads[tile])) {
-                case GridCornerState::Primary:
-                    area.PrimaryCorners.push_back(corner);
-                    break;
-                case GridCornerState::Secondary:
-                    area.SecondaryCorners.push_back(corner);
-                    break;
-                case GridCornerState::Tertiary:
-                    area.TertiaryCorners.push_back(corner);
-                    break;
-                case GridCornerState::Empty:
-                    break;
-            }
-        }
+        FillRoadArea(area, view, shape, corners, &roadAreaIds);
     }
     result.resize(count);
+}
+
+void AreaManager::FillRoadArea(RoadArea& area, const BoardView& view, const Shape& shape,
+                               const std::vector<MapCorner*>& corners, std::vector<std::int32_t>* roadAreaIds) {
+    area.Corners.clear();
+    area.Stats.ResetForCatalogue();
+    area.PrimaryCorners.clear();
+    area.SecondaryCorners.clear();
+    area.TertiaryCorners.clear();
+    for (const std::int32_t index : area.Indexes) {
+        MapCorner* corner = corners[static_cast<std::size_t>(index)];
+        area.Corners.push_back(corner);
+        const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(index)];
+        if (t < 0) continue;
+        const auto tile = static_cast<std::size_t>(t);
+        if (roadAreaIds) (*roadAreaIds)[tile] = area.Id;
+        if (!(view.classes[tile] & Typed)) continue;
+        ListAt(area.Stats, view.positions[tile]).push_back(corner);
+        switch (static_cast<GridCornerState>(view.roads[tile])) {
+            case GridCornerState::Primary:
+                area.PrimaryCorners.push_back(corner);
+                break;
+            case GridCornerState::Secondary:
+                area.SecondaryCorners.push_back(corner);
+                break;
+            case GridCornerState::Tertiary:
+                area.TertiaryCorners.push_back(corner);
+                break;
+            case GridCornerState::Empty:
+                break;
+        }
+    }
 }
 
 bool AreaManager::IsPassable(const MapEdge& edge, const Player* player, const PlayerResearchInfo& research) {
@@ -805,7 +887,13 @@ void AreaManager::DistancesPass(bool fresh) {
         FindPlayerAreas(*players[p], *view, found.emplace_back(), flood_);
         areas[p] = &found.back();
     }
-    RingsFromBorder(areas, grid, shape, seats.data());
+    // The seats whose areas and area stats stand as the last pass found them keep its rings and distances.
+    const bool keep = fresh && distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
+                      writtenSteps_.size() == (tiles.size() + 1) * Lanes;
+    if (keep && !ringSeats_)
+        scratchSteps_ = writtenSteps_;
+    else
+        RingsFromBorder(areas, grid, shape, seats.data());
 
     // The owner's ring is the tile's border distance.
     std::vector<std::int32_t>& border = scratchBorder_;
@@ -815,12 +903,26 @@ void AreaManager::DistancesPass(bool fresh) {
         const std::int16_t d = scratchSteps_[StepAt(seats[index] - 1u, index)];
         if (d != Far) border[index] = d;
     }
-    scratchHeadquarter_.assign(tiles.size(), DistanceInfo::Unreached);
-    scratchStorage_.assign(tiles.size(), DistanceInfo::Unreached);
+    auto bit = [](std::uint8_t seat) { return std::uint64_t{1} << seat; };
+    if (keep) {
+        scratchHeadquarter_ = writtenHeadquarter_;
+        scratchStorage_ = writtenStorage_;
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
+            if (!(statSeats_ & (bit(writtenSeats_[index]) | bit(seats[index])))) continue;
+            scratchHeadquarter_[index] = DistanceInfo::Unreached;
+            scratchStorage_[index] = DistanceInfo::Unreached;
+        }
+    } else {
+        scratchHeadquarter_.assign(tiles.size(), DistanceInfo::Unreached);
+        scratchStorage_.assign(tiles.size(), DistanceInfo::Unreached);
+    }
     // The walks from storage take their player's tiles; those of one area never reach another's.
     scratchMarks_ = seats;
-    for (std::size_t p = 0; p < players.size(); ++p)
-        for (const Area& area : *areas[p]) UpdateAreaDistances(area, static_cast<std::uint8_t>(p + 1), grid, shape);
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        const auto seat = static_cast<std::uint8_t>(p + 1);
+        if (keep && !(statSeats_ & bit(seat))) continue;
+        for (const Area& area : *areas[p]) UpdateAreaDistances(area, seat, grid, shape);
+    }
 
     std::vector<const Player*>& keys = scratchKeys_;
     std::vector<std::int32_t>& values = scratchValues_;
@@ -877,6 +979,8 @@ void AreaManager::DistancesPass(bool fresh) {
     writtenHeadquarter_.swap(scratchHeadquarter_);
     writtenStorage_.swap(scratchStorage_);
     distancesWritten_ = true;
+    // What a pass over another board than the areas' found is no start for the next.
+    ringSeats_ = statSeats_ = fresh ? 0 : AllSeats;
 }
 
 // Every seat's rings at once, over arrays indexed like the grid's tile list. A sweep in list order carries

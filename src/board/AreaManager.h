@@ -221,6 +221,14 @@ class AreaManager {
     bool UpdateChanged();
     // The tile's class, catalogue position and road class from view.types.
     static void ClassifyTile(BoardView& view, std::size_t tile);
+    // The class of the type `word` points at, with its catalogue position and road class.
+    static std::uint8_t ClassOf(const BoardView& view, std::uintptr_t word, std::int16_t& position,
+                                std::uint8_t& road);
+    // An area's tiles and stats from its Indexes; a road area's corners, stats and road classes, and where
+    // given the tiles' road area numbers.
+    static void FillArea(Area& area, const BoardView& view, const std::vector<TileInfo*>& tiles);
+    static void FillRoadArea(RoadArea& area, const BoardView& view, const Shape& shape,
+                             const std::vector<MapCorner*>& corners, std::vector<std::int32_t>* roadAreaIds);
     // Writes roadAreaIds_ to the tiles that differ from what the last write left.
     void WriteRoadAreaIds();
     void UpdateAreas(const BoardView& view);
@@ -287,6 +295,13 @@ class AreaManager {
     // More changes than this and the whole update is as cheap.
     static constexpr std::size_t MostChanges = 256;
     std::vector<TileChange> changedTiles_;
+    // The changed tiles that only took another type, with what their old type was.
+    struct Retyped {
+        std::size_t tile;
+        std::uint8_t oldClass;
+        std::int16_t oldPosition;
+    };
+    std::vector<Retyped> retyped_;
     std::vector<CornerChange> changedCorners_;
     bool changesKnown_ = false;
     std::size_t catalogueSize_ = 0;
@@ -320,6 +335,11 @@ class AreaManager {
     mutable bool roadAreaIdsWritten_ = false;
     std::vector<std::int32_t> writtenRoadAreaIds_;
     bool distancesWritten_ = false;
+    // Since the last distance pass, by seat code bit: the seats whose areas may hold other tiles, and those
+    // whose areas may hold other tiles or types.
+    static constexpr std::uint64_t AllSeats = ~std::uint64_t{0};
+    std::uint64_t ringSeats_ = AllSeats;
+    std::uint64_t statSeats_ = AllSeats;
     std::vector<std::int16_t> writtenSteps_;
     std::vector<std::uint8_t> writtenSeats_;
     std::vector<std::int32_t> writtenHeadquarter_;

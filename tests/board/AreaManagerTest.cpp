@@ -369,12 +369,16 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
         Areas().Update();
         Areas().UpdateDistances();
         for (int turn = 0; turn < 12; ++turn) {
-            // Buildings finished or lost alone, or with tiles changing hands and the corners following, now
-            // and then a corner held apart from the tiles around it.
+            // Buildings finished, upgraded or lost alone, or with tiles changing hands and the corners
+            // following, now and then a corner held apart from the tiles around it.
             const bool hands = pick(2);
+            const char sources[] = "HBTK";
             for (int change = pick(4); change >= 0; --change) {
                 TileInfo& tile = At(pick(13), pick(10));
-                if (!hands || pick(2))
+                if (!hands && pick(2))
+                    tile.SetTileType(&Logic::Tiles::TileTypeProvider::Get(
+                        BoardText::TypeOf(sources[pick(sizeof sources - 1)])));
+                else if (!hands || pick(2))
                     tile.SetTileType(&Logic::Tiles::TileTypeProvider::Get(
                         BoardText::TypeOf(letters[pick(sizeof letters - 1)])));
                 else
