@@ -231,6 +231,13 @@ class GridController {
         std::vector<std::pair<const Player*, std::uint8_t>> LastResearch;
         // Per corner: it or a neighbour changed owner or touches a tile that changed type.
         std::vector<char> Dirty;
+        struct PassableEntry {
+            const Logic::Player* Player = nullptr;
+            std::uint8_t Research = 0;
+            std::uint8_t Passable = 0;
+            bool Known = false;
+        };
+        std::vector<PassableEntry> PassableOf;
         Grid::RoadGeneration::AreaRoadGraph Roads;
         Grid::RoadGeneration::AreaRoadGraph::Queue Queue;
         std::vector<MapEdge*> Edges;

@@ -162,13 +162,21 @@ void GridController::UpdatePaths() {
     // changed, and their neighbours, as what an edge lets through reads both its ends and the tiles at both.
     const bool allChanged = !known || board.AllChanged();
     std::vector<char>& dirty = cache.Dirty;
+    // What a corner's edges let through, as last asked: while the corner stays clean, the same for the same
+    // road player with the same research.
+    std::vector<PathsCache::PassableEntry>& passableOf = cache.PassableOf;
+    if (allChanged) passableOf.assign(cornerCount, {});
     if (!allChanged) {
         dirty.assign(cornerCount, 0);
         auto around = [&](std::int32_t corner) {
             const auto c = static_cast<std::size_t>(corner);
             dirty[c] = 1;
-            for (auto k = cornerGraph_.Offsets[c]; k < cornerGraph_.Offsets[c + 1]; ++k)
-                dirty[static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)])] = 1;
+            passableOf[c].Known = false;
+            for (auto k = cornerGraph_.Offsets[c]; k < cornerGraph_.Offsets[c + 1]; ++k) {
+                const auto across = static_cast<std::size_t>(cornerGraph_.Across[static_cast<std::size_t>(k)]);
+                dirty[across] = 1;
+                passableOf[across].Known = false;
+            }
         };
         for (const std::int32_t corner : board.ChangedCorners()) around(corner);
         for (const std::int32_t tile : board.ChangedTiles()) {
@@ -215,7 +223,8 @@ void GridController::UpdatePaths() {
     cache.Inputs.clear();
     cache.InputStart.assign(1, 0);
     cache.Passable.resize(cache.AreaCorners.size());
-    cache.Keep.assign(areaCount, 0);
+    // By claim: Keep[0] for corners of no area, Keep[a + 1] for area a.
+    cache.Keep.assign(areaCount + 1, 0);
     const bool mayKeep = known && cache.Separate;
     for (std::size_t a = 0; a < areaCount; ++a) {
         const std::uint32_t first = cache.AreaStart[a];
@@ -240,14 +249,19 @@ void GridController::UpdatePaths() {
         if (same) {
             cache.Inputs.insert(cache.Inputs.end(), was, wasEnd);
             for (std::size_t i = 0; i < count; ++i) passable[i] = static_cast<std::uint8_t>(was[4 + 2 * i]);
-            cache.Keep[a] = 1;
+            cache.Keep[a + 1] = 1;
         } else {
             const std::uint8_t bits = roadPlayers.Bits(roadPlayer);
             const PlayerResearchInfo research = ResearchOf(bits);
-            for (std::size_t i = 0; i < count; ++i) passable[i] = board.PassableEdges(indexes[i], roadPlayer, research);
+            for (std::size_t i = 0; i < count; ++i) {
+                PathsCache::PassableEntry& entry = passableOf[static_cast<std::size_t>(indexes[i])];
+                if (!entry.Known || entry.Player != roadPlayer || entry.Research != bits)
+                    entry = {roadPlayer, bits, board.PassableEdges(indexes[i], roadPlayer, research), true};
+                passable[i] = entry.Passable;
+            }
             const std::size_t at = cache.Inputs.size();
             RoadInputOf(seat, roadPlayer, indexes, count, passable, board, bits & 1, cache.Inputs);
-            cache.Keep[a] = was && std::equal(cache.Inputs.begin() + static_cast<std::ptrdiff_t>(at), cache.Inputs.end(), was, wasEnd);
+            cache.Keep[a + 1] = was && std::equal(cache.Inputs.begin() + static_cast<std::ptrdiff_t>(at), cache.Inputs.end(), was, wasEnd);
             // An area kept as it was stays closed; any other is checked.
             for (std::size_t i = 0; separate && i < count; ++i) {
                 const auto corner = static_cast<std::size_t>(indexes[i]);
@@ -263,10 +277,11 @@ void GridController::UpdatePaths() {
 
     // Where this pass and the last laid every area on its own, an area that reads what it read last time
     // keeps the roads laid then: it wrote only its own corners and the edges at them.
-    if (!separate) cache.Keep.assign(areaCount, 0);
-    const auto kept = [&cache](std::int32_t corner) {
-        const std::int32_t area = cache.Claimed[static_cast<std::size_t>(corner)];
-        return area != 0 && cache.Keep[static_cast<std::size_t>(area) - 1];
+    if (!separate) cache.Keep.assign(areaCount + 1, 0);
+    const char* keep = cache.Keep.data();
+    const std::int32_t* claimed = cache.Claimed.data();
+    const auto kept = [keep, claimed](std::int32_t corner) {
+        return keep[claimed[static_cast<std::size_t>(corner)]] != 0;
     };
     for (const std::int32_t start : cache.LastStarts) cache.LastAt[static_cast<std::size_t>(start)] = 0;
     cache.LastStarts.clear();
@@ -284,15 +299,18 @@ void GridController::UpdatePaths() {
     GridCornerState* states = cache.States.data();
     double* costs = cache.Costs.data();
     GridEdgeState* edgeStates = cache.EdgeStates.data();
+    // Without branches: kept and reset corners mix.
     for (std::size_t c = 0; c < cornerCount; ++c) {
-        if (kept(static_cast<std::int32_t>(c))) continue;
+        const bool stays = kept(static_cast<std::int32_t>(c));
         const std::int32_t tile = board.TileOf(static_cast<std::int32_t>(c));
-        states[c] = tile < 0 ? GridCornerState::Empty : board.RoadClass(tile);
-        costs[c] = -1.0;
+        const GridCornerState bare = tile < 0 ? GridCornerState::Empty : board.RoadClass(tile);
+        states[c] = stays ? states[c] : bare;
+        costs[c] = stays ? costs[c] : -1.0;
     }
     for (std::size_t e = 0; e < edgeCount; ++e) {
         const auto edge = static_cast<std::int32_t>(e);
-        if (!kept(board.West(edge)) && !kept(board.East(edge))) edgeStates[e] = GridEdgeState::Empty;
+        const bool stays = kept(board.West(edge)) | kept(board.East(edge));
+        edgeStates[e] = stays ? edgeStates[e] : GridEdgeState::Empty;
     }
 
     // The corners and edges as the tables hold them, both ways: the layout over the corners' own fields
@@ -318,7 +336,7 @@ void GridController::UpdatePaths() {
 
     if (cache.Seen.size() != edgeCount) cache.Seen.assign(edgeCount, 0);
     for (std::size_t a = 0; a < areaCount; ++a) {
-        if (cache.Keep[a]) continue;
+        if (keep[a + 1]) continue;
         RoadArea& area = *cache.Areas[a].second;
         const std::uint32_t first = cache.AreaStart[a];
         const std::size_t count = cache.AreaStart[a + 1] - first;
