@@ -42,6 +42,20 @@ bool IsCrossable(const TileInfo& tile, const PlayerResearchInfo& research) {
     return (!type->IsForest || research.CanCrossForest) && (!type->IsMountain || research.CanCrossMountains);
 }
 
+// The class bits of the type `word` points at, with its catalogue position and road class.
+inline std::uint8_t TypeClass(const std::vector<std::int16_t>& positionById, std::uintptr_t word,
+                              std::int16_t& position, std::uint8_t& road) {
+    const auto* type = reinterpret_cast<const Tiles::TileType*>(word);
+    position = -1;
+    road = static_cast<std::uint8_t>(GridCornerState::Empty);
+    if (!type) return 0;
+    const auto id = static_cast<std::size_t>(type->Id);
+    if (static_cast<std::int32_t>(type->Id) >= 0 && id < positionById.size()) position = positionById[id];
+    road = static_cast<std::uint8_t>(type->RoadType);
+    return Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
+           (type->IsMountain ? MountainClass : 0);
+}
+
 // The list of the type at `position`, throwing like TileTypeLists::At for a type outside the catalogue.
 template <class Element>
 std::vector<Element*>& ListAt(TileTypeLists<Element>& lists, std::int16_t position) {
@@ -177,7 +191,7 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
     view.tileSeats[tiles] = NoSeat;
     view.cornerSeats[corners] = NoSeat;
     for (std::size_t t = 0; t < tiles; ++t)
-        if (words[t]) ClassifyTile(view, t);
+        view.classes[t] = TypeClass(view.positionById, words[t], view.positions[t], view.roads[t]);
 }
 
 void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
@@ -186,15 +200,7 @@ void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
 
 std::uint8_t AreaManager::ClassOf(const BoardView& view, std::uintptr_t word, std::int16_t& position,
                                   std::uint8_t& road) {
-    const auto* type = reinterpret_cast<const Tiles::TileType*>(word);
-    position = -1;
-    road = static_cast<std::uint8_t>(GridCornerState::Empty);
-    if (!type) return 0;
-    const auto id = static_cast<std::size_t>(type->Id);
-    if (static_cast<std::int32_t>(type->Id) >= 0 && id < view.positionById.size()) position = view.positionById[id];
-    road = static_cast<std::uint8_t>(type->RoadType);
-    return Typed | (type->IsWater ? WaterClass : 0) | (type->IsForest ? ForestClass : 0) |
-           (type->IsMountain ? MountainClass : 0);
+    return TypeClass(view.positionById, word, position, road);
 }
 
 std::uint8_t AreaManager::SeatCode(const Player& player) {
@@ -928,6 +934,9 @@ void AreaManager::DistancesPass(bool fresh) {
     std::vector<std::int32_t>& values = scratchValues_;
     keys.resize(players.size());
     values.resize(players.size());
+    std::vector<const Player*>& seatPlayers = scratchSeatPlayers_;
+    seatPlayers.clear();
+    for (const auto& player : players) seatPlayers.push_back(player.get());
     // Where the last pass wrote every tile, a tile whose rings, seat and distances stand as they were
     // holds what this pass would write.
     const bool written = distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
@@ -951,12 +960,24 @@ void AreaManager::DistancesPass(bool fresh) {
         // The owner's lane, none for a tile without a seat.
         const std::size_t ownerSeat = seats[index] - std::size_t{1};
         std::size_t reached = 0;
-        for (std::size_t p = 0; p < players.size(); ++p) {
-            const std::int32_t d = scratchSteps_[StepAt(p, index)];
-            if (d == Far) continue;
-            keys[reached] = players[p].get();
-            values[reached++] = p == ownerSeat ? -d : d;
-            if (p != ownerSeat) enemy = std::min(enemy, d);
+        if (players.size() <= Lanes) {
+            // One group: the tile's lanes lie side by side; taken without branching.
+            const std::int16_t* row = &scratchSteps_[index * Lanes];
+            for (std::size_t p = 0; p < players.size(); ++p) {
+                const std::int32_t d = row[p];
+                keys[reached] = seatPlayers[p];
+                values[reached] = p == ownerSeat ? -d : d;
+                reached += d != Far;
+                enemy = std::min(enemy, p == ownerSeat || d == Far ? DistanceInfo::Unreached : d);
+            }
+        } else {
+            for (std::size_t p = 0; p < players.size(); ++p) {
+                const std::int32_t d = scratchSteps_[StepAt(p, index)];
+                if (d == Far) continue;
+                keys[reached] = seatPlayers[p];
+                values[reached++] = p == ownerSeat ? -d : d;
+                if (p != ownerSeat) enemy = std::min(enemy, d);
+            }
         }
         // Most tiles keep their distances from pass to pass: a tile left as it is keeps its cache lines clean.
         TileInfo& tile = *tiles[index];

@@ -348,6 +348,7 @@ class AreaManager {
     std::vector<std::int32_t> scratchHeadquarter_;
     std::vector<std::int32_t> scratchStorage_;
     std::vector<const Player*> scratchKeys_;
+    std::vector<const Player*> scratchSeatPlayers_;
     std::vector<std::int32_t> scratchValues_;
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
