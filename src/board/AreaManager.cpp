@@ -275,7 +275,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         std::uintptr_t* owners = types + tiles.size();
         std::uintptr_t* cornerOwners = owners + tiles.size();
         // Where the tiles' own changes are all that happened since the signature held the board, only the
-        // tiles they name are read; any other change (corners among them) leaves a revision without entry.
+        // tiles they name are read; any other noted change leaves a revision without entry.
         const auto& recent = TileInfo::RecentTileChanges();
         std::size_t first = recent.size();
         while (first > 0 && recent[first - 1].Revision > signatureRevision_) --first;
@@ -290,6 +290,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                        ? t
                        : tiles.size();
         };
+        std::uintptr_t differ = 0;
         if (fill && journaled) {
             for (std::size_t i = first; i < recent.size(); ++i) {
                 const std::size_t t = journaledTile(recent[i]);
@@ -303,11 +304,9 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                     changesKnown_ = false;
                 types[t] = type;
                 owners[t] = owner;
-                same = false;
-                changed = true;
+                differ = 1;
             }
         } else if (fill) {
-            std::uintptr_t differ = 0;
             for (std::size_t t = 0; t < tiles.size(); ++t) {
                 // The tiles and corners lie apart in memory: ask for the coming ones early. A tile's owner
                 // and type share a cache line with FloatingInfo, the nearest member that can be named.
@@ -325,6 +324,10 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 types[t] = type;
                 owners[t] = owner;
             }
+        }
+        // Corners are set as plain fields, and the change of a tile after them may be the only note of
+        // them: they are compared whenever the board moved.
+        if (fill) {
             for (std::size_t c = 0; c < corners.size(); ++c) {
                 if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
                 const std::uintptr_t owner = Word(corners[c]->Owner);
@@ -341,15 +344,17 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 same = false;
                 changed = true;
             }
-        } else if (same && journaled) {
-            for (std::size_t i = first; same && i < recent.size(); ++i) {
-                const std::size_t t = journaledTile(recent[i]);
-                if (t < tiles.size())
+        } else if (same) {
+            if (journaled) {
+                for (std::size_t i = first; same && i < recent.size(); ++i) {
+                    const std::size_t t = journaledTile(recent[i]);
+                    if (t < tiles.size())
+                        same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
+                }
+            } else {
+                for (std::size_t t = 0; same && t < tiles.size(); ++t)
                     same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
             }
-        } else if (same) {
-            for (std::size_t t = 0; same && t < tiles.size(); ++t)
-                same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
             for (std::size_t c = 0; same && c < corners.size(); ++c) same = cornerOwners[c] == Word(corners[c]->Owner);
         }
     }

@@ -370,8 +370,14 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
         Areas().UpdateDistances();
         for (int turn = 0; turn < 12; ++turn) {
             // Buildings finished, upgraded or lost alone, or with tiles changing hands and the corners
-            // following, now and then a corner held apart from the tiles around it.
+            // following, now and then a corner held apart from the tiles around it: its owner set as a
+            // plain field, at times noted only by the tiles' changes after it.
             const bool hands = pick(2);
+            if (pick(3) == 0) {
+                grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))]->Owner =
+                    &Seat(pick(3));
+                if (pick(2)) TileInfo::NoteBoardChange();
+            }
             const char sources[] = "HBTK";
             for (int change = pick(4); change >= 0; --change) {
                 TileInfo& tile = At(pick(13), pick(10));
@@ -385,11 +391,6 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
                     tile.SetOwner(pick(4) == 3 ? nullptr : &Seat(pick(3)));
             }
             if (hands) BoardText::AssignCornerOwners(grid);
-            if (hands && pick(3) == 0) {
-                grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))]->Owner =
-                    &Seat(pick(3));
-                TileInfo::NoteBoardChange();
-            }
             if (pick(2)) {
                 Areas().UpdateWithDistances();
             } else {
