@@ -43,23 +43,29 @@ void GridController::UpdateWaterAreas() {
 void GridController::UpdateWaterAreas(std::vector<char>& water) {
     MapGrid& grid = *grid_;
     WaterAreaSize.clear();
-    const auto index = [&grid](const TileInfo& tile) {
-        return static_cast<std::size_t>(tile.Row) + static_cast<std::size_t>(tile.Column) * grid.Rows();
-    };
+    const int columns = grid.Columns();
+    const int rows = grid.Rows();
     std::int32_t nextId = 0;
-    std::vector<TileInfo*> region;
-    // The grid holds its tiles column by column, as the index counts them. A region's tiles leave the flags as
-    // it takes them.
+    std::vector<std::int32_t> region;
+    // The grid holds its tiles column by column, as the index counts them; a tile's neighbours are those of
+    // the first ring around it. A region's tiles leave the flags as it takes them.
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (!water[i]) continue;
         water[i] = 0;
-        region.assign(1, tiles[i]);
+        region.assign(1, static_cast<std::int32_t>(i));
         for (std::size_t next = 0; next < region.size(); ++next) {
-            region[next]->WaterAreaId = nextId;
-            for (TileInfo* neighbor : region[next]->Neighbors()) {
-                if (!water[index(*neighbor)]) continue;
-                water[index(*neighbor)] = 0;
+            const std::int32_t at = region[next];
+            tiles[static_cast<std::size_t>(at)]->WaterAreaId = nextId;
+            const int column = at / rows;
+            const int row = at % rows;
+            for (const Grid::GridOffset& offset : Grid::GridNeighborOffsets::GetNeighborOffset(column, 1)) {
+                const int c = column + offset.Column;
+                const int r = row + offset.Row;
+                if (c < 0 || r < 0 || c >= columns || r >= rows) continue;
+                const std::int32_t neighbor = c * rows + r;
+                if (!water[static_cast<std::size_t>(neighbor)]) continue;
+                water[static_cast<std::size_t>(neighbor)] = 0;
                 region.push_back(neighbor);
             }
         }
