@@ -205,10 +205,12 @@ void GameInstance::ResumeGame(const DataContainer& values, const BoardRecord* bo
                                           gridValues.GetInt("Rows", -1) == present->Rows());
         Board().CreateGrid(std::move(grid));
     }
-    // The total is not saved: it is what starting the construction gave.
-    for (TileInfo* tile : GridController->Grid()->Tiles())
-        if (tile->RemainingWork() > Decimal(0) && tile->TileType())
-            tile->SetTotalWork(Decimal(tile->TileType()->ConstructionWork) * Decimal(1, 1));
+    // The total is not saved: it is what starting the construction gave. A board restored from its records
+    // has it from its types already.
+    if (!board)
+        for (TileInfo* tile : GridController->Grid()->Tiles())
+            if (tile->RemainingWork() > Decimal(0) && tile->TileType())
+                tile->SetTotalWork(Decimal(tile->TileType()->ConstructionWork) * Decimal(1, 1));
 
     MakeStats();
     if (values.Contains("Stats")) Stats->Deserialize(values.GetContainer("Stats"));
