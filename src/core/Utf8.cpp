@@ -1,5 +1,8 @@
 #include "core/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Tremvoll::Kestrune::Utf8 {
 namespace {
 
@@ -33,7 +36,13 @@ std::size_t SequenceAt(std::string_view text, std::size_t at) {
 }  // namespace
 
 bool IsValid(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();) {
+    std::size_t at = 0;
+    // Saved text is mostly ASCII: eight bytes at a time up to the first byte with its high bit set.
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (at < text.size()) {
         const std::size_t length = SequenceAt(text, at);
         if (length == 0) return false;
         at += length;
