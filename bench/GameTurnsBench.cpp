@@ -178,16 +178,18 @@ ReachInput ReadReachInput(const MapGrid& grid) {
     for (const auto& player : Game::Current().Players) input.Research.push_back(player->Researched);
     return input;
 }
-void WriteReachInput(MapGrid& grid, const ReachInput& input) {
+// Without the corners' owners for a pass that works them out itself.
+void WriteReachInput(MapGrid& grid, const ReachInput& input, bool cornerOwners = true) {
     for (std::size_t t = 0; t < grid.Tiles().size(); ++t) {
         grid.Tiles()[t]->SetOwner(PlayerOf(input.TileOwners[t]));
         grid.Tiles()[t]->SetTileType(input.TileTypes[t]);
     }
-    for (std::size_t c = 0; c < grid.Corners().size(); ++c)
+    for (std::size_t c = 0; cornerOwners && c < grid.Corners().size(); ++c)
         grid.Corners()[c]->Owner = PlayerOf(input.CornerOwners[c]);
     for (std::size_t p = 0; p < input.Research.size(); ++p)
         PlayerOf(static_cast<int>(p))->Researched = input.Research[p];
-    TileInfo::NoteBoardChange();
+    // The tiles' setters note their own changes.
+    if (cornerOwners) TileInfo::NoteBoardChange();
 }
 
 // How many tiles, corners and technologies one turn changed.
@@ -247,6 +249,42 @@ void PathsAfterOneTurnInRound100(benchmark::State& state) {
     AfterOneTurn(state, [](GridController& board) { board.UpdatePaths(); });
 }
 BENCHMARK(PathsAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
+
+// The whole ownership pass after the changes of the same turn, with what it and its nested passes kept from
+// the board before the turn. The corners keep the owners the last pass gave them, as in a game; the pass must
+// give those of the board after the turn.
+void OwnershipAfterOneTurnInRound100(benchmark::State& state) {
+    Game::Start(HugeGameAfterFirstTurnOfRound100());
+    const ReachInput after = ReadReachInput(*Game::GridController()->Grid());
+    GridController& board = BoardInRound100();
+    const ReachInput before = ReadReachInput(*board.Grid());
+    MapGrid& grid = *board.Grid();
+    std::size_t wrongCorners = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteReachInput(grid, before);
+        board.UpdateOwnership();
+        WriteReachInput(grid, after, false);
+        state.ResumeTiming();
+        board.UpdateOwnership();
+        state.PauseTiming();
+        wrongCorners = 0;
+        for (std::size_t c = 0; c < grid.Corners().size(); ++c)
+            wrongCorners += SeatOf(grid.Corners()[c]->Owner) != after.CornerOwners[c];
+        state.ResumeTiming();
+    }
+    CountChanges(before, after, state);
+    const auto source = [](const Tiles::TileType* type) { return type && type->TerritoryDistance >= 0; };
+    std::size_t changedSources = 0;
+    for (std::size_t t = 0; t < after.TileTypes.size(); ++t)
+        changedSources +=
+            (after.TileTypes[t] != before.TileTypes[t] || after.TileOwners[t] != before.TileOwners[t]) &&
+            (source(after.TileTypes[t]) || source(before.TileTypes[t]));
+    state.counters["changed_sources"] = static_cast<double>(changedSources);
+    // Corners whose owner differs from the board after the turn: none when the pass is right.
+    state.counters["wrong_corners"] = static_cast<double>(wrongCorners);
+}
+BENCHMARK(OwnershipAfterOneTurnInRound100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic

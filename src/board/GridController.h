@@ -167,6 +167,7 @@ class GridController {
         pathsCache_.Grid = nullptr;
         pathsCache_.WrittenGrid = nullptr;
         ownershipSources_.clear();
+        territory_.Kept = false;
         militaryReach_.ForgetBoard();
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;

@@ -46,6 +46,8 @@ struct TerritoryTables {
     struct Pattern {
         bool Known = false;
         std::vector<PatternStep> Steps;
+        // How far from the source the tiles around its claimed corners stand, at most.
+        std::int32_t Radius = 0;
     };
     struct Source {
         std::int32_t Tile;
@@ -59,6 +61,9 @@ struct TerritoryTables {
     std::vector<std::array<std::int32_t, 3>> CornerTiles;
     bool Regular = false;
     std::vector<Pattern> Patterns;
+    // Per tile near the rim, the corners a source there claims (by number, not offset) for the distance
+    // held in Radius.
+    std::vector<Pattern> RimPatterns;
 
     // Every corner's owner as the pass leaves it, written wherever the pass writes MapCorner::Owner.
     std::vector<Player*> CornerOwner;
@@ -70,6 +75,8 @@ struct TerritoryTables {
     std::vector<char> IsSource;
     std::vector<Player*> TileOwner;
     std::vector<char> Contested;
+    // Per tile the type of the source standing there, none for any other tile.
+    std::vector<const Tiles::TileType*> SourceType;
     // Per corner the best claim of the owner being folded, no score (-infinity) where it has none, and the
     // decision over the owners offered so far, reset once read; side by side, as both are read together. The
     // corners the owner reached.
@@ -85,6 +92,32 @@ struct TerritoryTables {
     // The search near the rim: steps per corner, all -1 between searches, and the corners reached.
     std::vector<std::int32_t> Steps;
     std::vector<std::pair<std::int32_t, std::int32_t>> Reached;
+
+    // What the last outermost pass left holds for the board as it was at the marks: the per-tile tables, the
+    // sources and their claims, the corners' owners. The next pass then reads only the tiles changed since.
+    bool Kept = false;
+    std::uint64_t KeptRevision = 0;
+    // Counts the passes begun, nested ones too.
+    std::uint64_t Passes = 0;
+    // Scratch of a pass that starts from what was kept: the changed tiles; the changed sources with what
+    // they were; the corners whose claims may differ, and whose final owner may; marks by tile and corner,
+    // all 0 between passes.
+    struct ChangedSource {
+        std::int32_t Tile;
+        const Tiles::TileType* Type;
+        Player* Owner;
+        // How far the tiles around the corners it claims, or claimed, stand from it; -1 for unknown.
+        std::int32_t Radius;
+    };
+    std::vector<std::int32_t> ChangedTiles;
+    std::vector<ChangedSource> ChangedSources;
+    std::vector<std::int32_t> Affected;
+    std::vector<std::int32_t> Offered;
+    std::vector<std::int32_t> Candidates;
+    std::vector<std::int32_t> Settle;
+    std::vector<char> TileMark;
+    std::vector<char> CornerMark;
+    std::vector<char> Relevant;
 
     // Rebuilds the layout unless it was built for this grid's size.
     void BuildFor(const MapGrid& grid);

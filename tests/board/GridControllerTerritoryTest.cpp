@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -388,6 +389,86 @@ TEST_F(GridControllerTerritoryTest, DemolishingATowerShrinksTheLandAndTakesTheBu
     EXPECT_TRUE(At(6, 2).IsContested);
     EXPECT_EQ(At(6, 2).TileType()->Id, TileTypeId::Grassland);
     EXPECT_EQ(At(2, 2).Owner(), &Seat(0));  // the headquarters' own land stays
+}
+
+// The update after changes reads only what changed since the last one; it must leave what an update that
+// forgets everything leaves, step by step, also where tiles change hands and lose their buildings.
+TEST_F(GridControllerTerritoryTest, AnUpdateAfterChangesLeavesWhatAFullUpdateLeaves) {
+    UseTheGamesData();
+    Seats(3);
+    std::string text;
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 0; column < 24; ++column) text += "G. ";
+        text += "\n";
+    }
+    const auto type = [](TileTypeId id) { return &Logic::Tiles::TileTypeProvider::Get(id); };
+    const auto place = [&](int column, int row, TileTypeId id, int seat) {
+        At(column, row).SetTileType(type(id));
+        At(column, row).SetOwner(seat < 0 ? nullptr : &Seat(seat));
+    };
+    const auto update = [&] { Controller().UpdateOwnership(); };
+    struct Step {
+        const char* about;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"a site of seat 0 towards seat 1",
+         [&] {
+             place(9, 8, TileTypeId::GuardtowerConstructing, 0);
+             update();
+         }},
+        {"the site becomes a tower and takes seat 1's farms",
+         [&] {
+             At(9, 8).SetTileType(type(TileTypeId::Guardtower));
+             update();
+         }},
+        {"seat 1 upgrades near the rim and builds a farm inside its land",
+         [&] {
+             At(17, 2).SetTileType(type(TileTypeId::Fortress));
+             place(15, 9, TileTypeId::Farm, 1);
+             update();
+         }},
+        {"seat 0 takes seat 1's tower", [&] { Controller().TakeBuilding(At(14, 10), &Seat(0)); }},
+        {"seat 2's tower is removed",
+         [&] {
+             Logic::UpdateNotify notify;
+             Controller().RemoveBuilding(At(4, 16), notify);
+             Controller().ApplyUpdateNotify(notify);
+         }},
+        {"an ownerless expedition lands and seat 2 builds a barracks at the rim",
+         [&] {
+             place(11, 3, TileTypeId::ExpeditionReady, -1);
+             place(0, 19, TileTypeId::Barracks, 2);
+             update();
+         }},
+        {"nothing changed", update},
+    };
+    const auto play = [&](bool forget) {
+        Board(text);
+        place(5, 8, TileTypeId::Headquarters, 0);
+        place(7, 5, TileTypeId::Guardtower, 0);
+        place(16, 8, TileTypeId::Headquarters, 1);
+        place(14, 10, TileTypeId::Guardtower, 1);
+        place(17, 2, TileTypeId::Guardtower, 1);
+        place(12, 8, TileTypeId::Farm, 1);
+        place(12, 9, TileTypeId::Farm, 1);
+        place(4, 16, TileTypeId::Guardtower, 2);
+        place(8, 15, TileTypeId::Barracks, 2);
+        game_.OnTerritory = forget ? std::function<void()>([&] { Controller().ForgetPasses(); }) : nullptr;
+        update();
+        std::vector<std::string> states;
+        for (const Step& step : steps) {
+            step.change();
+            std::string corners;
+            for (const MapCorner* corner : Controller().Grid()->Corners())
+                corners += corner->Owner ? static_cast<char>('0' + corner->Owner->Index) : '.';
+            states.push_back(std::string(step.about) + "\n" + Owners() + Types() + corners);
+        }
+        return states;
+    };
+    const std::vector<std::string> kept = play(false);
+    const std::vector<std::string> full = play(true);
+    for (std::size_t s = 0; s < steps.size(); ++s) EXPECT_EQ(kept[s], full[s]);
 }
 
 }  // namespace
