@@ -129,6 +129,7 @@ void GridController::UpdatePaths() {
     cornerGraph_.BuildFor(grid);
     PathsCache& cache = pathsCache_;
     Grid::RoadGeneration::RoadBoard& board = cache.Board;
+    if (cache.Grid != &grid) board.Forget();
     board.Read(grid, cornerGraph_);
     const auto& corners = grid.Corners();
     const auto& edges = grid.Edges();

@@ -211,6 +211,7 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         [&] {                                                 // seat 1's land grows towards seat 0's east
             for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
                 At(11, 1).GetCorner(direction)->Owner = &Seat(1);
+            TileInfo::NoteBoardChange();
             At(11, 1).SetOwner(&Seat(1));
         },
         [&] { Research(0, TechnologyId::RoadBuilding); },     // seat 0's roads turn to stone

@@ -31,6 +31,10 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
     }
     changedCorners_.clear();
     changedTiles_.clear();
+    // Whoever changes an owner or a type notes it in the board revision.
+    const std::uint64_t revision = TileInfo::BoardRevision();
+    if (!allChanged_ && revision == readRevision_) return;
+    readRevision_ = revision;
     for (std::size_t c = 0; c < corners.size(); ++c) {
         const Player* owner = corners[c]->Owner;
         if (owner == owners_[c]) continue;

@@ -15,8 +15,10 @@ namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
 class RoadBoard {
   public:
     // Reads the corners' owners and the tiles' types; `graph` must be built for the grid. The tables of
-    // the layout are kept while the grid stays.
+    // the layout are kept while the grid stays, and the board's while no owner or type changed anywhere.
     void Read(const MapGrid& grid, const CornerGraph& graph);
+    // The next Read reads the whole board again.
+    void Forget() { readRevision_ = NoRevision; }
 
     const MapGrid& Board() const { return *grid_; }
     const CornerGraph& Graph() const { return *graph_; }
@@ -86,6 +88,8 @@ class RoadBoard {
     std::vector<std::uint8_t> classes_;
     std::vector<GridCornerState> roadClasses_;
     bool allChanged_ = true;
+    static constexpr std::uint64_t NoRevision = ~std::uint64_t{0};
+    std::uint64_t readRevision_ = NoRevision;
     std::vector<std::int32_t> changedCorners_;
     std::vector<std::int32_t> changedTiles_;
 };
