@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/Biome.h"
+#include "board/OwnedTiles.h"
 #include "board/Player.h"
 #include "board/ResourcesAmount.h"
 #include "board/SerializableRandom.h"
@@ -32,6 +33,8 @@ class GameState {
     SerializableRandom Random;
     // The game scene's board component; not owned.
     Logic::GridController* GridController = nullptr;
+    // Each seat's tiles in board order, swept once per change of owners.
+    Logic::OwnedTiles OwnedTiles;
 
     // The first seat played by a person on this device, or null.
     Player* FirstLocalPlayer() const;

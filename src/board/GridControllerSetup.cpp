@@ -159,19 +159,20 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
 }
 
 void GridController::UpdatePopulation() {
-    const auto& players = Game::Players();
+    GameState& game = Game::State();
+    const auto& players = game.Players;
     std::vector<int> maximum(players.size(), 0);
     std::vector<int> current(players.size(), 0);
-    for (const TileInfo* tile : grid_->Tiles()) {
-        const Player* owner = tile->Owner();
-        if (!owner || !tile->TileType()) continue;
-        const Tiles::TileType& type = *tile->TileType();
-        if (type.IsProductionBuilding && tile->IsProductionPaused()) continue;
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (players[i].get() != owner) continue;
-            maximum[i] += type.AddedPopulation;
-            current[i] += type.RequiredPopulation;
-            break;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        // A player seated twice counts at its first seat alone.
+        bool first = true;
+        for (std::size_t j = 0; j < i; ++j) first = first && players[j] != players[i];
+        if (!first) continue;
+        for (const TileInfo* tile : game.OwnedTiles.Of(grid_->Tiles(), players, *players[i])) {
+            const Tiles::TileType* type = tile->TileType();
+            if (!type || (type->IsProductionBuilding && tile->IsProductionPaused())) continue;
+            maximum[i] += type->AddedPopulation;
+            current[i] += type->RequiredPopulation;
         }
     }
     for (std::size_t i = 0; i < players.size(); ++i) {

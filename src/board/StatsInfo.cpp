@@ -39,8 +39,8 @@ StatsInfo::StatsInfo(const std::vector<std::unique_ptr<Player>>& players, TileSo
       StoneProduction(Series(players, [](const Player& p) { return p.ResourcesProduction.Stone; })),
       GoldProduction(Series(players, [](const Player& p) { return p.ResourcesProduction.Gold; })),
       AvailablePopulation(Series(players, [](const Player& p) { return p.MaximumPopulation(); })),
-      TroopStrength(Series(players, [this](const Player& p) { return GetTroopStrength(p, Tiles()); })),
-      Territory(Series(players, [this](const Player& p) { return GetTerritory(p, Tiles()); })),
+      TroopStrength(Series(players, [this](const Player& p) { return GetTroopStrength(p, TilesOf(p)); })),
+      Territory(Series(players, [this](const Player& p) { return GetTerritory(p, TilesOf(p)); })),
       Research(Series(players, [](const Player& p) { return GetResearchCount(p); })),
       Round(64),
       tiles_(std::move(tiles)) {}
@@ -48,6 +48,11 @@ StatsInfo::StatsInfo(const std::vector<std::unique_ptr<Player>>& players, TileSo
 const std::vector<Logic::TileInfo*>& StatsInfo::Tiles() const {
     static const std::vector<Logic::TileInfo*> none;
     return tiles_ ? tiles_() : none;
+}
+
+const std::vector<Logic::TileInfo*>& StatsInfo::TilesOf(const Player& player) const {
+    Logic::GameState& game = Logic::Game::State();
+    return game.OwnedTiles.Of(Tiles(), game.Players, player);
 }
 
 void StatsInfo::AddPlayerValues(const Player& player) {

@@ -58,6 +58,8 @@ class StatsInfo : public IJsonSerializable {
 
   private:
     const std::vector<Logic::TileInfo*>& Tiles() const;
+    // The player's tiles of Tiles(), standing until the next ask.
+    const std::vector<Logic::TileInfo*>& TilesOf(const Player& player) const;
     // The eight player series in saved order, for a const or a mutable StatsInfo.
     template <class Self>
     static auto PlayerSeries(Self& self) {

@@ -76,6 +76,7 @@ void TileInfo::SetOwner(Player* owner) {
     if (owner == owner_) return;
     owner_ = owner;
     NoteTileChange();
+    ownerRevision_.fetch_add(1, std::memory_order_relaxed);
     OwnerChanged.Raise(*this);
 }
 
@@ -426,6 +427,7 @@ void TileInfo::Restore(const TileRecord& record, const BoardRecord& board,
     tileType_ = &type;
     Adopt(totalWork_, type.ConstructionWork == 0 ? Decimal() : Decimal(type.ConstructionWork) * Decimal(1, 1));
     owner_ = record.Owner == -1 ? nullptr : players[static_cast<std::size_t>(record.Owner)].get();
+    ownerRevision_.fetch_add(1, std::memory_order_relaxed);
     landUnits_.Restore(UnitsOf(board, record.LandBegin, record.LandCount));
     navalUnits_.Restore(UnitsOf(board, record.NavalBegin, record.NavalCount));
     catapultLoaded_ = record.CatapultLoaded;

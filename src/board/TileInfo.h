@@ -74,6 +74,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
         std::int32_t Row;
     };
     static const std::vector<TileChange>& RecentTileChanges() { return RecentChanges(); }
+    // Counts the changes of tiles' owners alone; the tile moves it itself.
+    static std::uint64_t OwnerRevision() { return ownerRevision_.load(std::memory_order_relaxed); }
 
     // Owner and type raise their events only for a different value.
     Player* Owner() const { return owner_; }
@@ -244,6 +246,7 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
         return changes;
     }
     void NoteTileChange();
+    static inline std::atomic<std::uint64_t> ownerRevision_{0};
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
     Decimal remainingWork_;

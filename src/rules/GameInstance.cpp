@@ -48,6 +48,7 @@ void GameInstance::Reset() {
     PlayersToMakeTheirTurn.clear();
     IsFinished = false;
     Players.clear();
+    OwnedTiles.Forget();
 }
 
 Logic::GridController& GameInstance::Board() {
@@ -97,6 +98,7 @@ void GameInstance::Start(std::string_view text) {
     DisplayPlayer = nullptr;
     PlayersToMakeTheirTurn.clear();
     Players.clear();
+    OwnedTiles.Forget();
     if (random) Random = *random;
     Info = std::move(info);
     GameType = std::move(gameType);

@@ -131,7 +131,7 @@ class GameInstance : public GameState {
     void MakeStats();
     void SetCurrentController(Player& player);
     void DoTileCompletion(TileInfo& tile, const Tiles::TileType& type);
-    std::vector<TileInfo*> TilesOf(const Player& player) const;
+    std::vector<TileInfo*> TilesOf(const Player& player);
     Logic::GridController& Board();
 
     // The grid controller of a start without a registered one (tools and tests).

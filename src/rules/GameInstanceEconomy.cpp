@@ -54,12 +54,10 @@ int CapacityOf(const TileInfo& tile, int TileType::*capacity) {
 
 }  // namespace
 
-std::vector<TileInfo*> GameInstance::TilesOf(const Player& player) const {
-    std::vector<TileInfo*> tiles;
-    if (!GridController || !GridController->Grid()) return tiles;
-    for (TileInfo* tile : GridController->Grid()->Tiles())
-        if (tile->Owner() == &player) tiles.push_back(tile);
-    return tiles;
+std::vector<TileInfo*> GameInstance::TilesOf(const Player& player) {
+    if (!GridController || !GridController->Grid()) return {};
+    // A copy: the turn changes owners while it walks the list.
+    return OwnedTiles.Of(GridController->Grid()->Tiles(), Players, player);
 }
 
 void GameInstance::DoGains(Player& player) {
@@ -97,12 +95,14 @@ void GameInstance::DoGains(Player& player) {
     std::vector<std::pair<TileInfo*, Tiles::TileContext*>> producing;
     std::vector<Gain> producers;
     std::vector<Gain> consumers;
+    // One list for every tile's gains, emptied before each.
+    std::vector<Gain> gains;
     for (TileInfo* tile : tiles) {
         if (!QualifiesToProduce(*tile)) continue;
         tile->IsProducing = true;
         Tiles::TileContext& context = contexts.emplace_back(*tile, &player);
         producing.emplace_back(tile, &context);
-        std::vector<Gain> gains;
+        gains.clear();
         tile->TileType()->DoGains(gains, context);
         for (Gain& gain : gains) {
             gain.Tile = tile;
@@ -134,7 +134,7 @@ void GameInstance::DoGains(Player& player) {
     ResourcesAmount productionTotal;
     for (const auto& [tile, context] : producing) {
         if (!tile->IsProducing) continue;
-        std::vector<Gain> gains;
+        gains.clear();
         tile->TileType()->DoGains(gains, *context);
         for (const Gain& gain : gains) {
             if (!IsOneOfTheFour(gain.Resource)) continue;
