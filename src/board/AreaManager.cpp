@@ -388,13 +388,9 @@ bool AreaManager::UpdateChanged() {
     auto bit = [](std::uint8_t seat) { return std::uint64_t{1} << seat; };
     // GlobalStats entries by position: nobody first, then the seats; a player outside the seats has none.
     const std::uintptr_t nobody = Word(&Player::None());
-    auto entryOf = [&](std::uintptr_t owner, std::uint8_t seat) {
-        return owner == 0 || owner == nobody ? bit(0) : seat == NoSeat ? 0 : bit(seat);
-    };
     auto source = [](std::uintptr_t type) {
         return type && reinterpret_cast<const Tiles::TileType*>(type)->IsTerritorySource;
     };
-    std::uint64_t entries = 0;
     std::uint64_t areaSeats = 0;
     std::uint64_t roadSeats = 0;
     for (const CornerChange& change : changedCorners_) {
@@ -405,13 +401,17 @@ bool AreaManager::UpdateChanged() {
     // A tile that only took another type, no territory source before or after: the walks find what they
     // found in the order they found it, and only the lists by type that hold it change.
     retyped_.clear();
+    relisted_.clear();
     for (const TileChange& change : changedTiles_) {
         const std::size_t t = change.index;
         const std::uint8_t before = seatOf(change.owner);
         const std::uint8_t seat = seatOf(view.owners[t]);
-        Retyped retyped{t, 0, -1};
+        Retyped retyped{t, 0, -1, -1};
         std::uint8_t road = 0;
         const std::uint8_t oldClass = ClassOf(view, change.type, retyped.oldPosition, road);
+        retyped.oldClass = oldClass;
+        retyped.oldEntry = change.owner == 0 || change.owner == nobody ? 0 : before == NoSeat ? -1 : before;
+        relisted_.push_back(retyped);
         view.tileSeats[t] = seat;
         ClassifyTile(view, t);
         statSeats_ |= bit(before) | bit(seat);
@@ -421,13 +421,11 @@ bool AreaManager::UpdateChanged() {
         // The sources' types set the order of the walks.
         const bool moved = change.owner != view.owners[t] || source(change.type) || source(view.types[t]) || !listed;
         if (moved) {
-            entries |= entryOf(change.owner, before) | entryOf(view.owners[t], seat);
             areaSeats |= bit(before) | bit(seat);
             ringSeats_ |= bit(before) | bit(seat);
             // The tile's sources and the road area stats of its corner.
             roadSeats |= bit(before) | bit(seat);
         } else {
-            retyped.oldClass = oldClass;
             retyped_.push_back(retyped);
         }
         // The edges around the tile join corners of the tile.
@@ -448,27 +446,20 @@ bool AreaManager::UpdateChanged() {
         if (view.owners[t] == 0 || view.owners[t] == nobody) return 0;
         return view.tileSeats[t] == NoSeat ? -1 : view.tileSeats[t];
     };
-    if (entries) {
-        for (std::size_t e = 0; e < GlobalStats.size(); ++e)
-            if (entries & bit(static_cast<std::uint8_t>(e))) statsAt(e).ResetForCatalogue();
-        for (std::size_t t = 0; t < tiles.size(); ++t) {
-            if (!(view.classes[t] & Typed) || !(entries & entryOf(view.owners[t], view.tileSeats[t]))) continue;
-            ListAt(statsAt(static_cast<std::size_t>(entryIndex(t))), view.positions[t]).push_back(tiles[t]);
-        }
-    }
-    // The lists hold their tiles in grid order.
+    // Each changed tile leaves the list of its old owner and type and joins that of its new ones, where the
+    // lists hold their tiles in grid order.
     auto byIndex = [&grid](const TileInfo* a, const TileInfo* b) { return IndexOf(*a, grid) < IndexOf(*b, grid); };
-    for (const Retyped& retyped : retyped_) {
-        const std::ptrdiff_t e = entryIndex(retyped.tile);
-        if (e < 0 || (entries & bit(static_cast<std::uint8_t>(e)))) continue;
-        TileInfo* tile = tiles[retyped.tile];
-        if (retyped.oldClass & Typed) {
-            std::vector<TileInfo*>& list = ListAt(statsAt(static_cast<std::size_t>(e)), retyped.oldPosition);
+    for (const Retyped& relisted : relisted_) {
+        TileInfo* tile = tiles[relisted.tile];
+        if ((relisted.oldClass & Typed) && relisted.oldEntry >= 0) {
+            std::vector<TileInfo*>& list =
+                ListAt(statsAt(static_cast<std::size_t>(relisted.oldEntry)), relisted.oldPosition);
             const auto at = std::lower_bound(list.begin(), list.end(), tile, byIndex);
             if (at != list.end() && *at == tile) list.erase(at);
         }
-        if (view.classes[retyped.tile] & Typed) {
-            std::vector<TileInfo*>& list = ListAt(statsAt(static_cast<std::size_t>(e)), view.positions[retyped.tile]);
+        const std::ptrdiff_t e = entryIndex(relisted.tile);
+        if ((view.classes[relisted.tile] & Typed) && e >= 0) {
+            std::vector<TileInfo*>& list = ListAt(statsAt(static_cast<std::size_t>(e)), view.positions[relisted.tile]);
             list.insert(std::lower_bound(list.begin(), list.end(), tile, byIndex), tile);
         }
     }
@@ -904,7 +895,7 @@ void AreaManager::DistancesPass(bool fresh) {
     if (keep && !ringSeats_)
         scratchSteps_ = writtenSteps_;
     else
-        RingsFromBorder(areas, grid, shape, seats.data());
+        RingsFromBorder(areas, grid, shape, seats.data(), keep ? ringSeats_ : AllSeats);
 
     // The owner's ring is the tile's border distance.
     std::vector<std::int32_t>& border = scratchBorder_;
@@ -1014,13 +1005,22 @@ void AreaManager::DistancesPass(bool fresh) {
 // the moves to earlier ones; on a rectangle of hexagons some shortest way from any tile to any other makes
 // its moves to later tiles first, so the two sweeps give the breadth-first rings.
 void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
-                                  const Shape& shape, const std::uint8_t* seats) {
+                                  const Shape& shape, const std::uint8_t* seats, std::uint64_t redo) {
     const std::size_t tiles = grid.Tiles().size();
     const std::size_t groups = (areas.size() + Lanes - 1) / Lanes;
-    scratchSteps_.resize(groups * (tiles + 1) * Lanes);
-    std::memset(scratchSteps_.data(), FarByte, scratchSteps_.size() * sizeof(std::int16_t));
+    if (redo == AllSeats) {
+        scratchSteps_.resize(groups * (tiles + 1) * Lanes);
+        std::memset(scratchSteps_.data(), FarByte, scratchSteps_.size() * sizeof(std::int16_t));
+    } else {
+        // The other lanes hold final rings already, which the sweeps below leave as they are.
+        scratchSteps_ = writtenSteps_;
+        for (std::size_t p = 0; p < areas.size(); ++p)
+            if (redo & std::uint64_t{1} << (p + 1))
+                for (std::size_t t = 0; t <= tiles; ++t) scratchSteps_[StepAt(p, t)] = Far;
+    }
     for (std::size_t p = 0; p < areas.size(); ++p) {
         const auto me = static_cast<std::uint8_t>(p + 1);
+        if (!(redo & std::uint64_t{1} << me)) continue;
         for (const Area& area : *areas[p]) {
             for (const std::int32_t index : area.Indexes) {
                 const std::int32_t* around = &shape.neighbours[static_cast<std::size_t>(index) * 6];

@@ -266,8 +266,10 @@ class AreaManager {
     // How many tiles ahead a pass over the tile objects asks for their memory.
     static constexpr std::size_t PrefetchAhead = 12;
     // Into scratchSteps_: tile t's ring for seat p at StepAt(p, t), Far where no ring came.
+    // Only the lanes of the seats in `redo` (by seat code bit) anew, the others from writtenSteps_, unless
+    // it is AllSeats.
     void RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
-                         const Shape& shape, const std::uint8_t* seats);
+                         const Shape& shape, const std::uint8_t* seats, std::uint64_t redo);
     std::size_t StepAt(std::size_t seat, std::size_t tile) const;
     // The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
     // scratchBorder_ must be final and scratchMarks_ hold the tiles' seat codes where no earlier area took
@@ -295,12 +297,15 @@ class AreaManager {
     // More changes than this and the whole update is as cheap.
     static constexpr std::size_t MostChanges = 256;
     std::vector<TileChange> changedTiles_;
-    // The changed tiles that only took another type, with what their old type was.
+    // The changed tiles with their old type's class and catalogue position and their old GlobalStats entry
+    // (-1 for none); retyped_ holds those that only took another type.
     struct Retyped {
         std::size_t tile;
         std::uint8_t oldClass;
         std::int16_t oldPosition;
+        std::ptrdiff_t oldEntry;
     };
+    std::vector<Retyped> relisted_;
     std::vector<Retyped> retyped_;
     std::vector<CornerChange> changedCorners_;
     bool changesKnown_ = false;
