@@ -69,8 +69,9 @@ class GridController {
     }
     static bool AllIsWater(const MapCorner::TileMap& tiles) { return AreaManager::AllIsWater(tiles); }
 
-    // Military reach: refills the five reach lists of every tile. A building's search is reused while no
-    // edge near it changed its passability or holder since the last pass.
+    // Military reach: brings the five reach lists of every tile up to date. A building's search is reused
+    // while no edge it read costs it otherwise, and only the buildings whose search or found tiles changed
+    // refill their entries.
     void UpdateMilitaryReachability();
     // Forgets what the area, roads and reach passes kept, so that the next ones compute everything afresh. The
     // roads pass still knows what it wrote into this board's corners, edges and tiles, and writes what differs.
