@@ -249,6 +249,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     static inline std::atomic<std::uint64_t> ownerRevision_{0};
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
+    // Beside the owner, the type and the floating information, which a refresh of the whole board reads.
+    bool updateBlock_ = false;
     Decimal remainingWork_;
     Decimal totalWork_;
     UnitList landUnits_;
@@ -267,7 +269,6 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     bool isBuildingShipRepeated_ = false;
     bool isLoadingCatapultRepeated_ = false;
     std::vector<Player*> visibility_;
-    bool updateBlock_ = false;
     Logic::ViewObject* sceneObject_ = nullptr;
 };
 
