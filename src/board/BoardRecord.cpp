@@ -294,8 +294,8 @@ bool TileListReader::Bool(bool value) {
 bool TileListReader::String(std::string_view text) {
     if (level_ != Level::Tile || field_ != Field::ConstructionAction) return false;
     // A name no action has, or one whose action is not registered, leaves the site without one.
-    if (TileInfo::GetConstructionAction(text))
-        board_.Tiles.back().ConstructionAction = EnumFromName<Actions::ActionId>(text);
+    if (const std::optional<Actions::ActionId> action = ActionOf(text))
+        board_.Tiles.back().ConstructionAction = action;
     return true;
 }
 
@@ -311,9 +311,29 @@ const Tiles::TileType* TileListReader::TypeOf(std::int32_t id) {
     return types_[slot];
 }
 
-bool TileListReader::Number(std::string_view text) {
+const Assets::Scripts::Logic::Units::UnitType* TileListReader::UnitTypeOf(std::int32_t id) {
     using Assets::Scripts::Logic::Units::UnitTypeId;
     using Assets::Scripts::Logic::Units::UnitTypeProvider;
+    if (id < 0 || id >= static_cast<std::int32_t>(unitTypes_.size()))
+        return UnitTypeProvider::Get(static_cast<UnitTypeId>(id));
+    const auto slot = static_cast<std::size_t>(id);
+    if (!unitTypeLooked_[slot]) {
+        unitTypes_[slot] = UnitTypeProvider::Get(static_cast<UnitTypeId>(id));
+        unitTypeLooked_[slot] = true;
+    }
+    return unitTypes_[slot];
+}
+
+std::optional<Actions::ActionId> TileListReader::ActionOf(std::string_view name) {
+    for (const auto& [known, action] : actions_)
+        if (known == name) return action;
+    std::optional<Actions::ActionId> action;
+    if (TileInfo::GetConstructionAction(name)) action = EnumFromName<Actions::ActionId>(name);
+    actions_.emplace_back(std::string(name), action);
+    return action;
+}
+
+bool TileListReader::Number(std::string_view text) {
     std::int32_t number = 0;
     if (level_ == Level::Visible) {
         if (!Int32Of(text, number)) return false;
@@ -322,7 +342,7 @@ bool TileListReader::Number(std::string_view text) {
     }
     if (level_ == Level::Unit) {
         if (!Int32Of(text, number)) return false;
-        const auto* type = UnitTypeProvider::Get(static_cast<UnitTypeId>(number));
+        const auto* type = UnitTypeOf(number);
         if (!type) return false;
         board_.Units.push_back(type);
         return true;

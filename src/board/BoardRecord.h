@@ -8,7 +8,9 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/UnitType.h"
@@ -96,6 +98,8 @@ class TileListReader final : public Json::ListReader {
     enum class Level : std::uint8_t { Before, List, Tile, Visible, Units, Unit, After };
 
     const Tiles::TileType* TypeOf(std::int32_t id);
+    const Assets::Scripts::Logic::Units::UnitType* UnitTypeOf(std::int32_t id);
+    std::optional<Actions::ActionId> ActionOf(std::string_view name);
 
     BoardRecord& board_;
     Level level_ = Level::Before;
@@ -104,9 +108,13 @@ class TileListReader final : public Json::ListReader {
     bool unitTyped_ = false;
     bool naval_ = false;
     bool done_ = false;
-    // The tile types looked up so far, by id.
+    // The tile and unit types looked up so far, by id, and the construction names with the action each
+    // gives: a board names a few dozen of them thousands of times.
     std::array<const Tiles::TileType*, 1024> types_{};
     std::bitset<1024> typeLooked_;
+    std::array<const Assets::Scripts::Logic::Units::UnitType*, 1024> unitTypes_{};
+    std::bitset<1024> unitTypeLooked_;
+    std::vector<std::pair<std::string, std::optional<Actions::ActionId>>> actions_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
