@@ -73,14 +73,12 @@ class GridController {
     // while no edge it read costs it otherwise, and only the buildings whose search or found tiles changed
     // refill their entries.
     void UpdateMilitaryReachability();
-    // Forgets what the area, roads and reach passes kept, so that the next ones compute everything afresh. The
-    // roads pass still knows what it wrote into this board's corners, edges and tiles, and writes what differs.
+    // Forgets what the area, roads and reach passes kept, so that the next ones compute and write everything
+    // afresh, as after a load.
     void ForgetPasses() {
-        const MapGrid* written = pathsCache_.WrittenGrid;
         areaManager_.Invalidate();
         militaryReach_.Forget();
         ForgetBoard();
-        pathsCache_.WrittenGrid = written;
     }
     // 2 inside a third player's land, 1 elsewhere.
     static float EdgeCost(const MapEdge& edge, const Player* player);
