@@ -20,8 +20,12 @@ class MilitaryReach {
     void Update(MapGrid& grid);
     // Drops every kept search and edge state, so that the next pass searches everything afresh.
     void Forget();
-    // For a board of other tiles: the lists the last pass filled are no longer known.
-    void ForgetBoard() { filledGrid_ = nullptr; }
+    // For a board of other tiles: the lists the last pass filled are no longer known, and a pass reads the
+    // whole board rather than its differences from another game's.
+    void ForgetBoard() {
+        filledGrid_ = nullptr;
+        Forget();
+    }
 
   private:
     // A corner's mark holds the search's stamp above its cost, above the slot back to the corner it was
