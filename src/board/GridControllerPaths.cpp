@@ -310,7 +310,8 @@ void GridController::UpdatePaths() {
     }
     for (std::size_t e = 0; e < edgeCount; ++e) {
         const auto edge = static_cast<std::int32_t>(e);
-        const bool stays = kept(board.West(edge)) | kept(board.East(edge));
+        const bool stays =
+            (static_cast<int>(kept(board.West(edge))) | static_cast<int>(kept(board.East(edge)))) != 0;
         edgeStates[e] = stays ? edgeStates[e] : GridEdgeState::Empty;
     }
 
