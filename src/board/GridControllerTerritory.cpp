@@ -16,6 +16,9 @@ namespace {
 
 using Tiles::TileTypeId;
 
+// How many tiles or corners ahead a sweep over their objects asks for their memory: the sweeps wait on it.
+constexpr std::size_t PrefetchAhead = 12;
+
 bool IsSource(const TileInfo& tile) {
     return tile.TileType() && tile.TileType()->TerritoryDistance >= 0;
 }
@@ -518,6 +521,12 @@ void GridController::UpdateOwnership() {
         t.TileOwner.resize(tiles.size());
         t.Contested.resize(tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
+            if (i + PrefetchAhead < tiles.size()) {
+                // The owner and type lie beside the floating information, apart from the contested flag.
+                const TileInfo& coming = *tiles[i + PrefetchAhead];
+                __builtin_prefetch(&coming.FloatingInfo);
+                __builtin_prefetch(&coming.IsContested);
+            }
             const TileInfo& tile = *tiles[i];
             Player* owner = tile.Owner();
             const bool source = IsSource(tile);
@@ -545,6 +554,7 @@ void GridController::UpdateOwnership() {
                 t, cornerGraph_, tiles, [](std::size_t) { return true; }, static_cast<const char*>(nullptr));
             claimed.resize(corners.size());
             for (std::size_t c = 0; c < corners.size(); ++c) {
+                if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner, 1);
                 Player* owner = ClaimedOwner(t, c);
                 t.Best[c].Decision = {};
                 setCornerOwner(c, owner);
@@ -683,20 +693,15 @@ void GridController::UpdateOwnership() {
                 sourceAppeared = sourceAppeared || type != t.SourceType[i];
             }
         }
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            if (!t.Contested[i]) continue;
-            for (std::size_t k = 0; k < 6; ++k) {
-                const auto c = static_cast<std::size_t>(t.TileCorners[i * 6 + k]);
-                Player* owner = t.CornerOwner[c];
-                if (!owner) continue;
-                bool held = false;
-                for (const std::int32_t tile : t.CornerTiles[c])
-                    if (tile >= 0 && t.TileOwner[static_cast<std::size_t>(tile)] == owner) held = true;
-                if (held) continue;
-                setCornerOwner(c, nullptr);
-                TileInfo::NoteBoardChange();
-            }
+        // Corner by corner: whether one loses its owner reads only the tiles, which stand meanwhile.
+        bool noted = false;
+        for (std::size_t c = 0; c < corners.size(); ++c) {
+            Player* owner = t.CornerOwner[c];
+            if (!owner || SettledOwner(t, c, owner)) continue;
+            setCornerOwner(c, nullptr);
+            noted = true;
         }
+        if (noted) TileInfo::NoteBoardChange();
     }
 
     // Kept for the next pass when no nested pass rewrote the tables and the claims hold the sources as
