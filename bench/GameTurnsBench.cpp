@@ -184,12 +184,13 @@ void WriteReachInput(MapGrid& grid, const ReachInput& input, bool cornerOwners =
         grid.Tiles()[t]->SetOwner(PlayerOf(input.TileOwners[t]));
         grid.Tiles()[t]->SetTileType(input.TileTypes[t]);
     }
+    // Noted as the ownership pass notes the corners it gives other owners.
+    TileInfo::CornerNotes notes;
     for (std::size_t c = 0; cornerOwners && c < grid.Corners().size(); ++c)
-        grid.Corners()[c]->Owner = PlayerOf(input.CornerOwners[c]);
+        notes.Set(*grid.Corners()[c], PlayerOf(input.CornerOwners[c]));
+    notes.Note();
     for (std::size_t p = 0; p < input.Research.size(); ++p)
         PlayerOf(static_cast<int>(p))->Researched = input.Research[p];
-    // The tiles' setters note their own changes.
-    if (cornerOwners) TileInfo::NoteBoardChange();
 }
 
 // How many tiles, corners and technologies one turn changed.

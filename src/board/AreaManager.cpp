@@ -274,14 +274,15 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         std::uintptr_t* types = signature.data() + head;
         std::uintptr_t* owners = types + tiles.size();
         std::uintptr_t* cornerOwners = owners + tiles.size();
-        // Where the tiles' own changes are all that happened since the signature held the board, only the
-        // tiles they name are read; any other noted change leaves a revision without entry.
+        // Where the tiles' and corners' own changes are all that happened since the signature held the
+        // board, only those they name are read; any other noted change leaves a revision without entry.
         const auto& recent = TileInfo::RecentTileChanges();
         std::size_t first = recent.size();
         while (first > 0 && recent[first - 1].Revision > signatureRevision_) --first;
         const bool journaled = sized && headSame && signatureRevision_ != NoRevision && revision >= signatureRevision_ &&
                                revision - signatureRevision_ == recent.size() - first;
         const auto rows = static_cast<std::size_t>(grid.Rows());
+        // The entry's tile or corner where it is this board's, else the count of tiles or corners.
         auto journaledTile = [&](const TileInfo::TileChange& change) {
             const std::size_t t =
                 static_cast<std::size_t>(change.Row) + static_cast<std::size_t>(change.Column) * rows;
@@ -290,9 +291,31 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                        ? t
                        : tiles.size();
         };
+        auto journaledCorner = [&](const TileInfo::TileChange& change) {
+            const auto c = static_cast<std::size_t>(change.CornerIndex);
+            return change.Corner && change.CornerIndex >= 0 && c < corners.size() && corners[c] == change.Corner
+                       ? c
+                       : corners.size();
+        };
+        auto noteCorner = [&](std::size_t c, std::uintptr_t owner) {
+            if (changedCorners_.size() < MostChanges)
+                changedCorners_.push_back({static_cast<std::uint32_t>(c), cornerOwners[c]});
+            else
+                changesKnown_ = false;
+            cornerOwners[c] = owner;
+        };
         std::uintptr_t differ = 0;
         if (fill && journaled) {
             for (std::size_t i = first; i < recent.size(); ++i) {
+                if (recent[i].Corner) {
+                    const std::size_t c = journaledCorner(recent[i]);
+                    if (c == corners.size()) continue;
+                    const std::uintptr_t owner = Word(corners[c]->Owner);
+                    if (cornerOwners[c] == owner) continue;
+                    noteCorner(c, owner);
+                    differ = 1;
+                    continue;
+                }
                 const std::size_t t = journaledTile(recent[i]);
                 if (t == tiles.size()) continue;
                 const std::uintptr_t type = Word(tiles[t]->TileType());
@@ -324,29 +347,22 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 types[t] = type;
                 owners[t] = owner;
             }
-        }
-        // Corners are set as plain fields, and the change of a tile after them may be the only note of
-        // them: they are compared whenever the board moved.
-        if (fill) {
             for (std::size_t c = 0; c < corners.size(); ++c) {
                 if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
                 const std::uintptr_t owner = Word(corners[c]->Owner);
                 if (cornerOwners[c] != owner) [[unlikely]] {
-                    if (changedCorners_.size() < MostChanges)
-                        changedCorners_.push_back({static_cast<std::uint32_t>(c), cornerOwners[c]});
-                    else
-                        changesKnown_ = false;
+                    noteCorner(c, owner);
+                    differ = 1;
                 }
-                differ |= cornerOwners[c] ^ owner;
-                cornerOwners[c] = owner;
-            }
-            if (differ) {
-                same = false;
-                changed = true;
             }
         } else if (same) {
             if (journaled) {
                 for (std::size_t i = first; same && i < recent.size(); ++i) {
+                    if (recent[i].Corner) {
+                        const std::size_t c = journaledCorner(recent[i]);
+                        if (c < corners.size()) same = cornerOwners[c] == Word(corners[c]->Owner);
+                        continue;
+                    }
                     const std::size_t t = journaledTile(recent[i]);
                     if (t < tiles.size())
                         same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
@@ -354,8 +370,13 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
             } else {
                 for (std::size_t t = 0; same && t < tiles.size(); ++t)
                     same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
+                for (std::size_t c = 0; same && c < corners.size(); ++c)
+                    same = cornerOwners[c] == Word(corners[c]->Owner);
             }
-            for (std::size_t c = 0; same && c < corners.size(); ++c) same = cornerOwners[c] == Word(corners[c]->Owner);
+        }
+        if (fill && differ) {
+            same = false;
+            changed = true;
         }
     }
     if (same || fill) signatureRevision_ = revision;

@@ -112,6 +112,7 @@ class BoardText {
 
     // A corner belongs to the one player who owns tiles around it, to nobody where two players meet.
     static void AssignCornerOwners(Logic::MapGrid& grid) {
+        Logic::TileInfo::CornerNotes notes;
         for (Logic::MapCorner* corner : grid.Corners()) {
             Logic::Player* owner = nullptr;
             bool contested = false;
@@ -120,9 +121,9 @@ class BoardText {
                 if (owner && owner != tile->Owner()) contested = true;
                 owner = tile->Owner();
             }
-            corner->Owner = contested ? nullptr : owner;
+            notes.Set(*corner, contested ? nullptr : owner);
         }
-        Logic::TileInfo::NoteBoardChange();
+        notes.Note();
     }
 
     // One field per tile, right-aligned to the widest, rows as in the board text.

@@ -354,7 +354,10 @@ bool ForEachChangeSince(std::uint64_t revision, Each&& each) {
 // told.
 bool ReadChangedTiles(TerritoryTables& t, const std::vector<TileInfo*>& tiles) {
     t.ChangedTiles.clear();
+    // The tables hold the corners as this pass left them: a corner set by anyone else is read afresh.
+    bool cornerSet = false;
     const bool complete = ForEachChangeSince(t.KeptRevision, [&](const TileInfo::TileChange& change) {
+        cornerSet = cornerSet || change.Corner;
         if (change.Column < 0 || change.Row < 0 || change.Column >= t.Columns || change.Row >= t.Rows) return;
         const auto i = static_cast<std::size_t>(change.Row + change.Column * t.Rows);
         // A tile of another board, perhaps gone since: only compared, never read.
@@ -364,7 +367,7 @@ bool ReadChangedTiles(TerritoryTables& t, const std::vector<TileInfo*>& tiles) {
     });
     for (const std::int32_t i : t.ChangedTiles) t.TileMark[static_cast<std::size_t>(i)] = 0;
     std::sort(t.ChangedTiles.begin(), t.ChangedTiles.end());
-    return complete;
+    return complete && !cornerSet;
 }
 
 // Brings the kept tables up to the changed tiles, and the sources, their signature and the claims up to the
@@ -492,8 +495,10 @@ void GridController::UpdateOwnership() {
     // The outermost pass after one that left its tables whole reads only the tiles changed since.
     const bool incremental = ownershipDepth_ == 1 && t.Kept && ReadChangedTiles(t, tiles);
     t.Kept = false;
+    // Noted where the board's change used to be noted, so that the passes run inside see them.
+    TileInfo::CornerNotes notes;
     const auto setCornerOwner = [&](std::size_t corner, Player* owner) {
-        corners[corner]->Owner = owner;
+        notes.Set(*corners[corner], owner);
         t.CornerOwner[corner] = owner;
     };
     std::vector<Player*>& claimed = ownershipCorners_;
@@ -546,7 +551,7 @@ void GridController::UpdateOwnership() {
             for (std::size_t c = 0; c < corners.size(); ++c) {
                 t.CornerOwner[c] = claimed[c];
                 if (corners[c]->Owner == claimed[c]) continue;
-                corners[c]->Owner = claimed[c];
+                notes.Set(*corners[c], claimed[c]);
                 cornersChanged = true;
             }
         } else {
@@ -563,7 +568,7 @@ void GridController::UpdateOwnership() {
             ownershipSources_.swap(signature);
         }
     }
-    if (cornersChanged) TileInfo::NoteBoardChange();
+    if (cornersChanged) notes.Note();
 
     // By index: a removal below may run a nested update, which rewrites the corners' owners. Until the first
     // tile changes hands the tiles stand as read above.
@@ -641,7 +646,7 @@ void GridController::UpdateOwnership() {
                 setCornerOwner(c, claimed[c]);
                 t.Settle.push_back(static_cast<std::int32_t>(c));
             }
-            TileInfo::NoteBoardChange();
+            notes.Note();
         };
         for (const std::int32_t candidate : candidates) {
             const auto i = static_cast<std::size_t>(candidate);
@@ -681,7 +686,7 @@ void GridController::UpdateOwnership() {
             setCornerOwner(c, owner);
             noted = true;
         }
-        if (noted) TileInfo::NoteBoardChange();
+        if (noted) notes.Note();
     } else {
         if (changed) {
             for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -694,14 +699,12 @@ void GridController::UpdateOwnership() {
             }
         }
         // Corner by corner: whether one loses its owner reads only the tiles, which stand meanwhile.
-        bool noted = false;
         for (std::size_t c = 0; c < corners.size(); ++c) {
             Player* owner = t.CornerOwner[c];
             if (!owner || SettledOwner(t, c, owner)) continue;
             setCornerOwner(c, nullptr);
-            noted = true;
         }
-        if (noted) TileInfo::NoteBoardChange();
+        notes.Note();
     }
 
     // Kept for the next pass when no nested pass rewrote the tables and the claims hold the sources as

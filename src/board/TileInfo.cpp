@@ -65,11 +65,43 @@ void TileInfo::SetFloatingInfoUpdater(FloatingInfoUpdater updater) {
     TheFloatingInfoUpdater() = updater;
 }
 
-void TileInfo::NoteTileChange() {
+void TileInfo::Log(const TileChange& change) {
     std::vector<TileChange>& changes = RecentChanges();
     // Enough for the changes between two area updates; a pass behind the oldest compares the whole board.
-    if (changes.size() == 256) changes.erase(changes.begin(), changes.begin() + 128);
-    changes.push_back({boardRevision_.fetch_add(1, std::memory_order_relaxed) + 1, this, Column, Row});
+    if (changes.size() == 512) changes.erase(changes.begin(), changes.begin() + 256);
+    changes.push_back(change);
+}
+
+void TileInfo::NoteTileChange() {
+    Log({boardRevision_.fetch_add(1, std::memory_order_relaxed) + 1, this, Column, Row, nullptr, -1});
+}
+
+void TileInfo::NoteCornerChange(const Grid::GridCorner<TileInfo>& corner) {
+    Log({boardRevision_.fetch_add(1, std::memory_order_relaxed) + 1, nullptr, -1, -1, &corner, corner.Index});
+}
+
+void TileInfo::SetCornerOwner(Grid::GridCorner<TileInfo>& corner, Player* owner) {
+    if (corner.Owner == owner) return;
+    corner.Owner = owner;
+    NoteCornerChange(corner);
+}
+
+void TileInfo::CornerNotes::Set(Grid::GridCorner<TileInfo>& corner, Player* owner) {
+    if (corner.Owner == owner) return;
+    corner.Owner = owner;
+    if (changed_.size() < Most)
+        changed_.push_back(&corner);
+    else
+        overflow_ = true;
+}
+
+void TileInfo::CornerNotes::Note() {
+    if (overflow_)
+        NoteBoardChange();
+    else
+        for (const Grid::GridCorner<TileInfo>* corner : changed_) NoteCornerChange(*corner);
+    changed_.clear();
+    overflow_ = false;
 }
 
 void TileInfo::SetOwner(Player* owner) {

@@ -61,19 +61,40 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     ~TileInfo() override;
 
     // Counts the changes of tiles' owners and types and of corners' owners, on every board: a pass that reads
-    // nothing else may skip comparing the board while the count stands. Whoever sets corner owners notes it.
+    // nothing else may skip comparing the board while the count stands. Whoever sets corner owners notes it,
+    // through SetCornerOwner or CornerNotes, or with NoteBoardChange, after which passes compare everything.
     static std::uint64_t BoardRevision() { return boardRevision_.load(std::memory_order_relaxed); }
     static void NoteBoardChange() { boardRevision_.fetch_add(1, std::memory_order_relaxed); }
-    // The owner and type changes made on this thread, each with the revision it made, oldest first and only
-    // the latest few: a pass has every change since revision R when they hold one entry for each revision
-    // after R. Tile is for comparing only: the tile may be gone.
+    // The owner and type changes of tiles and the owner changes of corners made on this thread, each with the
+    // revision it made, oldest first and only the latest few: a pass has every change since revision R when
+    // they hold one entry for each revision after R. Tile and Corner are for comparing only: they may be gone.
     struct TileChange {
         std::uint64_t Revision;
+        // A tile's change: the tile and its place; none and -1 for a corner's change.
         const TileInfo* Tile;
         std::int32_t Column;
         std::int32_t Row;
+        // A corner's change: the corner and its place in its grid's corner list; none and -1 for a tile's.
+        const Grid::GridCorner<TileInfo>* Corner;
+        std::int32_t CornerIndex;
     };
     static const std::vector<TileChange>& RecentTileChanges() { return RecentChanges(); }
+    // Gives the corner another owner and notes the change; nothing for the owner it has.
+    static void SetCornerOwner(Grid::GridCorner<TileInfo>& corner, Player* owner);
+    // Corner owners set together and noted at once: one entry each while they are few, else one revision
+    // without entry (cheaper than filling the log, and every pass then compares all corners).
+    class CornerNotes {
+      public:
+        // Sets the owner and keeps the change for Note; nothing for the owner the corner has.
+        void Set(Grid::GridCorner<TileInfo>& corner, Player* owner);
+        // Notes what was set since the last Note.
+        void Note();
+
+      private:
+        static constexpr std::size_t Most = 128;
+        std::vector<const Grid::GridCorner<TileInfo>*> changed_;
+        bool overflow_ = false;
+    };
     // Counts the changes of tiles' owners alone; the tile moves it itself.
     static std::uint64_t OwnerRevision() { return ownerRevision_.load(std::memory_order_relaxed); }
 
@@ -246,6 +267,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
         return changes;
     }
     void NoteTileChange();
+    static void NoteCornerChange(const Grid::GridCorner<TileInfo>& corner);
+    static void Log(const TileChange& change);
     static inline std::atomic<std::uint64_t> ownerRevision_{0};
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;

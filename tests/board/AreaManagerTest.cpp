@@ -370,13 +370,18 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
         Areas().UpdateDistances();
         for (int turn = 0; turn < 12; ++turn) {
             // Buildings finished, upgraded or lost alone, or with tiles changing hands and the corners
-            // following, now and then a corner held apart from the tiles around it: its owner set as a
-            // plain field, at times noted only by the tiles' changes after it.
+            // following, now and then a corner held apart from the tiles around it: its change noted in the
+            // log, or as a plain field with a change of the board.
             const bool hands = pick(2);
             if (pick(3) == 0) {
-                grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))]->Owner =
-                    &Seat(pick(3));
-                if (pick(2)) TileInfo::NoteBoardChange();
+                Logic::MapCorner& corner =
+                    *grid.Corners()[static_cast<std::size_t>(pick(static_cast<int>(grid.Corners().size())))];
+                if (pick(2)) {
+                    corner.Owner = &Seat(pick(3));
+                    TileInfo::NoteBoardChange();
+                } else {
+                    TileInfo::SetCornerOwner(corner, &Seat(pick(3)));
+                }
             }
             const char sources[] = "HBTK";
             for (int change = pick(4); change >= 0; --change) {
