@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/AreaManager.h"
+#include "board/BoardTables.h"
 #include "board/CornerGraph.h"
 #include "board/ExpeditionDirection.h"
 #include "board/GameMapSize.h"
@@ -167,6 +168,7 @@ class GridController {
         pathsCache_.WrittenGrid = nullptr;
         ownershipSources_.clear();
         territory_.Kept = false;
+        boardTables_.Grid = nullptr;
         militaryReach_.ForgetBoard();
     }
     std::vector<ExpeditionCandidate> CandidatesAround(const TileInfo& tile) const;
@@ -189,6 +191,9 @@ class GridController {
     std::vector<std::uintptr_t> ownershipSources_;
     std::vector<std::uintptr_t> ownershipScratch_;
     std::vector<Player*> ownershipCorners_;
+    // The board as the last full ownership pass left it, for the passes it runs; none once a tile changed
+    // hands in it.
+    BoardTables boardTables_;
     MilitaryReach militaryReach_;
     // The roads pass's tables by corner, edge and tile index, and what each road area read when it was last
     // laid, so that an area reading the same keeps its roads.

@@ -130,7 +130,7 @@ void GridController::UpdatePaths() {
     PathsCache& cache = pathsCache_;
     Grid::RoadGeneration::RoadBoard& board = cache.Board;
     if (cache.Grid != &grid) board.Forget();
-    board.Read(grid, cornerGraph_);
+    board.Read(grid, cornerGraph_, boardTables_.For(grid));
     const auto& corners = grid.Corners();
     const auto& edges = grid.Edges();
     const auto& tiles = grid.Tiles();

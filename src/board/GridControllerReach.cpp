@@ -92,7 +92,7 @@ bool GridController::IsPassable2(const MapEdge& edge) {
 }
 
 void GridController::UpdateMilitaryReachability() {
-    militaryReach_.Update(*grid_);
+    militaryReach_.Update(*grid_, boardTables_.For(*grid_));
 }
 
 void MilitaryReach::Forget() {
@@ -251,7 +251,7 @@ void MilitaryReach::Recode(std::size_t edge) {
     }
 }
 
-void MilitaryReach::ReadWholeBoard(const MapGrid& grid) {
+void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* tables) {
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const std::vector<MapCorner*>& corners = grid.Corners();
     const std::size_t edges = grid.Edges().size();
@@ -259,8 +259,8 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid) {
     tileType_.resize(tiles.size());
     tileFlags_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-        tileOwner_[t] = tiles[t]->Owner();
-        tileType_[t] = tiles[t]->TileType();
+        tileOwner_[t] = tables ? tables->TileOwners[t] : tiles[t]->Owner();
+        tileType_[t] = tables ? tables->TileTypes[t] : tiles[t]->TileType();
         tileFlags_[t] = FlagsOf(tileType_[t]);
     }
     // An edge's code takes a byte: once the owners seen outnumber what it holds, they are numbered afresh.
@@ -270,7 +270,7 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid) {
         const Player* lastOwner = nullptr;
         std::size_t lastHolder = 0;
         for (std::size_t c = 0; c < corners.size() && lastHolder <= MostHolders; ++c) {
-            const Player* owner = corners[c]->Owner;
+            const Player* owner = tables ? tables->CornerOwners[c] : corners[c]->Owner;
             if (owner != lastOwner) {
                 lastOwner = owner;
                 lastHolder = HolderOf(owner);
@@ -333,7 +333,7 @@ bool MilitaryReach::ReadChanges(const MapGrid& grid) {
     return true;
 }
 
-void MilitaryReach::ReadBoard(const MapGrid& grid) {
+void MilitaryReach::ReadBoard(const MapGrid& grid, const BoardTables* tables) {
     if (++pass_ >= (1u << 30)) {
         pass_ = 1;
         std::fill(tileChange_.begin(), tileChange_.end(), 0u);
@@ -347,7 +347,7 @@ void MilitaryReach::ReadBoard(const MapGrid& grid) {
         Forget();
         everything_ = true;
     }
-    if (everything_) ReadWholeBoard(grid);
+    if (everything_) ReadWholeBoard(grid, tables);
 }
 
 std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
@@ -512,9 +512,9 @@ void MilitaryReach::Compact() {
     foundSize_ = size;
 }
 
-void MilitaryReach::Update(MapGrid& grid) {
+void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     MatchLayout(grid);
-    ReadBoard(grid);
+    ReadBoard(grid, tables);
     // Lists kept from the last pass over this board take only what changed; others are filled afresh.
     const bool fresh = everything_ || filledGrid_ != &grid;
     if (fresh) ClearLists(grid);

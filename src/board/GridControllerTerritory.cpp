@@ -492,6 +492,7 @@ void GridController::UpdateOwnership() {
     TerritoryTables& t = territory_;
     t.BuildFor(grid);
     const std::uint64_t pass = ++t.Passes;
+    boardTables_.Grid = nullptr;
     // The outermost pass after one that left its tables whole reads only the tiles changed since.
     const bool incremental = ownershipDepth_ == 1 && t.Kept && ReadChangedTiles(t, tiles);
     t.Kept = false;
@@ -523,6 +524,7 @@ void GridController::UpdateOwnership() {
         t.Owners.clear();
         t.IsSource.resize(tiles.size());
         t.SourceType.resize(tiles.size());
+        t.Types.resize(tiles.size());
         t.TileOwner.resize(tiles.size());
         t.Contested.resize(tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -537,6 +539,7 @@ void GridController::UpdateOwnership() {
             const bool source = IsSource(tile);
             t.IsSource[i] = source ? 1 : 0;
             t.SourceType[i] = source ? tile.TileType() : nullptr;
+            t.Types[i] = tile.TileType();
             t.TileOwner[i] = owner;
             t.Contested[i] = tile.IsContested ? 1 : 0;
             if (!source) continue;
@@ -715,6 +718,11 @@ void GridController::UpdateOwnership() {
         t.KeptRevision = TileInfo::BoardRevision();
     }
 
+    // A full pass in which no tile changed hands left the tiles as it read them and the corners as it set them.
+    if (!incremental && !changed) {
+        boardTables_ = {&grid, TileInfo::BoardRevision(), t.TileOwner.data(), t.Types.data(),
+                        t.CornerOwner.data()};
+    }
     areaManager_.UpdateWithDistances();
     Hooks().PlaceBorderTiles();
     UpdatePaths();

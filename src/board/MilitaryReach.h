@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "board/AreaManager.h"
+#include "board/BoardTables.h"
 
 namespace Tremvoll::Kestrune::Logic {
 
 class MilitaryReach {
   public:
-    // Brings the five reach lists of every tile of the grid up to date.
-    void Update(MapGrid& grid);
+    // Brings the five reach lists of every tile of the grid up to date; reads the board from `tables` where
+    // given (they must hold it as it stands).
+    void Update(MapGrid& grid, const BoardTables* tables = nullptr);
     // Drops every kept search and edge state, so that the next pass searches everything afresh.
     void Forget();
     // For a board of other tiles: the lists the last pass filled are no longer known, and a pass reads the
@@ -56,8 +58,8 @@ class MilitaryReach {
     void MatchLayout(const MapGrid& grid);
     // Reads owners, water and buildings and brings the edge codes up to date; marks the corners of the
     // changed edges and tiles, or sets `everything_`.
-    void ReadBoard(const MapGrid& grid);
-    void ReadWholeBoard(const MapGrid& grid);
+    void ReadBoard(const MapGrid& grid, const BoardTables* tables);
+    void ReadWholeBoard(const MapGrid& grid, const BoardTables* tables);
     // False once the holders outnumber MostHolders.
     bool ReadChanges(const MapGrid& grid);
     std::uint8_t EdgeCode(std::size_t edge) const;

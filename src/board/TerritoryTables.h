@@ -75,8 +75,10 @@ struct TerritoryTables {
     std::vector<char> IsSource;
     std::vector<Player*> TileOwner;
     std::vector<char> Contested;
-    // Per tile the type of the source standing there, none for any other tile.
+    // Per tile the type of the source standing there, none for any other tile; every tile's type, as a full
+    // pass read it.
     std::vector<const Tiles::TileType*> SourceType;
+    std::vector<const Tiles::TileType*> Types;
     // Per corner the best claim of the owner being folded, no score (-infinity) where it has none, and the
     // decision over the owners offered so far, reset once read; side by side, as both are read together. The
     // corners the owner reached.

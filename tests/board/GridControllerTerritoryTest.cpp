@@ -471,5 +471,53 @@ TEST_F(GridControllerTerritoryTest, AnUpdateAfterChangesLeavesWhatAFullUpdateLea
     for (std::size_t s = 0; s < steps.size(); ++s) EXPECT_EQ(kept[s], full[s]);
 }
 
+// The passes a full update runs read the board from what the update read and set, unless a tile changed hands
+// in it: they must find what they find on their own.
+TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone) {
+    UseTheGamesData();
+    Seats(2);
+    std::string text;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 16; ++column) text += "G. ";
+        text += "\n";
+    }
+    Board(text);
+    const auto place = [&](int column, int row, TileTypeId id, int seat) {
+        At(column, row).SetTileType(&Logic::Tiles::TileTypeProvider::Get(id));
+        At(column, row).SetOwner(&Seat(seat));
+    };
+    place(3, 3, TileTypeId::Headquarters, 0);
+    place(6, 4, TileTypeId::Barracks, 0);
+    place(12, 3, TileTypeId::Headquarters, 1);
+    place(9, 3, TileTypeId::Barracks, 1);
+    // Inside seat 0's claims: it changes hands and loses its building in the first update.
+    place(5, 2, TileTypeId::Farm, 1);
+    const auto derived = [this] {
+        std::string found;
+        for (const TileInfo* tile : Controller().Grid()->Tiles()) {
+            found += tile->StorehouseDistance.ToString() + ":";
+            for (const auto* list : {&tile->TilesInReachFromHere, &tile->TilesDefendedFromHere,
+                                     &tile->MilitaryBuildingsDefendHere, &tile->MilitaryBuildingsCanReachHere,
+                                     &tile->MilitaryBuildingsInReachFromHere})
+                for (const TileInfo* other : *list)
+                    found += std::to_string(other->Column) + "," + std::to_string(other->Row) + " ";
+            found += "\n";
+        }
+        for (const MapCorner* corner : Controller().Grid()->Corners())
+            found += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + " ";
+        return found;
+    };
+    for (const char* about : {"a tile changes hands", "nothing changes"}) {
+        Controller().ForgetPasses();
+        Controller().UpdateOwnership();
+        const std::string nested = derived();
+        Controller().ForgetPasses();
+        Controller().UpdatePaths();
+        Controller().UpdateMilitaryReachability();
+        EXPECT_EQ(nested, derived()) << about;
+    }
+    EXPECT_EQ(At(5, 2).Owner(), &Seat(0));
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Testing

@@ -14,7 +14,7 @@ std::int32_t IndexOf(const TileInfo* tile, const MapGrid& grid) {
 
 }  // namespace
 
-void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
+void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph, const BoardTables* tables) {
     grid_ = &grid;
     graph_ = &graph;
     const auto& corners = grid.Corners();
@@ -36,13 +36,13 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph) {
     if (!allChanged_ && revision == readRevision_) return;
     readRevision_ = revision;
     for (std::size_t c = 0; c < corners.size(); ++c) {
-        const Player* owner = corners[c]->Owner;
+        const Player* owner = tables ? tables->CornerOwners[c] : corners[c]->Owner;
         if (owner == owners_[c]) continue;
         owners_[c] = owner;
         changedCorners_.push_back(static_cast<std::int32_t>(c));
     }
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const Tiles::TileType* type = tiles[t]->TileType();
+        const Tiles::TileType* type = tables ? tables->TileTypes[t] : tiles[t]->TileType();
         if (type == types_[t] && !allChanged_) continue;
         changedTiles_.push_back(static_cast<std::int32_t>(t));
         types_[t] = type;

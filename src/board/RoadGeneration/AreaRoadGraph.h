@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/AreaManager.h"
+#include "board/BoardTables.h"
 #include "board/CornerGraph.h"
 #include "board/StablePriorityQueue.h"
 
@@ -16,7 +17,8 @@ class RoadBoard {
   public:
     // Reads the corners' owners and the tiles' types; `graph` must be built for the grid. The tables of
     // the layout are kept while the grid stays, and the board's while no owner or type changed anywhere.
-    void Read(const MapGrid& grid, const CornerGraph& graph);
+    // From `tables` where given (they must hold the board as it stands).
+    void Read(const MapGrid& grid, const CornerGraph& graph, const BoardTables* tables = nullptr);
     // The next Read reads the whole board again.
     void Forget() { readRevision_ = NoRevision; }
 
