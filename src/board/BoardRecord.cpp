@@ -70,7 +70,8 @@ constexpr std::uint32_t Bit(Field field) {
 }
 
 // What every tile record holds.
-constexpr std::uint32_t RequiredFields = Bit(Field::X) | Bit(Field::Y) | Bit(Field::Type) | Bit(Field::Visible);
+constexpr std::uint32_t RequiredFields =
+    Bit(Field::X) | Bit(Field::Y) | Bit(Field::Type) | Bit(Field::Visible);
 
 bool IsInteger(std::string_view text) {
     return text.find_first_of(".eE") == std::string_view::npos;
@@ -85,7 +86,8 @@ std::optional<std::int64_t> Int64Of(std::string_view text) {
 }
 
 // The getters keep an integer's low 32 bits; a number beyond 32 bits is left to them. Answers through `out`
-// rather than an optional, whose flag and value the caller would read back as one word before both are stored.
+// rather than an optional, whose flag and value the caller would read back as one word before both are
+// stored.
 bool Int32Of(std::string_view text, std::int32_t& out) {
     // The parser has checked the number's form: a sign and digits alone make a short integer.
     if (!text.empty() && text.size() <= 10) {
@@ -110,6 +112,24 @@ bool Int32Of(std::string_view text, std::int32_t& out) {
     return true;
 }
 
+// A 32-bit integer of the text at `at` as Int32Of reads it, and just after it; null where there is none. A
+// sign and up to nine digits are read straight from the text.
+const char* ReadInt32(const char* at, std::int32_t& out) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool negative = *at == '-';
+    const char* digits = negative ? at + 1 : at;
+    const char* end = digits;
+    std::int32_t value = 0;
+    while (digit(*end) && end - digits < 9) value = value * 10 + (*end++ - '0');
+    if (end != digits && (*digits != '0' || end - digits == 1) && !digit(*end) && *end != '.' &&
+        *end != 'e' && *end != 'E') {
+        out = negative ? -value : value;
+        return end;
+    }
+    end = Json::NumberEnd(at);
+    return end && Int32Of(std::string_view(at, static_cast<std::size_t>(end - at)), out) ? end : nullptr;
+}
+
 // The field of a tile record's key, by its length first: every tile names four to ten of them.
 std::optional<Field> FieldOf(std::string_view key) {
     switch (key.size()) {
@@ -132,6 +152,30 @@ std::optional<Field> FieldOf(std::string_view key) {
     for (const auto& [name, field] : Fields)
         if (name == key) return field;
     return std::nullopt;
+}
+
+// Just after the colon of a key that every tile or every owned tile has, as the writer puts it; null for any
+// other key, which is then read as a string.
+const char* FrequentKey(const char* at, Field& field) {
+    switch (at[1]) {
+        case 'X':
+            field = Field::X;
+            return Json::SkipWord(at, R"("X":)");
+        case 'Y':
+            field = Field::Y;
+            return Json::SkipWord(at, R"("Y":)");
+        case 'T':
+            field = Field::Type;
+            return Json::SkipWord(at, R"("Type":)");
+        case 'V':
+            field = Field::Visible;
+            return Json::SkipWord(at, R"("Visible":)");
+        case 'O':
+            field = Field::Owner;
+            return Json::SkipWord(at, R"("Owner":)");
+        default:
+            return nullptr;
+    }
 }
 
 bool* FlagOf(TileRecord& tile, Field field) {
@@ -348,13 +392,17 @@ bool TileListReader::Number(std::string_view text) {
         return true;
     }
     if (level_ != Level::Tile) return false;
-    TileRecord& tile = board_.Tiles.back();
-    switch (field_) {
+    return TileNumber(board_.Tiles.back(), field_, text);
+}
+
+bool TileListReader::TileNumber(TileRecord& tile, Field field, std::string_view text) {
+    std::int32_t number = 0;
+    switch (field) {
         case Field::X:
         case Field::Y:
         case Field::Owner:
             if (!Int32Of(text, number)) return false;
-            (field_ == Field::X ? tile.Column : field_ == Field::Y ? tile.Row : tile.Owner) = number;
+            (field == Field::X ? tile.Column : field == Field::Y ? tile.Row : tile.Owner) = number;
             return true;
         case Field::Type:
             if (!Int32Of(text, number)) return false;
@@ -364,7 +412,7 @@ bool TileListReader::Number(std::string_view text) {
         case Field::SoldiersDistribution: {
             const std::optional<std::int64_t> value = Int64Of(text);
             if (!value) return false;
-            (field_ == Field::ConstructionTribe ? tile.ConstructionTribe : tile.SoldiersDistribution) = *value;
+            (field == Field::ConstructionTribe ? tile.ConstructionTribe : tile.SoldiersDistribution) = *value;
             return true;
         }
         case Field::RemainingWork:
@@ -379,6 +427,142 @@ bool TileListReader::Number(std::string_view text) {
             }
         default:
             return false;
+    }
+}
+
+// The scan below takes the text as the writer puts it: no spaces, no escapes. It reads each value as the
+// events above would and declines at anything else, for the parser to hand the same list event by event.
+const char* TileListReader::Scan(const char* at, int depthLeft) {
+    // A unit inside its list inside a tile.
+    if (depthLeft < 3) return nullptr;
+    if (*at == ']') return at;
+    for (;;) {
+        if (*at != '{') return nullptr;
+        at = ScanTile(at + 1, board_.Tiles.emplace_back());
+        if (!at) return nullptr;
+        if (*at == ']') return at;
+        if (*at != ',') return nullptr;
+        ++at;
+    }
+}
+
+// From just after the tile's "{" to just after its "}".
+const char* TileListReader::ScanTile(const char* at, TileRecord& tile) {
+    std::uint32_t seen = 0;
+    // Every tile begins with these four, in the writer's order; where not, the keys are read one by one from
+    // the start again (a value that failed would fail again).
+    const char* next = Json::SkipWord(at, R"("X":)");
+    if (next && (next = ScanValue(next, tile, Field::X)) && (next = Json::SkipWord(next, R"(,"Y":)")) &&
+        (next = ScanValue(next, tile, Field::Y)) && (next = Json::SkipWord(next, R"(,"Type":)")) &&
+        (next = ScanValue(next, tile, Field::Type)) && (next = Json::SkipWord(next, R"(,"Visible":)")) &&
+        (next = ScanValue(next, tile, Field::Visible))) {
+        if (*next == '}') return next + 1;
+        if (*next != ',') return nullptr;
+        at = next + 1;
+        seen = RequiredFields;
+    }
+    for (;;) {
+        if (*at != '"') return nullptr;
+        Field field{};
+        if (const char* value = FrequentKey(at, field)) {
+            at = value;
+        } else {
+            const char* end = Json::CompactStringEnd(at);
+            if (!end || end[1] != ':') return nullptr;
+            const std::optional<Field> named =
+                FieldOf(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1)));
+            if (!named) return nullptr;
+            field = *named;
+            at = end + 2;
+        }
+        if (seen & Bit(field)) return nullptr;
+        seen |= Bit(field);
+        at = ScanValue(at, tile, field);
+        if (!at) return nullptr;
+        if (*at == '}') break;
+        if (*at != ',') return nullptr;
+        ++at;
+    }
+    if ((seen & RequiredFields) != RequiredFields) return nullptr;
+    return at + 1;
+}
+
+// Just after the value of the tile's `field`.
+const char* TileListReader::ScanValue(const char* at, TileRecord& tile, Field field) {
+    std::int32_t number = 0;
+    switch (field) {
+        case Field::X:
+        case Field::Y:
+        case Field::Owner:
+            at = ReadInt32(at, number);
+            if (at) (field == Field::X ? tile.Column : field == Field::Y ? tile.Row : tile.Owner) = number;
+            return at;
+        case Field::Type:
+            at = ReadInt32(at, number);
+            tile.Type = at ? TypeOf(number) : nullptr;
+            return tile.Type ? at : nullptr;
+        case Field::Visible:
+            tile.VisibleBegin = static_cast<std::uint32_t>(board_.Visible.size());
+            if (*at++ != '[') return nullptr;
+            if (*at != ']')
+                for (;;) {
+                    at = ReadInt32(at, number);
+                    if (!at) return nullptr;
+                    board_.Visible.push_back(number);
+                    if (*at == ']') break;
+                    if (*at++ != ',') return nullptr;
+                }
+            tile.VisibleCount = static_cast<std::uint32_t>(board_.Visible.size()) - tile.VisibleBegin;
+            return at + 1;
+        case Field::LandUnits:
+        case Field::NavalUnits: {
+            const auto begin = static_cast<std::uint32_t>(board_.Units.size());
+            at = ScanUnits(at);
+            const auto count = static_cast<std::uint32_t>(board_.Units.size()) - begin;
+            (field == Field::NavalUnits ? tile.NavalBegin : tile.LandBegin) = begin;
+            (field == Field::NavalUnits ? tile.NavalCount : tile.LandCount) = count;
+            return at;
+        }
+        case Field::ConstructionAction: {
+            const char* end = *at == '"' ? Json::CompactStringEnd(at) : nullptr;
+            if (!end) return nullptr;
+            if (const std::optional<Actions::ActionId> action =
+                    ActionOf(std::string_view(at + 1, static_cast<std::size_t>(end - at - 1))))
+                tile.ConstructionAction = action;
+            return end + 1;
+        }
+        case Field::ConstructionTribe:
+        case Field::SoldiersDistribution:
+        case Field::RemainingWork: {
+            const char* end = Json::NumberEnd(at);
+            return end && TileNumber(tile, field, std::string_view(at, static_cast<std::size_t>(end - at)))
+                       ? end
+                       : nullptr;
+        }
+        default: {
+            bool* flag = FlagOf(tile, field);
+            if (!flag) return nullptr;
+            *flag = *at == 't';
+            return Json::SkipWord(at, *flag ? "true" : "false");
+        }
+    }
+}
+
+// A unit list, each unit a record of its type alone, from its "[" to just after its "]".
+const char* TileListReader::ScanUnits(const char* at) {
+    if (*at++ != '[') return nullptr;
+    if (*at == ']') return at + 1;
+    for (;;) {
+        at = Json::SkipWord(at, R"({"Type":)");
+        std::int32_t id = 0;
+        if (at) at = ReadInt32(at, id);
+        if (!at || *at != '}') return nullptr;
+        const auto* type = UnitTypeOf(id);
+        if (!type) return nullptr;
+        board_.Units.push_back(type);
+        ++at;
+        if (*at == ']') return at + 1;
+        if (*at++ != ',') return nullptr;
     }
 }
 

@@ -91,12 +91,18 @@ class TileListReader final : public Json::ListReader {
     bool StartArray() override;
     bool EndArray() override;
     bool Restart() override;
+    // Reads the layout this release writes straight from the text, declining anything else.
+    const char* Scan(const char* at, int depthLeft) override;
 
     enum class Field : std::uint8_t;
 
   private:
     enum class Level : std::uint8_t { Before, List, Tile, Visible, Units, Unit, After };
 
+    bool TileNumber(TileRecord& tile, Field field, std::string_view text);
+    const char* ScanTile(const char* at, TileRecord& tile);
+    const char* ScanValue(const char* at, TileRecord& tile, Field field);
+    const char* ScanUnits(const char* at);
     const Tiles::TileType* TypeOf(std::int32_t id);
     const Assets::Scripts::Logic::Units::UnitType* UnitTypeOf(std::int32_t id);
     std::optional<Actions::ActionId> ActionOf(std::string_view name);

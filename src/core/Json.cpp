@@ -102,8 +102,6 @@ class CompactListScan {
     }
 
   private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     void SkipSpace() {
         while (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t') ++at_;
     }
@@ -181,45 +179,25 @@ class CompactListScan {
 
     // Without escapes or control characters; its bytes as they stand, as the general parser hands them.
     bool String(std::string_view& text) {
-        const char* begin = ++at_;
-        for (;; ++at_) {
-            const auto c = static_cast<unsigned char>(*at_);
-            if (c == '"') break;
-            if (c == '\\' || c < 0x20) return false;
-        }
-        text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
-        ++at_;
+        const char* end = CompactStringEnd(at_);
+        if (!end) return false;
+        text = std::string_view(at_ + 1, static_cast<std::size_t>(end - at_ - 1));
+        at_ = end + 1;
         return true;
     }
 
     bool Number(std::string_view& text) {
-        const char* begin = at_;
-        if (*at_ == '-') ++at_;
-        if (*at_ == '0') {
-            ++at_;
-        } else if (*at_ >= '1' && *at_ <= '9') {
-            while (IsDigit(*at_)) ++at_;
-        } else {
-            return false;
-        }
-        if (*at_ == '.') {
-            ++at_;
-            if (!IsDigit(*at_)) return false;
-            while (IsDigit(*at_)) ++at_;
-        }
-        if (*at_ == 'e' || *at_ == 'E') {
-            ++at_;
-            if (*at_ == '+' || *at_ == '-') ++at_;
-            if (!IsDigit(*at_)) return false;
-            while (IsDigit(*at_)) ++at_;
-        }
-        text = std::string_view(begin, static_cast<std::size_t>(at_ - begin));
+        const char* end = NumberEnd(at_);
+        if (!end) return false;
+        text = std::string_view(at_, static_cast<std::size_t>(end - at_));
+        at_ = end;
         return true;
     }
 
     bool Literal(std::string_view word) {
-        if (std::string_view(at_, word.size()) != word) return false;
-        at_ += word.size();
+        const char* end = SkipWord(at_, word);
+        if (!end) return false;
+        at_ = end;
         return true;
     }
 
@@ -321,8 +299,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     // Leaves the stream at the list's "]" where the quicker scan read it all; the parse then ends the list.
     void ScanList() {
         if (!stream || !reader_->Restart()) return;
-        CompactListScan scan(stream->src_, *reader_, MaxDepth - depth_ - claimed_);
-        if (const char* end = scan.Run())
+        if (const char* end = reader_->Scan(stream->src_, MaxDepth - depth_ - claimed_))
             stream->src_ = const_cast<char*>(end);
         else
             reader_->Restart();
@@ -369,6 +346,14 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
     // Levels open inside the read list, the list included.
     int claimed_ = 0;
 };
+
+}  // namespace
+
+const char* ListReader::Scan(const char* at, int depthLeft) {
+    return CompactListScan(at, *this, depthLeft).Run();
+}
+
+namespace {
 
 using TextWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 

@@ -44,7 +44,54 @@ class ListReader {
     // a list in compact text (no escapes) from a quicker scan of its own, and event by event as above where
     // that scan meets anything else.
     virtual bool Restart() { return false; }
+    // The quicker scan of a reader that can restart: reads the list from just after its "[" in text that ends
+    // in a NUL, with at most `depthLeft` levels open inside it, and answers its closing "]", or null where it
+    // stopped (the parse then restarts the reader and hands it the list event by event). By default a scan of
+    // compact text hands the reader the same events; a reader may read its own layout straight from the text.
+    virtual const char* Scan(const char* at, int depthLeft);
 };
+
+// The end of the JSON number that starts at `at` in text that ends in a NUL, or null where none starts there.
+inline const char* NumberEnd(const char* at) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (*at == '-') ++at;
+    if (*at == '0') {
+        ++at;
+    } else if (*at >= '1' && *at <= '9') {
+        while (digit(*at)) ++at;
+    } else {
+        return nullptr;
+    }
+    if (*at == '.') {
+        ++at;
+        if (!digit(*at)) return nullptr;
+        while (digit(*at)) ++at;
+    }
+    if (*at == 'e' || *at == 'E') {
+        ++at;
+        if (*at == '+' || *at == '-') ++at;
+        if (!digit(*at)) return nullptr;
+        while (digit(*at)) ++at;
+    }
+    return at;
+}
+
+// The closing quote of the string whose opening quote is at `at`, or null where the string holds an escape or
+// a control character (or the text ends first).
+inline const char* CompactStringEnd(const char* at) {
+    for (++at;; ++at) {
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == '"') return at;
+        if (c == '\\' || c < 0x20) return nullptr;
+    }
+}
+
+// Just after `word` where the text at `at` starts with it, or null; reads no further than a NUL.
+inline const char* SkipWord(const char* at, std::string_view word) {
+    for (const char c : word)
+        if (*at++ != c) return nullptr;
+    return at;
+}
 
 // As Parse, with the list at `path` (the keys from the top object down) read by `reader`. The reader sees
 // nothing when the text holds no list there; a key of the path that occurs twice in its object makes the
