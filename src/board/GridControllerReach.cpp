@@ -298,31 +298,74 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
     stamp_ = 0;
 }
 
+bool MilitaryReach::ReadLoggedChanges(const MapGrid& grid) {
+    if (!logged_) return false;
+    const std::vector<TileInfo::TileChange>& log = TileInfo::RecentTileChanges();
+    const auto first = std::partition_point(log.begin(), log.end(), [&](const TileInfo::TileChange& change) {
+        return change.Revision <= logRevision_;
+    });
+    // Every change since the last read has its entry, or the board is compared whole.
+    if (static_cast<std::uint64_t>(log.end() - first) != TileInfo::BoardRevision() - logRevision_) return false;
+    const std::vector<TileInfo*>& tiles = grid.Tiles();
+    const std::vector<MapCorner*>& corners = grid.Corners();
+    loggedTiles_.clear();
+    loggedCorners_.clear();
+    for (auto change = first; change != log.end(); ++change) {
+        // Entries of other boards, whose tiles and corners may be gone, are only compared.
+        if (change->Tile) {
+            if (change->Column < 0 || change->Row < 0 || change->Column >= columns_ || change->Row >= rows_) continue;
+            const auto t = static_cast<std::size_t>(change->Row + change->Column * rows_);
+            if (tiles[t] == change->Tile) loggedTiles_.push_back(static_cast<std::int32_t>(t));
+        } else if (change->Corner) {
+            const auto c = static_cast<std::size_t>(change->CornerIndex);
+            if (change->CornerIndex >= 0 && c < corners.size() && corners[c] == change->Corner)
+                loggedCorners_.push_back(static_cast<std::int32_t>(c));
+        }
+    }
+    // In board order, as a comparison of the whole board meets them.
+    for (std::vector<std::int32_t>* list : {&loggedTiles_, &loggedCorners_}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    return true;
+}
+
 bool MilitaryReach::ReadChanges(const MapGrid& grid) {
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const std::vector<MapCorner*>& corners = grid.Corners();
+    const bool logged = ReadLoggedChanges(grid);
     waterTiles_.clear();
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
+    const auto readTile = [&](std::size_t t) {
         const Player* owner = tiles[t]->Owner();
         const Tiles::TileType* type = tiles[t]->TileType();
-        if (owner == tileOwner_[t] && type == tileType_[t]) continue;
+        if (owner == tileOwner_[t] && type == tileType_[t]) return;
         const std::uint8_t flags = FlagsOf(type);
         if ((flags ^ tileFlags_[t]) & WaterFlag) waterTiles_.push_back(static_cast<std::int32_t>(t));
         tileOwner_[t] = owner;
         tileType_[t] = type;
         tileFlags_[t] = flags;
         changedTiles_.push_back(static_cast<std::int32_t>(t));
-    }
-    for (std::size_t c = 0; c < corners.size(); ++c) {
+    };
+    const auto readCorner = [&](std::size_t c) {
         const Player* owner = corners[c]->Owner;
-        if (owner == cornerOwner_[c]) continue;
+        if (owner == cornerOwner_[c]) return true;
         const std::size_t holder = HolderOf(owner);
         if (holder > MostHolders) return false;
         cornerOwner_[c] = owner;
-        if (holder == cornerHolder_[c]) continue;
+        if (holder == cornerHolder_[c]) return true;
         cornerHolder_[c] = static_cast<std::uint8_t>(holder);
         for (std::size_t k = 0; k < 3; ++k)
             if (slotEdge_[3 * c + k] >= 0) Recode(static_cast<std::size_t>(slotEdge_[3 * c + k]));
+        return true;
+    };
+    if (logged) {
+        for (const std::int32_t t : loggedTiles_) readTile(static_cast<std::size_t>(t));
+        for (const std::int32_t c : loggedCorners_)
+            if (!readCorner(static_cast<std::size_t>(c))) return false;
+    } else {
+        for (std::size_t t = 0; t < tiles.size(); ++t) readTile(t);
+        for (std::size_t c = 0; c < corners.size(); ++c)
+            if (!readCorner(c)) return false;
     }
     for (const std::int32_t t : waterTiles_)
         for (std::size_t k = 0; k < 6; ++k) {
@@ -340,6 +383,8 @@ void MilitaryReach::ReadBoard(const MapGrid& grid, const BoardTables* tables) {
         std::fill(cornerChange_.begin(), cornerChange_.end(), 0u);
     }
     passKey_ = pass_ << 2;
+    // Taken before the read: a change noted while the board is read is read again by the next pass.
+    const std::uint64_t revision = TileInfo::BoardRevision();
     markedTiles_.clear();
     changedTiles_.clear();
     everything_ = edgeCode_.size() != grid.Edges().size();
@@ -348,6 +393,8 @@ void MilitaryReach::ReadBoard(const MapGrid& grid, const BoardTables* tables) {
         everything_ = true;
     }
     if (everything_) ReadWholeBoard(grid, tables);
+    logged_ = true;
+    logRevision_ = revision;
 }
 
 std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,

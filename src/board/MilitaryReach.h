@@ -62,6 +62,9 @@ class MilitaryReach {
     void ReadWholeBoard(const MapGrid& grid, const BoardTables* tables);
     // False once the holders outnumber MostHolders.
     bool ReadChanges(const MapGrid& grid);
+    // The tiles and corners noted in the change log since the last read, in board order; false when the
+    // log does not hold every change since.
+    bool ReadLoggedChanges(const MapGrid& grid);
     std::uint8_t EdgeCode(std::size_t edge) const;
     void Recode(std::size_t edge);
     // Which searches a changed edge concerns, by their start code: bit c for code c below 64, bit 0 for
@@ -175,6 +178,11 @@ class MilitaryReach {
     std::vector<std::uint8_t> cornerHolder_;
     std::vector<std::uint8_t> edgeCode_;
     bool everything_ = true;
+    // The board revision of the last read, when there was one since the last Forget.
+    bool logged_ = false;
+    std::uint64_t logRevision_ = 0;
+    std::vector<std::int32_t> loggedTiles_;
+    std::vector<std::int32_t> loggedCorners_;
     // This pass's changes: per tile and corner the key of the pass that last marked it (the pass times 4)
     // with its change marks, and the tiles marked.
     std::uint32_t pass_ = 0;

@@ -306,7 +306,7 @@ TEST_F(GridControllerTest, ReachCostIsAskedWithTheStartCornersOwner) {
     Controller().UpdateMilitaryReachability();
     const std::size_t own = At(1, 1).TilesInReachFromHere.size();
     // A contested start corner: seat 0's own land now counts as another's.
-    At(1, 1).GetCorner(GridCornerDirection::SouthEast)->Owner = &Seat(2);
+    TileInfo::SetCornerOwner(*At(1, 1).GetCorner(GridCornerDirection::SouthEast), &Seat(2));
     Controller().UpdateMilitaryReachability();
     EXPECT_LT(At(1, 1).TilesInReachFromHere.size(), own);
     EXPECT_EQ(
@@ -371,13 +371,13 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         },
         [&] {  // a third player's tile in seat 1's way
             for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
-                At(24, 1).GetCorner(direction)->Owner = &Seat(2);
+                TileInfo::SetCornerOwner(*At(24, 1).GetCorner(direction), &Seat(2));
         },
         [&] { Controller().SetTileType(At(4, 1), grass); },  // seat 0 loses a building
         [&] { At(7, 0).SetOwner(&Seat(0)); },                // a tile the barracks at 12 finds, 20 not
         [&] {  // seat 0's corners there: dearer for some searches only
             for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
-                At(7, 1).GetCorner(direction)->Owner = &Seat(0);
+                TileInfo::SetCornerOwner(*At(7, 1).GetCorner(direction), &Seat(0));
         },
         [&] { Controller().SetTileType(At(14, 1), barracks); },  // a new target of nobody's between
         [&] { Controller().SetTileType(At(16, 1), grass); },     // the shared target is lost
