@@ -93,8 +93,10 @@ void GridController::CreateGrid(std::unique_ptr<MapGrid> grid) {
 void GridController::UpdateGrid(const MapGrid& grid) {
     if (grid.Columns() != grid_->Columns() || grid.Rows() != grid_->Rows())
         throw std::invalid_argument("a saved board is copied only into a board of its size");
-    // The corners stay, and with them the roads the paths pass may keep.
+    // The corners stay, and with them the roads the paths pass may keep; the reach pass reads the board afresh,
+    // as in RestoreGrid.
     areaManager_.Invalidate();
+    militaryReach_.ForgetBoard();
     for (TileInfo* tile : grid_->Tiles()) {
         TileInfo& t = *tile;
         const TileInfo& s = *grid.GetTileAt(t.Column, t.Row);
@@ -141,8 +143,11 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
         CreateGrid(std::move(grid));
         return;
     }
-    // The corners stay, and with them the roads the paths pass may keep.
+    // The corners stay, and with them the roads the paths pass may keep. The reach pass numbers the corners'
+    // owners by player, and a loaded game's players are others: comparing its tables with the board would
+    // recode nearly every edge, which costs more than reading the board afresh.
     areaManager_.Invalidate();
+    militaryReach_.ForgetBoard();
     const std::vector<TileInfo*>& tiles = grid_->Tiles();
     // Each tile's headquarters look while the tile is at hand: it reads only the tile and its owner. The water
     // regions follow from the records' types, which the tiles take.
