@@ -215,7 +215,14 @@ class GridController {
         std::vector<std::uint32_t> LastInputStart;
         std::vector<std::int32_t> LastStarts;
         std::vector<std::int32_t> LastAt;
+        // The last pass's areas' corners, one area after another, from LastAreaStart[a].
+        std::vector<std::int32_t> LastAreaCorners;
+        std::vector<std::uint32_t> LastAreaStart;
         std::vector<char> Keep;
+        // The corners this pass may change, each once (by the pass's mark in Touch).
+        std::vector<std::int32_t> Touched;
+        std::vector<std::uint32_t> Touch;
+        std::uint32_t TouchMark = 0;
         // Per corner the position of the area that holds it, plus one.
         std::vector<std::int32_t> Claimed;
         // Per corner of every road area in order, the edges its road player may cross.

@@ -157,6 +157,10 @@ void GridController::UpdatePaths() {
         cache.LastStarts.clear();
         cache.LastInputs.clear();
         cache.LastInputStart.assign(1, 0);
+        cache.LastAreaCorners.clear();
+        cache.LastAreaStart.assign(1, 0);
+        cache.Touch.assign(cornerCount, 0);
+        cache.TouchMark = 0;
     }
 
     // The corners that may read otherwise than last time: whose owner changed or that touch a tile whose type
@@ -210,7 +214,10 @@ void GridController::UpdatePaths() {
 
     // An area is laid from its own corners alone when no other area holds one of them and no edge its player
     // may cross leads out of it; else the layout reads what earlier areas and passes left on the corners.
-    cache.Claimed.assign(cornerCount, 0);
+    if (known)
+        for (const std::int32_t corner : cache.LastAreaCorners) cache.Claimed[static_cast<std::size_t>(corner)] = 0;
+    else
+        cache.Claimed.assign(cornerCount, 0);
     bool separate = true;
     for (std::size_t a = 0; a < areaCount; ++a)
         for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) {
@@ -296,23 +303,70 @@ void GridController::UpdatePaths() {
     cache.Separate = separate;
     cache.LastResearch = cache.Research;
 
+    // Where both this pass and the last laid every area on its own and wrote everything, only the corners
+    // of the areas laid now or laid last time and not kept, and those of tiles of another type, can read
+    // otherwise; the rest stand as written. Any other pass goes over the whole board.
+    const bool incremental = written && mayKeep && separate && board.CornersMatchTiles();
+    std::vector<std::int32_t>& touched = cache.Touched;
+    touched.clear();
+    if (incremental) {
+        if (++cache.TouchMark == 0) {
+            cache.Touch.assign(cornerCount, 0);
+            cache.TouchMark = 1;
+        }
+        const std::uint32_t mark = cache.TouchMark;
+        std::uint32_t* touch = cache.Touch.data();
+        const auto add = [&](std::int32_t corner) {
+            std::uint32_t& seen = touch[static_cast<std::size_t>(corner)];
+            if (seen == mark) return;
+            seen = mark;
+            touched.push_back(corner);
+        };
+        for (std::size_t a = 0; a < areaCount; ++a)
+            if (!keep[a + 1])
+                for (std::uint32_t i = cache.AreaStart[a]; i < cache.AreaStart[a + 1]; ++i) add(areaCorners[i]);
+        // An area of the last pass is kept whole or not at all; its start corner tells.
+        for (std::size_t a = 0; a + 1 < cache.LastAreaStart.size(); ++a) {
+            const std::uint32_t first = cache.LastAreaStart[a];
+            const std::uint32_t end = cache.LastAreaStart[a + 1];
+            if (first == end || kept(cache.LastAreaCorners[first])) continue;
+            for (std::uint32_t i = first; i < end; ++i) add(cache.LastAreaCorners[i]);
+        }
+        for (const std::int32_t tile : board.ChangedTiles()) add(board.CornerOf(tile));
+    }
+
     // Every corner and edge outside the kept areas starts bare: a building's corner with its road class.
     GridCornerState* states = cache.States.data();
     double* costs = cache.Costs.data();
     GridEdgeState* edgeStates = cache.EdgeStates.data();
-    // Without branches: kept and reset corners mix.
-    for (std::size_t c = 0; c < cornerCount; ++c) {
+    const auto resetCorner = [&](std::size_t c) {
         const bool stays = kept(static_cast<std::int32_t>(c));
         const std::int32_t tile = board.TileOf(static_cast<std::int32_t>(c));
         const GridCornerState bare = tile < 0 ? GridCornerState::Empty : board.RoadClass(tile);
         states[c] = stays ? states[c] : bare;
         costs[c] = stays ? costs[c] : -1.0;
-    }
-    for (std::size_t e = 0; e < edgeCount; ++e) {
+    };
+    const auto resetEdge = [&](std::size_t e) {
         const auto edge = static_cast<std::int32_t>(e);
         const bool stays =
             (static_cast<int>(kept(board.West(edge))) | static_cast<int>(kept(board.East(edge)))) != 0;
         edgeStates[e] = stays ? edgeStates[e] : GridEdgeState::Empty;
+    };
+    // The edges at a touched corner, each possibly twice: what is done to them does not change when repeated.
+    const auto forTouchedEdges = [&](auto&& f) {
+        for (const std::int32_t corner : touched) {
+            const auto c = static_cast<std::size_t>(corner);
+            for (auto k = cornerGraph_.Offsets[c]; k < cornerGraph_.Offsets[c + 1]; ++k)
+                f(static_cast<std::size_t>(cornerGraph_.Edges[static_cast<std::size_t>(k)]));
+        }
+    };
+    if (incremental) {
+        for (const std::int32_t corner : touched) resetCorner(static_cast<std::size_t>(corner));
+        forTouchedEdges(resetEdge);
+    } else {
+        // Without branches: kept and reset corners mix.
+        for (std::size_t c = 0; c < cornerCount; ++c) resetCorner(c);
+        for (std::size_t e = 0; e < edgeCount; ++e) resetEdge(e);
     }
 
     // The corners and edges as the tables hold them, both ways: the layout over the corners' own fields
@@ -367,23 +421,40 @@ void GridController::UpdatePaths() {
 
     // Into the corners, edges and tiles: where the pass wrote them all before, only what changed, so that the
     // others' memory stays untouched.
-    for (std::size_t c = 0; c < cornerCount; ++c) {
-        if (roadsWritten && cache.WrittenStates[c] == states[c] && cache.WrittenCosts[c] == costs[c]) continue;
+    const auto writeCorner = [&](std::size_t c) {
+        if (roadsWritten && cache.WrittenStates[c] == states[c] && cache.WrittenCosts[c] == costs[c]) return;
         corners[c]->State = cache.WrittenStates[c] = states[c];
         corners[c]->Cost = cache.WrittenCosts[c] = costs[c];
-    }
-    for (std::size_t e = 0; e < edgeCount; ++e) {
-        if (roadsWritten && cache.WrittenEdgeStates[e] == edgeStates[e]) continue;
+    };
+    const auto writeEdge = [&](std::size_t e) {
+        if (roadsWritten && cache.WrittenEdgeStates[e] == edgeStates[e]) return;
         edges[e]->State = cache.WrittenEdgeStates[e] = edgeStates[e];
-    }
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const auto c = static_cast<std::size_t>(board.CornerOf(static_cast<std::int32_t>(t)));
-        const double key = DistanceKey(costs[c], board.IsAutonomous(static_cast<std::int32_t>(t)));
-        if (written && cache.WrittenDistances[t] == key) continue;
+    };
+    const auto writeTile = [&](std::int32_t tile) {
+        const auto t = static_cast<std::size_t>(tile);
+        const auto c = static_cast<std::size_t>(board.CornerOf(tile));
+        const double key = DistanceKey(costs[c], board.IsAutonomous(tile));
+        if (written && cache.WrittenDistances[t] == key) return;
         cache.WrittenDistances[t] = key;
         tiles[t]->StorehouseDistance = DistanceOf(key);
+    };
+    if (incremental) {
+        // A tile counts by the corner whose tile it is, and an autonomous tile by its type too.
+        for (const std::int32_t corner : touched) {
+            writeCorner(static_cast<std::size_t>(corner));
+            const std::int32_t tile = board.TileOf(corner);
+            if (tile >= 0) writeTile(tile);
+        }
+        forTouchedEdges(writeEdge);
+        for (const std::int32_t tile : board.ChangedTiles()) writeTile(tile);
+    } else {
+        for (std::size_t c = 0; c < cornerCount; ++c) writeCorner(c);
+        for (std::size_t e = 0; e < edgeCount; ++e) writeEdge(e);
+        for (std::size_t t = 0; t < tiles.size(); ++t) writeTile(static_cast<std::int32_t>(t));
     }
     cache.WrittenGrid = &grid;
+    cache.AreaCorners.swap(cache.LastAreaCorners);
+    cache.AreaStart.swap(cache.LastAreaStart);
 
     // The looks, for a view: the default hooks show nothing.
     if (typeid(*hooks_) == typeid(GridControllerHooks)) return;

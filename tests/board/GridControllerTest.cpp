@@ -181,13 +181,14 @@ TEST_F(GridControllerTest, RoadsNeverRunBetweenTwoForestsWithoutCartography) {
     }
 }
 
-// A road area that reads what it read last time keeps its roads; the roads, distances and road looks then
-// stand as a pass from scratch lays them, whatever changed in the other areas, the same seat's among them.
+// A road area that reads what it read last time keeps its roads, and a pass writes only around the areas it
+// lays or lost; the roads, distances and road looks then stand as a pass from scratch lays them, whatever
+// changed in the other areas, the same seat's among them.
 TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
     Board(R"(
-        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0
-        G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1 G. T0 G0 A0 G0
-        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0 G. G. G.
+        G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1 G. T0 G0 A0 G0 G. G. G.
+        G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0 G. G. G.
     )");
     const auto roads = [this] {
         std::string text;
@@ -219,6 +220,16 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         [&] { Controller().SetTileType(At(3, 1), grass); },   // seat 0's western forest cleared
         [&] {  // a corner changes hands
             At(1, 2).GetCorner(GridCornerDirection::NorthEast)->Owner = &Seat(1);
+            TileInfo::NoteBoardChange();
+        },
+        [&] { Controller().SetTileType(At(17, 1), farm); },   // a farm on no one's land
+        [&] {                                                 // seat 0's eastern area is lost
+            for (int column = 12; column < 16; ++column)
+                for (int row = 0; row < 3; ++row) {
+                    for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                        At(column, row).GetCorner(direction)->Owner = nullptr;
+                    At(column, row).SetOwner(nullptr);
+                }
             TileInfo::NoteBoardChange();
         },
     };

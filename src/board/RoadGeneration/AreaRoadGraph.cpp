@@ -88,6 +88,11 @@ void RoadBoard::ReadLayout(const MapGrid& grid) {
     southWest_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t)
         southWest_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthWest)->Index;
+    cornersMatchTiles_ = true;
+    for (std::size_t t = 0; t < tiles.size(); ++t)
+        cornersMatchTiles_ &= northEast_[static_cast<std::size_t>(southWest_[t])] == static_cast<std::int32_t>(t);
+    for (std::size_t c = 0; c < corners.size(); ++c)
+        cornersMatchTiles_ &= northEast_[c] < 0 || southWest_[static_cast<std::size_t>(northEast_[c])] == static_cast<std::int32_t>(c);
 }
 
 bool RoadBoard::AllIsWater(std::int32_t corner) const {

@@ -35,6 +35,8 @@ class RoadBoard {
     // The tile a corner counts for (to its north-east), -1 for none; the corner a tile counts by.
     std::int32_t TileOf(std::int32_t corner) const { return northEast_[static_cast<std::size_t>(corner)]; }
     std::int32_t CornerOf(std::int32_t tile) const { return southWest_[static_cast<std::size_t>(tile)]; }
+    // Every tile is the tile of the corner it counts by, and no other corner's.
+    bool CornersMatchTiles() const { return cornersMatchTiles_; }
     std::int32_t West(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].West; }
     std::int32_t East(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].East; }
     std::int32_t North(std::int32_t edge) const { return edges_[static_cast<std::size_t>(edge)].North; }
@@ -84,6 +86,7 @@ class RoadBoard {
     std::vector<std::int32_t> southWest_;
     std::vector<float> variations_;
     std::vector<std::int32_t> tileCorners_;
+    bool cornersMatchTiles_ = false;
     // The board as it stands.
     std::vector<const Player*> owners_;
     std::vector<const Tiles::TileType*> types_;
