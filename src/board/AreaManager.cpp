@@ -330,12 +330,15 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 differ = 1;
             }
         } else if (fill) {
+            // Right after a full ownership pass, from its tables.
+            const BoardTables* board = controller_->Tables();
             for (std::size_t t = 0; t < tiles.size(); ++t) {
                 // The tiles and corners lie apart in memory: ask for the coming ones early. A tile's owner
                 // and type share a cache line with FloatingInfo, the nearest member that can be named.
-                if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->FloatingInfo);
-                const std::uintptr_t type = Word(tiles[t]->TileType());
-                const std::uintptr_t owner = Word(tiles[t]->Owner());
+                if (!board && t + PrefetchAhead < tiles.size())
+                    __builtin_prefetch(&tiles[t + PrefetchAhead]->FloatingInfo);
+                const std::uintptr_t type = Word(board ? board->TileTypes[t] : tiles[t]->TileType());
+                const std::uintptr_t owner = Word(board ? board->TileOwners[t] : tiles[t]->Owner());
                 const std::uintptr_t differs = (types[t] ^ type) | (owners[t] ^ owner);
                 if (differs) [[unlikely]] {
                     if (changedTiles_.size() < MostChanges)
@@ -348,8 +351,9 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
                 owners[t] = owner;
             }
             for (std::size_t c = 0; c < corners.size(); ++c) {
-                if (c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
-                const std::uintptr_t owner = Word(corners[c]->Owner);
+                if (!board && c + PrefetchAhead < corners.size())
+                    __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
+                const std::uintptr_t owner = Word(board ? board->CornerOwners[c] : corners[c]->Owner);
                 if (cornerOwners[c] != owner) [[unlikely]] {
                     noteCorner(c, owner);
                     differ = 1;

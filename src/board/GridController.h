@@ -51,6 +51,9 @@ class GridController {
         ForgetBoard();
     }
 
+    // The board's owners and types as the last full ownership pass read and set them, while they stand.
+    const BoardTables* Tables() const { return grid_ ? boardTables_.For(*grid_) : nullptr; }
+
     // Created with the controller and kept for its whole life.
     Logic::AreaManager& AreaManager() { return areaManager_; }
     const Logic::AreaManager& AreaManager() const { return areaManager_; }

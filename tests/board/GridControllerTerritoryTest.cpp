@@ -471,8 +471,8 @@ TEST_F(GridControllerTerritoryTest, AnUpdateAfterChangesLeavesWhatAFullUpdateLea
     for (std::size_t s = 0; s < steps.size(); ++s) EXPECT_EQ(kept[s], full[s]);
 }
 
-// The passes a full update runs read the board from what the update read and set, unless a tile changed hands
-// in it: they must find what they find on their own.
+// The passes a full update runs (areas, roads, reach) read the board from what the update read and set, unless
+// a tile changed hands in it: they must find what they find on their own.
 TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone) {
     UseTheGamesData();
     Seats(2);
@@ -495,7 +495,11 @@ TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone)
     const auto derived = [this] {
         std::string found;
         for (const TileInfo* tile : Controller().Grid()->Tiles()) {
-            found += tile->StorehouseDistance.ToString() + ":";
+            const Logic::DistanceInfo& distances = tile->Distances;
+            found += tile->StorehouseDistance.ToString() + " " + std::to_string(tile->RoadAreaId) + " " +
+                     std::to_string(distances.BorderDist) + " " + std::to_string(distances.EnemyDist) + " " +
+                     std::to_string(distances.HeadquarterDist) + " " + std::to_string(distances.StorageDist) +
+                     ":";
             for (const auto* list : {&tile->TilesInReachFromHere, &tile->TilesDefendedFromHere,
                                      &tile->MilitaryBuildingsDefendHere, &tile->MilitaryBuildingsCanReachHere,
                                      &tile->MilitaryBuildingsInReachFromHere})
@@ -512,6 +516,7 @@ TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone)
         Controller().UpdateOwnership();
         const std::string nested = derived();
         Controller().ForgetPasses();
+        Controller().AreaManager().UpdateWithDistances();
         Controller().UpdatePaths();
         Controller().UpdateMilitaryReachability();
         EXPECT_EQ(nested, derived()) << about;
