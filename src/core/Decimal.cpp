@@ -338,14 +338,28 @@ ParseStatus ParseText(std::string_view text, Decimal& out) {
     bool sticky = false;
     bool anyDigit = false;
     auto isDigit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+    // Kept digits join the coefficient nine at a time: the same integer with a ninth of the wide steps.
+    std::uint32_t chunk = 0;
+    std::uint32_t chunkScale = 1;
+    const auto flush = [&] {
+        if (chunkScale == 1) return;
+        coefficient.MulSmall(chunkScale);
+        coefficient.Add(Wide::From(chunk));
+        chunk = 0;
+        chunkScale = 1;
+    };
+    const auto keep = [&](std::uint32_t d) {
+        chunk = chunk * 10 + d;
+        chunkScale *= 10;
+        if (chunkScale == 1'000'000'000) flush();
+    };
 
     for (; isDigit(i); ++i) {
         anyDigit = true;
         const auto d = static_cast<std::uint32_t>(text[i] - '0');
         if (kept == 0 && d == 0) continue;
         if (kept < KeptDigits) {
-            coefficient.MulSmall(10);
-            coefficient.Add(Wide::From(d));
+            keep(d);
             ++kept;
         } else {
             --scale;
@@ -360,8 +374,7 @@ ParseStatus ParseText(std::string_view text, Decimal& out) {
             if (kept == 0 && d == 0) {
                 ++scale;
             } else if (kept < KeptDigits) {
-                coefficient.MulSmall(10);
-                coefficient.Add(Wide::From(d));
+                keep(d);
                 ++kept;
                 ++scale;
             } else {
@@ -369,6 +382,7 @@ ParseStatus ParseText(std::string_view text, Decimal& out) {
             }
         }
     }
+    flush();
     if (!anyDigit) return ParseStatus::Malformed;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
