@@ -86,22 +86,42 @@ void Player::SetMaximumPopulation(int value) {
     PopulationChanged.Raise(*this, {});
 }
 
+const ResearchDictionary& Player::FreshResearch() {
+    static const ResearchDictionary fresh = [] {
+        std::vector<TechnologyId> ids;
+        for (const auto& [id, name] : EnumTable<TechnologyId>::Members)
+            if (id != TechnologyId::None) ids.push_back(id);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        ResearchDictionary dictionary;
+        for (TechnologyId id : ids) dictionary.Add(id, false);
+        return dictionary;
+    }();
+    return fresh;
+}
+
 ResearchDictionary Player::GetResearchDictionary() {
-    std::vector<TechnologyId> ids;
-    for (const auto& [id, name] : EnumTable<TechnologyId>::Members)
-        if (id != TechnologyId::None) ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    ResearchDictionary dictionary;
-    for (TechnologyId id : ids) dictionary.Add(id, false);
-    return dictionary;
+    return FreshResearch();
+}
+
+void Player::ForgetResearch() {
+    // A dictionary that holds the fresh list's keys in their places is cleared where it stands.
+    const ResearchDictionary& fresh = FreshResearch();
+    bool same = Researched.size() == fresh.size();
+    for (std::size_t i = 0; same && i < fresh.size(); ++i)
+        same = Researched.EntryAt(i).first == fresh.EntryAt(i).first;
+    if (!same) {
+        Researched = fresh;
+        return;
+    }
+    for (auto& entry : Researched) entry.second = false;
 }
 
 bool Player::HasResearched(TechnologyId id) const {
     // Every player's dictionary starts as the same list and keeps its keys in place, so an id's place in the
     // fresh list finds it without hashing; the key there is checked, as the dictionary is open to anyone.
     static const std::vector<std::int16_t> places = [] {
-        const ResearchDictionary fresh = GetResearchDictionary();
+        const ResearchDictionary& fresh = FreshResearch();
         std::vector<std::int16_t> table;
         for (std::size_t i = 0; i < fresh.size(); ++i) {
             const auto raw = static_cast<std::size_t>(fresh.EntryAt(i).first);

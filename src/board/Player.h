@@ -104,6 +104,11 @@ class Player : public IJsonSerializable {
     void Deserialize(const DataContainer& values) override;
 
   private:
+    // The list GetResearchDictionary copies, made once.
+    static const ResearchDictionary& FreshResearch();
+    // Every technology not researched, as in a fresh dictionary.
+    void ForgetResearch();
+
     Logic::ResourcesAmount resourcesAmount_{};
     Logic::ResourcesAmount resourcesGain_{};
     int currentPopulation_ = 0;

@@ -79,7 +79,7 @@ DataContainer Player::Serialize() const {
 
 void Player::Deserialize(const DataContainer& values) {
     Index = values.GetInt("Index");
-    Researched = GetResearchDictionary();
+    ForgetResearch();
     for (TechnologyId id : values.GetListOfBaseType<TechnologyId>("Researched")) Researched.Set(id, true);
     // A stored value that is no object reads as no stock at all.
     SetResourcesAmount(
