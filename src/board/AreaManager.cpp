@@ -6,6 +6,10 @@
 #include <stdexcept>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "board/GameState.h"
 #include "board/GridController.h"
 #include "board/TileTypeProvider.h"
@@ -385,6 +389,7 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
     }
     if (same || fill) signatureRevision_ = revision;
     if (changed) ++signatureVersion_;
+    if (fill) changesStep_ = changed && changesKnown_;
     return same;
 }
 
@@ -840,6 +845,19 @@ bool AreaManager::AllIsWater(const MapCorner::TileMap& tiles) {
     return true;
 }
 
+namespace {
+
+// A tile's two words of the distances' key: its type where the distances read it, else whether it has one,
+// and its owner.
+inline void KeyWords(std::uintptr_t type, std::uintptr_t owner, std::uintptr_t* out) {
+    const auto* read = reinterpret_cast<const Tiles::TileType*>(type);
+    const bool kept = read && (read->IsTerritorySource || read->IsStorageBuilding || read->Id == TileTypeId::Headquarters);
+    out[0] = kept ? type : read ? 1 : 0;
+    out[1] = owner;
+}
+
+}  // namespace
+
 void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
     // Read off the areas' signature, which holds the board as it stands whenever this is asked.
     const std::size_t head = HeadSize(Game::Players().size());
@@ -849,22 +867,41 @@ void AreaManager::DistancesKey(std::vector<std::uintptr_t>& key) const {
     key.resize(head + tiles * 2);
     std::copy_n(areasSignature_.begin(), head, key.begin());
     std::uintptr_t* out = key.data() + head;
-    for (std::size_t t = 0; t < tiles; ++t) {
-        const auto* type = reinterpret_cast<const Tiles::TileType*>(types[t]);
-        const bool read = type && (type->IsTerritorySource || type->IsStorageBuilding ||
-                                   type->Id == TileTypeId::Headquarters);
-        out[t * 2] = read ? types[t] : type ? 1 : 0;
-        out[t * 2 + 1] = owners[t];
+    for (std::size_t t = 0; t < tiles; ++t) KeyWords(types[t], owners[t], out + t * 2);
+}
+
+bool AreaManager::ReadDistancesKey() {
+    const std::size_t head = HeadSize(Game::Players().size());
+    const std::size_t tiles = Board().Tiles().size();
+    // The key of the signature's last step before, and that step's changes all listed: only they can move it.
+    const bool step = distancesCurrent_ && changesStep_ && distancesVersion_ + 1 == signatureVersion_ &&
+                      distancesKey_.size() == head + tiles * 2 && areasSignature_.size() >= head + tiles * 2;
+    distancesVersion_ = signatureVersion_;
+    if (step) {
+        const std::uintptr_t* types = areasSignature_.data() + head;
+        const std::uintptr_t* owners = types + tiles;
+        bool moved = false;
+        for (const TileChange& change : changedTiles_) {
+            std::uintptr_t words[2];
+            KeyWords(types[change.index], owners[change.index], words);
+            std::uintptr_t* at = distancesKey_.data() + head + std::size_t{change.index} * 2;
+            moved = moved || at[0] != words[0] || at[1] != words[1];
+            at[0] = words[0];
+            at[1] = words[1];
+        }
+        return moved;
     }
+    DistancesKey(scratchKey_);
+    const bool moved = scratchKey_ != distancesKey_;
+    distancesKey_.swap(scratchKey_);
+    return moved;
 }
 
 void AreaManager::UpdateWithDistances() {
     Update();
     // Update has just read the board: the areas are current. The key is read off the signature alone.
     if (distancesCurrent_ && distancesVersion_ == signatureVersion_) return;
-    distancesVersion_ = signatureVersion_;
-    DistancesKey(scratchKey_);
-    if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
+    if (!ReadDistancesKey() && distancesCurrent_) return;
     DistancesPass(true);
 }
 
@@ -873,9 +910,7 @@ void AreaManager::UpdateDistances() {
     const bool fresh = areasCurrent_ && MatchBoard(areasSignature_, false);
     if (fresh) {
         if (distancesCurrent_ && distancesVersion_ == signatureVersion_) return;
-        distancesVersion_ = signatureVersion_;
-        DistancesKey(scratchKey_);
-        if (distancesCurrent_ && scratchKey_ == distancesKey_) return;
+        if (!ReadDistancesKey() && distancesCurrent_) return;
     }
     DistancesPass(fresh);
 }
@@ -886,8 +921,8 @@ std::size_t AreaManager::StepAt(std::size_t seat, std::size_t tile) const {
 }
 
 void AreaManager::DistancesPass(bool fresh) {
+    // A fresh pass has its key in distancesKey_ already.
     distancesCurrent_ = fresh;
-    if (fresh) distancesKey_.swap(scratchKey_);
     const MapGrid& grid = Board();
     const Shape& shape = ShapeOf(grid);
     const std::vector<TileInfo*>& tiles = grid.Tiles();
@@ -962,7 +997,9 @@ void AreaManager::DistancesPass(bool fresh) {
     // holds what this pass would write.
     const bool written = distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
                          writtenSteps_.size() == scratchSteps_.size();
-    // One pass over the tiles for all players keeps the keys in player order.
+    // The tiles to write, in grid order, told from the flat tables alone.
+    std::vector<std::int32_t>& writes = scratchWrites_;
+    writes.clear();
     for (std::size_t index = 0; index < tiles.size(); ++index) {
         if (written && writtenSeats_[index] == seats[index] &&
             writtenHeadquarter_[index] == scratchHeadquarter_[index] &&
@@ -970,9 +1007,14 @@ void AreaManager::DistancesPass(bool fresh) {
             std::memcmp(&writtenSteps_[index * Lanes], &scratchSteps_[index * Lanes], Lanes * sizeof(std::int16_t)) ==
                 0)
             continue;
+        writes.push_back(static_cast<std::int32_t>(index));
+    }
+    // One pass over the tiles for all players keeps the keys in player order.
+    for (std::size_t w = 0; w < writes.size(); ++w) {
+        const auto index = static_cast<std::size_t>(writes[w]);
         // The tiles lie apart in memory: ask for the coming ones early.
-        if (!written && index + PrefetchAhead < tiles.size()) {
-            const TileInfo* coming = tiles[index + PrefetchAhead];
+        if (w + PrefetchAhead < writes.size()) {
+            const TileInfo* coming = tiles[static_cast<std::size_t>(writes[w + PrefetchAhead])];
             __builtin_prefetch(&coming->Distances, 1);
             __builtin_prefetch(reinterpret_cast<const char*>(&coming->Distances) + 64, 1);
             __builtin_prefetch(&coming->UpdateDistancesProcessed, 1);
@@ -1059,8 +1101,26 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
     const std::size_t rows = static_cast<std::size_t>(grid.Rows());
     for (std::size_t g = 0; g < groups; ++g) {
         std::int16_t* steps = scratchSteps_.data() + g * (tiles + 1) * Lanes;
-        using Row = std::array<std::int16_t, Lanes>;
         // The neighbours in the column before or after, and through `along` the one before in this column.
+#if defined(__SSE2__)
+        static_assert(Lanes == 8, "one group of lanes is one vector of eight rings");
+        using Row = __m128i;
+        const Row one = _mm_set1_epi16(1);
+        const Row far = _mm_set1_epi16(Far);
+        auto relax = [&](std::size_t index, const std::int32_t* from, Row& along) {
+            auto* at = reinterpret_cast<Row*>(steps + index * Lanes);
+            Row best = _mm_min_epi16(_mm_loadu_si128(at), _mm_add_epi16(along, one));
+            for (std::size_t k = 0; k < 2; ++k) {
+                const auto* other = reinterpret_cast<const Row*>(steps + static_cast<std::size_t>(from[k]) * Lanes);
+                best = _mm_min_epi16(best, _mm_add_epi16(_mm_loadu_si128(other), one));
+            }
+            _mm_storeu_si128(at, best);
+            along = best;
+        };
+#else
+        using Row = std::array<std::int16_t, Lanes>;
+        Row far;
+        far.fill(Far);
         auto relax = [&](std::size_t index, const std::int32_t* from, Row& along) {
             Row best;
             std::copy_n(steps + index * Lanes, Lanes, best.begin());
@@ -1074,16 +1134,21 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
             std::copy_n(best.begin(), Lanes, steps + index * Lanes);
             along = best;
         };
-        Row along;
-        along.fill(Far);
+#endif
+        Row along = far;
+        // The row within the column, counted rather than divided out per tile.
+        std::size_t row = 0;
         for (std::size_t index = 0; index < tiles; ++index) {
             // The first tile of a column has no neighbour above it.
-            if (index % rows == 0) along.fill(Far);
+            if (row == 0) along = far;
             relax(index, &shape.earlier[index * 2], along);
+            if (++row == rows) row = 0;
         }
+        row = tiles > 0 ? (tiles - 1) % rows : 0;
         for (std::size_t index = tiles; index-- > 0;) {
-            if (index % rows == rows - 1) along.fill(Far);
+            if (row == rows - 1) along = far;
             relax(index, &shape.later[index * 2], along);
+            row = row == 0 ? rows - 1 : row - 1;
         }
     }
 }

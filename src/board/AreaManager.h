@@ -252,11 +252,13 @@ class AreaManager {
         return true;
     }
     // `fresh`: the areas were found on the board as it stands, so the pass may read them; its key is then in
-    // scratchKey_.
+    // distancesKey_.
     void DistancesPass(bool fresh);
     // Every tile's owner and, where it is a territory source, a storage building or the headquarters, its
     // type (any other type counts alike), after the board and the seats. Only while the areas are current.
     void DistancesKey(std::vector<std::uintptr_t>& key) const;
+    // distancesKey_ becomes the key of the board as it stands, read at signatureVersion_; whether it moved.
+    bool ReadDistancesKey();
     // Per tile and seat the rings from the seats' border rows, `Lanes` seats to a group.
     // Rings are kept `Lanes` seats side by side per tile, so that one sweep serves them all; Far marks a tile
     // no ring reached, small enough that Far + 1 still fits, and made of one repeated byte for memset.
@@ -309,6 +311,8 @@ class AreaManager {
     std::vector<Retyped> retyped_;
     std::vector<CornerChange> changedCorners_;
     bool changesKnown_ = false;
+    // The changes listed are all those of the signature's last step, whose count then moved by one.
+    bool changesStep_ = false;
     std::size_t catalogueSize_ = 0;
 
     const GridController* controller_;
@@ -358,6 +362,7 @@ class AreaManager {
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
     std::vector<std::uint8_t> scratchMarks_;
+    std::vector<std::int32_t> scratchWrites_;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic
