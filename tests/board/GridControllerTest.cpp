@@ -218,19 +218,19 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         [&] { Research(0, TechnologyId::RoadBuilding); },     // seat 0's roads turn to stone
         [&] {},
         [&] { Controller().SetTileType(At(3, 1), grass); },   // seat 0's western forest cleared
-        [&] {  // a corner changes hands
-            At(1, 2).GetCorner(GridCornerDirection::NorthEast)->Owner = &Seat(1);
-            TileInfo::NoteBoardChange();
+        [&] {  // a corner changes hands, noted in the change log
+            TileInfo::SetCornerOwner(*At(1, 2).GetCorner(GridCornerDirection::NorthEast), &Seat(1));
         },
         [&] { Controller().SetTileType(At(17, 1), farm); },   // a farm on no one's land
         [&] {                                                 // seat 0's eastern area is lost
+            TileInfo::CornerNotes notes;
             for (int column = 12; column < 16; ++column)
                 for (int row = 0; row < 3; ++row) {
                     for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
-                        At(column, row).GetCorner(direction)->Owner = nullptr;
+                        notes.Set(*At(column, row).GetCorner(direction), nullptr);
                     At(column, row).SetOwner(nullptr);
                 }
-            TileInfo::NoteBoardChange();
+            notes.Note();
         },
     };
     for (std::size_t c = 0; c < std::size(changes); ++c) {
@@ -242,6 +242,48 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         EXPECT_EQ(kept, roads()) << "change " << c;
     }
     EXPECT_NE(before, roads());
+}
+
+// The roads pass reads only what the change log names where it holds every change since its last read; the
+// board it then holds is the board a read from scratch finds.
+TEST_F(GridControllerTest, RoadBoardReadFromTheChangeLogMatchesAFreshRead) {
+    Logic::MapGrid& grid = Board(R"(
+        G0 G0 G0 G. G1 G1
+        G0 H0 G0 G. H1 G1
+        G0 G0 G0 G. G1 G1
+    )");
+    Logic::CornerGraph graph;
+    graph.BuildFor(grid);
+    Logic::Grid::RoadGeneration::RoadBoard kept;
+    kept.Read(grid, graph);
+    const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
+    const std::function<void()> changes[] = {
+        [&] { TileInfo::SetCornerOwner(*At(1, 1).GetCorner(GridCornerDirection::NorthEast), &Seat(1)); },
+        [&] { At(2, 1).SetTileType(farm); },
+        [&] {
+            TileInfo::CornerNotes notes;
+            for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                notes.Set(*At(3, 2).GetCorner(direction), &Seat(0));
+            notes.Note();
+        },
+        [&] {  // set as a plain field: the next read compares the whole board
+            At(0, 0).GetCorner(GridCornerDirection::NorthWest)->Owner = &Seat(1);
+            TileInfo::NoteBoardChange();
+        },
+    };
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        changes[c]();
+        kept.Read(grid, graph);
+        Logic::Grid::RoadGeneration::RoadBoard fresh;
+        fresh.Read(grid, graph);
+        for (std::size_t corner = 0; corner < grid.Corners().size(); ++corner)
+            EXPECT_EQ(kept.Owner(static_cast<std::int32_t>(corner)), fresh.Owner(static_cast<std::int32_t>(corner)))
+                << "change " << c << ", corner " << corner;
+        for (std::size_t tile = 0; tile < grid.Tiles().size(); ++tile)
+            EXPECT_EQ(kept.Type(static_cast<std::int32_t>(tile)), fresh.Type(static_cast<std::int32_t>(tile)))
+                << "change " << c << ", tile " << tile;
+        EXPECT_FALSE(kept.ChangedCorners().empty() && kept.ChangedTiles().empty()) << "change " << c;
+    }
 }
 
 // Three rows: a barracks of seat 0 in the west, an enemy barracks of seat 1 in the east.

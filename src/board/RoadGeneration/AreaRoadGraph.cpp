@@ -1,5 +1,7 @@
 #include "board/RoadGeneration/AreaRoadGraph.h"
 
+#include <algorithm>
+
 #include "board/TileInfo.h"
 
 namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
@@ -34,16 +36,15 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph, const BoardT
     // Whoever changes an owner or a type notes it in the board revision.
     const std::uint64_t revision = TileInfo::BoardRevision();
     if (!allChanged_ && revision == readRevision_) return;
-    readRevision_ = revision;
-    for (std::size_t c = 0; c < corners.size(); ++c) {
+    const auto readCorner = [&](std::size_t c) {
         const Player* owner = tables ? tables->CornerOwners[c] : corners[c]->Owner;
-        if (owner == owners_[c]) continue;
+        if (owner == owners_[c]) return;
         owners_[c] = owner;
         changedCorners_.push_back(static_cast<std::int32_t>(c));
-    }
-    for (std::size_t t = 0; t < tiles.size(); ++t) {
+    };
+    const auto readTile = [&](std::size_t t) {
         const Tiles::TileType* type = tables ? tables->TileTypes[t] : tiles[t]->TileType();
-        if (type == types_[t] && !allChanged_) continue;
+        if (type == types_[t] && !allChanged_) return;
         changedTiles_.push_back(static_cast<std::int32_t>(t));
         types_[t] = type;
         classes_[t] = !type ? 0
@@ -52,7 +53,33 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph, const BoardT
                                                         (type->IsMountain ? Mountain : 0) |
                                                         (type->IsAutonomous ? Autonomous : 0));
         roadClasses_[t] = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
+    };
+    // Where the change log holds every change since the last read, only the tiles and corners it names.
+    const std::vector<TileInfo::TileChange>& log = TileInfo::RecentTileChanges();
+    const auto first = std::partition_point(log.begin(), log.end(), [&](const TileInfo::TileChange& change) {
+        return change.Revision <= readRevision_;
+    });
+    const bool logged = !allChanged_ && readRevision_ != NoRevision && revision > readRevision_ &&
+                        static_cast<std::uint64_t>(log.end() - first) == revision - readRevision_;
+    readRevision_ = revision;
+    if (logged) {
+        const std::int32_t rows = grid.Rows();
+        for (auto change = first; change != log.end(); ++change) {
+            // Entries of other boards, whose tiles and corners may be gone, are only compared.
+            if (change->Tile) {
+                if (change->Column < 0 || change->Row < 0 || change->Column >= grid.Columns() || change->Row >= rows)
+                    continue;
+                const auto t = static_cast<std::size_t>(change->Row + change->Column * rows);
+                if (t < tiles.size() && tiles[t] == change->Tile) readTile(t);
+            } else if (change->Corner) {
+                const auto c = static_cast<std::size_t>(change->CornerIndex);
+                if (change->CornerIndex >= 0 && c < corners.size() && corners[c] == change->Corner) readCorner(c);
+            }
+        }
+        return;
     }
+    for (std::size_t c = 0; c < corners.size(); ++c) readCorner(c);
+    for (std::size_t t = 0; t < tiles.size(); ++t) readTile(t);
 }
 
 void RoadBoard::ReadLayout(const MapGrid& grid) {

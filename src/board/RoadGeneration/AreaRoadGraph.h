@@ -17,7 +17,8 @@ class RoadBoard {
   public:
     // Reads the corners' owners and the tiles' types; `graph` must be built for the grid. The tables of
     // the layout are kept while the grid stays, and the board's while no owner or type changed anywhere.
-    // From `tables` where given (they must hold the board as it stands).
+    // From `tables` where given (they must hold the board as it stands). Where the tiles' change log holds
+    // every change since the last read, only the tiles and corners it names are read.
     void Read(const MapGrid& grid, const CornerGraph& graph, const BoardTables* tables = nullptr);
     // The next Read reads the whole board again.
     void Forget() { readRevision_ = NoRevision; }
