@@ -435,6 +435,11 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         [&] { Controller().SetTileType(At(14, 1), barracks); },  // a new target of nobody's between
         [&] { Controller().SetTileType(At(16, 1), grass); },     // the shared target is lost
         [&] {},
+        [&] {  // corners set without log entries, as a whole board's change: the pass compares everything
+            for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+                At(21, 1).GetCorner(direction)->Owner = &Seat(1);
+            TileInfo::NoteBoardChange();
+        },
     };
     Controller().UpdateMilitaryReachability();
     for (const auto& change : changes) {
