@@ -117,9 +117,10 @@ void RoadBoard::ReadLayout(const MapGrid& grid) {
         southWest_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthWest)->Index;
     cornersMatchTiles_ = true;
     for (std::size_t t = 0; t < tiles.size(); ++t)
-        cornersMatchTiles_ &= northEast_[static_cast<std::size_t>(southWest_[t])] == static_cast<std::int32_t>(t);
+        if (northEast_[static_cast<std::size_t>(southWest_[t])] != static_cast<std::int32_t>(t)) cornersMatchTiles_ = false;
     for (std::size_t c = 0; c < corners.size(); ++c)
-        cornersMatchTiles_ &= northEast_[c] < 0 || southWest_[static_cast<std::size_t>(northEast_[c])] == static_cast<std::int32_t>(c);
+        if (northEast_[c] >= 0 && southWest_[static_cast<std::size_t>(northEast_[c])] != static_cast<std::int32_t>(c))
+            cornersMatchTiles_ = false;
 }
 
 bool RoadBoard::AllIsWater(std::int32_t corner) const {
