@@ -48,6 +48,9 @@ void EdgesOf(const RoadArea& area, std::vector<MapEdge*>& edges, std::vector<cha
     for (const MapEdge* edge : edges) seen[static_cast<std::size_t>(edge->Index)] = 0;
 }
 
+// How far ahead the sweeps over the scattered corner, edge and tile objects ask for their memory.
+constexpr std::size_t PrefetchAhead = 12;
+
 // Road costs are sums of quarter steps; such a cost converts exactly without going through text.
 Decimal CostAsDecimal(double cost) {
     const double quarters = cost * 4.0;
@@ -448,9 +451,19 @@ void GridController::UpdatePaths() {
         forTouchedEdges(writeEdge);
         for (const std::int32_t tile : board.ChangedTiles()) writeTile(tile);
     } else {
-        for (std::size_t c = 0; c < cornerCount; ++c) writeCorner(c);
-        for (std::size_t e = 0; e < edgeCount; ++e) writeEdge(e);
-        for (std::size_t t = 0; t < tiles.size(); ++t) writeTile(static_cast<std::int32_t>(t));
+        // The corners, edges and tiles lie apart in memory: ask for the coming ones early.
+        for (std::size_t c = 0; c < cornerCount; ++c) {
+            if (c + PrefetchAhead < cornerCount) __builtin_prefetch(&corners[c + PrefetchAhead]->State, 1);
+            writeCorner(c);
+        }
+        for (std::size_t e = 0; e < edgeCount; ++e) {
+            if (e + PrefetchAhead < edgeCount) __builtin_prefetch(&edges[e + PrefetchAhead]->State, 1);
+            writeEdge(e);
+        }
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->StorehouseDistance, 1);
+            writeTile(static_cast<std::int32_t>(t));
+        }
     }
     cache.WrittenGrid = &grid;
     cache.AreaCorners.swap(cache.LastAreaCorners);

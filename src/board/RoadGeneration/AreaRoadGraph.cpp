@@ -7,6 +7,10 @@
 namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
 namespace {
 
+// How far ahead the sweeps over the scattered corner and tile objects ask for their memory. A tile's type
+// shares a cache line with FloatingInfo, the nearest member that can be named.
+constexpr std::size_t PrefetchAhead = 12;
+
 // A tile entry that names no tile: never water.
 constexpr std::int32_t NoTile = -2;
 
@@ -78,8 +82,15 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph, const BoardT
         }
         return;
     }
-    for (std::size_t c = 0; c < corners.size(); ++c) readCorner(c);
-    for (std::size_t t = 0; t < tiles.size(); ++t) readTile(t);
+    // The corners and tiles lie apart in memory: ask for the coming ones early.
+    for (std::size_t c = 0; c < corners.size(); ++c) {
+        if (!tables && c + PrefetchAhead < corners.size()) __builtin_prefetch(&corners[c + PrefetchAhead]->Owner);
+        readCorner(c);
+    }
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        if (!tables && t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->FloatingInfo);
+        readTile(t);
+    }
 }
 
 void RoadBoard::ReadLayout(const MapGrid& grid) {
