@@ -112,21 +112,26 @@ bool Int32Of(std::string_view text, std::int32_t& out) {
     return true;
 }
 
-// A 32-bit integer of the text at `at` as Int32Of reads it, and just after it; null where there is none. A
-// sign and up to nine digits are read straight from the text.
-const char* ReadInt32(const char* at, std::int32_t& out) {
+// Just after a sign and up to nine digits that make the whole number at `at`, with their value; null where
+// the number holds more, for the general reading of its text.
+const char* ShortInteger(const char* at, std::int32_t& out) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     const bool negative = *at == '-';
     const char* digits = negative ? at + 1 : at;
     const char* end = digits;
     std::int32_t value = 0;
     while (digit(*end) && end - digits < 9) value = value * 10 + (*end++ - '0');
-    if (end != digits && (*digits != '0' || end - digits == 1) && !digit(*end) && *end != '.' &&
-        *end != 'e' && *end != 'E') {
-        out = negative ? -value : value;
-        return end;
-    }
-    end = Json::NumberEnd(at);
+    if (end == digits || (*digits == '0' && end - digits > 1) || digit(*end) || *end == '.' || *end == 'e' ||
+        *end == 'E')
+        return nullptr;
+    out = negative ? -value : value;
+    return end;
+}
+
+// A 32-bit integer of the text at `at` as Int32Of reads it, and just after it; null where there is none.
+const char* ReadInt32(const char* at, std::int32_t& out) {
+    if (const char* end = ShortInteger(at, out)) return end;
+    const char* end = Json::NumberEnd(at);
     return end && Int32Of(std::string_view(at, static_cast<std::size_t>(end - at)), out) ? end : nullptr;
 }
 
@@ -533,6 +538,12 @@ const char* TileListReader::ScanValue(const char* at, TileRecord& tile, Field fi
         }
         case Field::ConstructionTribe:
         case Field::SoldiersDistribution:
+            if (const char* end = ShortInteger(at, number)) {
+                (field == Field::ConstructionTribe ? tile.ConstructionTribe : tile.SoldiersDistribution) =
+                    number;
+                return end;
+            }
+            [[fallthrough]];
         case Field::RemainingWork: {
             const char* end = Json::NumberEnd(at);
             return end && TileNumber(tile, field, std::string_view(at, static_cast<std::size_t>(end - at)))

@@ -500,7 +500,10 @@ DataValue ParseWith(std::string_view text, Builder& builder) {
     // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
     if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
     // Parsed in a copy of its own, where strings are decoded in place rather than copied once more.
-    std::string copy(text);
+    std::string copy;
+    copy.reserve(text.size() + ScanPadding);
+    copy.append(text);
+    copy.append(ScanPadding, '\0');
     rapidjson::InsituStringStream stream(copy.data());
     builder.stream = &stream;
     rapidjson::Reader reader;

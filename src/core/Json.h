@@ -3,6 +3,7 @@
 // value tree as compact text, converting the in-memory kinds (two-decimal numbers, vectors, dates).
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,11 +46,16 @@ class ListReader {
     // that scan meets anything else.
     virtual bool Restart() { return false; }
     // The quicker scan of a reader that can restart: reads the list from just after its "[" in text that ends
-    // in a NUL, with at most `depthLeft` levels open inside it, and answers its closing "]", or null where it
-    // stopped (the parse then restarts the reader and hands it the list event by event). By default a scan of
-    // compact text hands the reader the same events; a reader may read its own layout straight from the text.
+    // in ScanPadding NULs, with at most `depthLeft` levels open inside it, and answers its closing "]", or
+    // null where it stopped (the parse then restarts the reader and hands it the list event by event). By
+    // default a scan of compact text hands the reader the same events; a reader may read its own layout
+    // straight from the text.
     virtual const char* Scan(const char* at, int depthLeft);
 };
+
+// The NULs after the text a scan reads: a scan never passes the first of them, so it may compare a word of up
+// to this many bytes at once wherever it stands.
+inline constexpr std::size_t ScanPadding = 16;
 
 // The end of the JSON number that starts at `at` in text that ends in a NUL, or null where none starts there.
 inline const char* NumberEnd(const char* at) {
@@ -86,11 +92,9 @@ inline const char* CompactStringEnd(const char* at) {
     }
 }
 
-// Just after `word` where the text at `at` starts with it, or null; reads no further than a NUL.
+// Just after `word` (at most ScanPadding bytes) where the scanned text at `at` starts with it, or null.
 inline const char* SkipWord(const char* at, std::string_view word) {
-    for (const char c : word)
-        if (*at++ != c) return nullptr;
-    return at;
+    return std::memcmp(at, word.data(), word.size()) == 0 ? at + word.size() : nullptr;
 }
 
 // As Parse, with the list at `path` (the keys from the top object down) read by `reader`. The reader sees
