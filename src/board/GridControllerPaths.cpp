@@ -109,8 +109,9 @@ PlayerResearchInfo ResearchOf(std::uint8_t bits) {
 }
 
 // Everything the roads of an area are laid from, apart from the edges' fixed cost variations: its seat, its
-// corners in order with the type of the tile each stands for, which of their edges the road player may use,
-// and that player with its road building.
+// corners in order with the road classes of the tile each stands for, which of their edges the road player
+// may use, and that player with its road building. A tile of another type with the same road classes lays
+// the same roads: what else its type means reaches the layout through the edges alone.
 void RoadInputOf(const Player* seat, const Player* roadPlayer, const std::int32_t* corners, std::size_t count,
                  const std::uint8_t* passable, const Grid::RoadGeneration::RoadBoard& board, bool roadBuilding,
                  std::vector<std::uintptr_t>& words) {
@@ -119,7 +120,7 @@ void RoadInputOf(const Player* seat, const Player* roadPlayer, const std::int32_
     words.push_back(std::uintptr_t{roadBuilding} | count << 1);
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t tile = board.TileOf(corners[i]);
-        words.push_back(reinterpret_cast<std::uintptr_t>(tile < 0 ? nullptr : board.Type(tile)));
+        words.push_back(tile < 0 ? 0 : board.RoadKey(tile));
         words.push_back(static_cast<std::uintptr_t>(corners[i]) << 8 | passable[i]);
     }
 }

@@ -33,6 +33,14 @@ class RoadBoard {
     bool IsAutonomous(std::int32_t tile) const { return classes_[static_cast<std::size_t>(tile)] & Autonomous; }
     // The road class of a building's tile, Empty for any other.
     GridCornerState RoadClass(std::int32_t tile) const { return roadClasses_[static_cast<std::size_t>(tile)]; }
+    // What a road area's layout reads of the tile's type beyond what its edges let through: the road class
+    // its corner starts with and the one the area lists it by. 0 for no type.
+    std::uintptr_t RoadKey(std::int32_t tile) const {
+        const Tiles::TileType* type = types_[static_cast<std::size_t>(tile)];
+        return !type ? 0
+                     : 1 | std::uintptr_t{type->IsBuilding} << 1 |
+                           static_cast<std::uintptr_t>(static_cast<int>(type->RoadType)) << 2;
+    }
     // The tile a corner counts for (to its north-east), -1 for none; the corner a tile counts by.
     std::int32_t TileOf(std::int32_t corner) const { return northEast_[static_cast<std::size_t>(corner)]; }
     std::int32_t CornerOf(std::int32_t tile) const { return southWest_[static_cast<std::size_t>(tile)]; }
