@@ -1079,11 +1079,31 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
         scratchSteps_.resize(groups * (tiles + 1) * Lanes);
         std::memset(scratchSteps_.data(), FarByte, scratchSteps_.size() * sizeof(std::int16_t));
     } else {
-        // The other lanes hold final rings already, which the sweeps below leave as they are.
-        scratchSteps_ = writtenSteps_;
-        for (std::size_t p = 0; p < areas.size(); ++p)
-            if (redo & std::uint64_t{1} << (p + 1))
-                for (std::size_t t = 0; t <= tiles; ++t) scratchSteps_[StepAt(p, t)] = Far;
+        // The other lanes hold final rings already, which the sweeps below leave as they are. Copied a row of
+        // lanes at a time, the lanes to redo set far on the way.
+        scratchSteps_.resize(writtenSteps_.size());
+        for (std::size_t g = 0; g < groups; ++g) {
+            std::array<std::uint16_t, Lanes> redone{};
+            for (std::size_t lane = 0; lane < Lanes; ++lane) {
+                const std::size_t p = g * Lanes + lane;
+                if (p < areas.size() && (redo & std::uint64_t{1} << (p + 1))) redone[lane] = 0xFFFF;
+            }
+            const std::size_t first = g * (tiles + 1) * Lanes;
+            const std::int16_t* from = writtenSteps_.data() + first;
+            std::int16_t* to = scratchSteps_.data() + first;
+#if defined(__SSE2__)
+            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(redone.data()));
+            const __m128i far = _mm_and_si128(mask, _mm_set1_epi16(Far));
+            for (std::size_t t = 0; t <= tiles; ++t) {
+                const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + t * Lanes));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + t * Lanes), _mm_or_si128(_mm_andnot_si128(mask, row), far));
+            }
+#else
+            for (std::size_t t = 0; t <= tiles; ++t)
+                for (std::size_t lane = 0; lane < Lanes; ++lane)
+                    to[t * Lanes + lane] = redone[lane] ? Far : from[t * Lanes + lane];
+#endif
+        }
     }
     for (std::size_t p = 0; p < areas.size(); ++p) {
         const auto me = static_cast<std::uint8_t>(p + 1);
