@@ -549,13 +549,32 @@ bool AreaManager::UpdateChanged() {
             FillRoadArea(*area, view, shape, grid.Corners(), nullptr);
     }
     if (roadSeats) {
-        roadAreaIds_.assign(tiles.size(), -1);
-        for (const auto& [player, areas] : RoadAreas)
-            for (const RoadArea& area : areas)
+        // A tile takes the number of the one road area that holds its south-west corner: only the seats walked
+        // anew can give or take numbers, where it is known which seat gave each.
+        const bool known = roadAreaSeatsKnown_ && roadAreaSeats_.size() == tiles.size() &&
+                           roadAreaIds_.size() == tiles.size() && RoadAreas.size() == players.size();
+        if (known) {
+            for (std::size_t t = 0; t < tiles.size(); ++t) {
+                if (!(roadSeats & bit(roadAreaSeats_[t]))) continue;
+                roadAreaIds_[t] = -1;
+                roadAreaSeats_[t] = NoSeat;
+            }
+        } else {
+            roadAreaIds_.assign(tiles.size(), -1);
+            roadAreaSeats_.assign(tiles.size(), NoSeat);
+        }
+        for (std::size_t p = 0; p < RoadAreas.size(); ++p) {
+            const auto seat = static_cast<std::uint8_t>(p + 1);
+            if (known && !(roadSeats & bit(seat))) continue;
+            for (const RoadArea& area : RoadAreas.EntryAt(p).second)
                 for (const std::int32_t c : area.Indexes) {
                     const std::int32_t t = shape.northEastTile[static_cast<std::size_t>(c)];
-                    if (t >= 0) roadAreaIds_[static_cast<std::size_t>(t)] = area.Id;
+                    if (t < 0) continue;
+                    roadAreaIds_[static_cast<std::size_t>(t)] = area.Id;
+                    roadAreaSeats_[static_cast<std::size_t>(t)] = seat;
                 }
+        }
+        roadAreaSeatsKnown_ = RoadAreas.size() == players.size();
         WriteRoadAreaIds();
     }
     return true;
@@ -609,6 +628,7 @@ void AreaManager::UpdateRoadAreas(const BoardView& view) {
     flood_.state = view.cornerSeats;
     for (const auto& player : Game::Players())
         FindPlayerRoadAreas(*player, view, RoadAreas.At(player.get()), roadAreaIds_, flood_);
+    roadAreaSeatsKnown_ = false;
     WriteRoadAreaIds();
 }
 

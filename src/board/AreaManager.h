@@ -338,6 +338,10 @@ class AreaManager {
     std::vector<std::int16_t> scratchSteps_;
     // Per tile, written to the tiles in one pass: they lie apart in memory.
     std::vector<std::int32_t> roadAreaIds_;
+    // Per tile, the seat code of the road area whose number roadAreaIds_ holds, NoSeat for none; known only
+    // after an update that walked some seats anew.
+    std::vector<std::uint8_t> roadAreaSeats_;
+    bool roadAreaSeatsKnown_ = false;
     std::vector<std::int32_t> scratchRoadAreaIds_;
     // What the last passes wrote to the tiles, so that a later pass touches only the tiles that change;
     // dropped with the passes, and by anything else that writes the tiles.
