@@ -554,10 +554,11 @@ bool AreaManager::UpdateChanged() {
         const bool known = roadAreaSeatsKnown_ && roadAreaSeats_.size() == tiles.size() &&
                            roadAreaIds_.size() == tiles.size() && RoadAreas.size() == players.size();
         if (known) {
+            // Without branches: most tiles keep their number.
             for (std::size_t t = 0; t < tiles.size(); ++t) {
-                if (!(roadSeats & bit(roadAreaSeats_[t]))) continue;
-                roadAreaIds_[t] = -1;
-                roadAreaSeats_[t] = NoSeat;
+                const bool dropped = (roadSeats >> roadAreaSeats_[t] & 1) != 0;
+                roadAreaIds_[t] = dropped ? -1 : roadAreaIds_[t];
+                roadAreaSeats_[t] = dropped ? NoSeat : roadAreaSeats_[t];
             }
         } else {
             roadAreaIds_.assign(tiles.size(), -1);
