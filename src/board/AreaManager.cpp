@@ -1139,6 +1139,21 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
             }
         }
     }
+    // A seat's rings follow from its border tiles alone: where no seat to redo has other ones than before,
+    // the kept rings stand.
+    if (redo != AllSeats) {
+        bool same = true;
+        for (std::size_t p = 0; same && p < areas.size(); ++p) {
+            if (!(redo & std::uint64_t{1} << (p + 1))) continue;
+            const std::int16_t* was = writtenSteps_.data() + StepAt(p, 0);
+            const std::int16_t* now = scratchSteps_.data() + StepAt(p, 0);
+            for (std::size_t t = 0; same && t < tiles; ++t) same = (was[t * Lanes] == 0) == (now[t * Lanes] == 0);
+        }
+        if (same) {
+            scratchSteps_ = writtenSteps_;
+            return;
+        }
+    }
     const std::size_t rows = static_cast<std::size_t>(grid.Rows());
     for (std::size_t g = 0; g < groups; ++g) {
         std::int16_t* steps = scratchSteps_.data() + g * (tiles + 1) * Lanes;
