@@ -258,6 +258,8 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
     tileOwner_.resize(tiles.size());
     tileType_.resize(tiles.size());
     tileFlags_.resize(tiles.size());
+    formerOwner_.resize(tiles.size());
+    formerFlags_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         tileOwner_[t] = tables ? tables->TileOwners[t] : tiles[t]->Owner();
         tileType_[t] = tables ? tables->TileTypes[t] : tiles[t]->TileType();
@@ -341,6 +343,8 @@ bool MilitaryReach::ReadChanges(const MapGrid& grid) {
         if (owner == tileOwner_[t] && type == tileType_[t]) return;
         const std::uint8_t flags = FlagsOf(type);
         if ((flags ^ tileFlags_[t]) & WaterFlag) waterTiles_.push_back(static_cast<std::int32_t>(t));
+        formerOwner_[t] = tileOwner_[t];
+        formerFlags_[t] = tileFlags_[t];
         tileOwner_[t] = owner;
         tileType_[t] = type;
         tileFlags_[t] = flags;
@@ -410,6 +414,7 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
     }
     const std::uint32_t* change = tileChange_.data();
     const std::uint32_t key = passKey_;
+    const Player* owner = tileOwner_[building];
     const std::uint32_t startMark = cornerChange_[start];
     std::uint64_t concerned = (startMark & ~3u) == key ? cornerConcerned_[start] : 0;
     std::uint32_t changes = 0;
@@ -417,7 +422,11 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
         const auto t = static_cast<std::size_t>(found_[f]);
         const std::uint32_t mark = change[t];
         if ((mark & ~3u) != key) continue;
-        changes |= mark & TileChanged;
+        // The lists read of a found tile only whether it is water and a territory building and whether the
+        // building's owner holds it.
+        const bool shows =
+            formerFlags_[t] != tileFlags_[t] || (formerOwner_[t] == owner) != (tileOwner_[t] == owner);
+        changes |= shows ? mark & TileChanged : 0u;
         concerned |= tileConcerned_[t];
     }
     return changes | (concerned & CodeBit(startCode) ? EdgesChanged : 0u);

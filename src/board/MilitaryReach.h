@@ -105,7 +105,8 @@ class MilitaryReach {
         const std::uint32_t mark = tileChange_[tile];
         return (mark & ~3u) == passKey_ ? mark & 3u : 0u;
     }
-    // The change marks of the tiles a kept search found and of the corner it started from.
+    // The change marks of the tiles a kept search found and of the corner it started from; a found tile's
+    // change counts only where the building's lists would read it otherwise.
     std::uint32_t ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
                               const Search& search) const;
     void EnsureFound(std::size_t size) {
@@ -174,6 +175,9 @@ class MilitaryReach {
     std::vector<const Player*> tileOwner_;
     std::vector<const Tiles::TileType*> tileType_;
     std::vector<std::uint8_t> tileFlags_;
+    // Per tile changed in this pass its owner and flags before.
+    std::vector<const Player*> formerOwner_;
+    std::vector<std::uint8_t> formerFlags_;
     std::vector<const Player*> cornerOwner_;
     std::vector<std::uint8_t> cornerHolder_;
     std::vector<std::uint8_t> edgeCode_;

@@ -416,6 +416,7 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
     const auto water = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Water);
     const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
     const auto barracks = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Barracks);
+    const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
     const std::function<void()> changes[] = {
         [&] { Research(1, TechnologyId::Equipment); },  // seat 1 reaches further
         [&] {                                           // a lake in seat 1's land
@@ -434,6 +435,9 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         },
         [&] { Controller().SetTileType(At(14, 1), barracks); },  // a new target of nobody's between
         [&] { Controller().SetTileType(At(16, 1), grass); },     // the shared target is lost
+        [&] { At(13, 0).SetOwner(&Seat(0)); },  // next to the barracks at 12: its owner's, so defended
+        [&] { At(9, 1).SetOwner(&Seat(2)); },   // a found tile changes hands among others than its finders
+        [&] { Controller().SetTileType(At(10, 0), farm); },  // and another takes a type of no list
         [&] {},
         [&] {  // corners set without log entries, as a whole board's change: the pass compares everything
             for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
