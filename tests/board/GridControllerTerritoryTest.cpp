@@ -19,6 +19,16 @@ using Logic::TileInfo;
 using Logic::Tiles::TileType;
 using Logic::Tiles::TileTypeId;
 
+// A board of grassland alone, in the board text's notation.
+std::string GrasslandBoard(int columns, int rows) {
+    std::string text;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) text += "G. ";
+        text += "\n";
+    }
+    return text;
+}
+
 // Sources made by hand: the score reads only the id and the territory distance.
 struct Source {
     Source(TileTypeId id, int territoryDistance) {
@@ -155,11 +165,7 @@ TEST_F(GridControllerTerritoryTest, SourcesClaimTheirReachAndTheRimIsNeverOwned)
 // is owned exactly where all six of its corners lie within twice the territory distance in edge steps of
 // the source's corners, none of them on the rim.
 TEST_F(GridControllerTerritoryTest, ASourceClaimsItsReachWhereverItStands) {
-    std::string text;
-    for (int row = 0; row < 19; ++row) {
-        for (int column = 0; column < 19; ++column) text += "G. ";
-        text += "\n";
-    }
+    const std::string text = GrasslandBoard(19, 19);
     Seats(1);
     Logic::MapGrid& grid = Board(text);
     const TileType& grassland = Logic::Tiles::TileTypeProvider::Get(TileTypeId::Grassland);
@@ -396,11 +402,7 @@ TEST_F(GridControllerTerritoryTest, DemolishingATowerShrinksTheLandAndTakesTheBu
 TEST_F(GridControllerTerritoryTest, AnUpdateAfterChangesLeavesWhatAFullUpdateLeaves) {
     UseTheGamesData();
     Seats(3);
-    std::string text;
-    for (int row = 0; row < 20; ++row) {
-        for (int column = 0; column < 24; ++column) text += "G. ";
-        text += "\n";
-    }
+    const std::string text = GrasslandBoard(24, 20);
     const auto type = [](TileTypeId id) { return &Logic::Tiles::TileTypeProvider::Get(id); };
     const auto place = [&](int column, int row, TileTypeId id, int seat) {
         At(column, row).SetTileType(type(id));
@@ -476,11 +478,7 @@ TEST_F(GridControllerTerritoryTest, AnUpdateAfterChangesLeavesWhatAFullUpdateLea
 TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone) {
     UseTheGamesData();
     Seats(2);
-    std::string text;
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 16; ++column) text += "G. ";
-        text += "\n";
-    }
+    const std::string text = GrasslandBoard(16, 8);
     Board(text);
     const auto place = [&](int column, int row, TileTypeId id, int seat) {
         At(column, row).SetTileType(&Logic::Tiles::TileTypeProvider::Get(id));
