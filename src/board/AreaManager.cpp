@@ -12,6 +12,7 @@
 
 #include "board/GameState.h"
 #include "board/GridController.h"
+#include "board/TileChangeLog.h"
 #include "board/TileTypeProvider.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -280,27 +281,9 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         std::uintptr_t* cornerOwners = owners + tiles.size();
         // Where the tiles' and corners' own changes are all that happened since the signature held the
         // board, only those they name are read; any other noted change leaves a revision without entry.
-        const auto& recent = TileInfo::RecentTileChanges();
-        std::size_t first = recent.size();
-        while (first > 0 && recent[first - 1].Revision > signatureRevision_) --first;
-        const bool journaled = sized && headSame && signatureRevision_ != NoRevision && revision >= signatureRevision_ &&
-                               revision - signatureRevision_ == recent.size() - first;
-        const auto rows = static_cast<std::size_t>(grid.Rows());
-        // The entry's tile or corner where it is this board's, else the count of tiles or corners.
-        auto journaledTile = [&](const TileInfo::TileChange& change) {
-            const std::size_t t =
-                static_cast<std::size_t>(change.Row) + static_cast<std::size_t>(change.Column) * rows;
-            return change.Row >= 0 && change.Column >= 0 && change.Row < grid.Rows() && t < tiles.size() &&
-                           tiles[t] == change.Tile
-                       ? t
-                       : tiles.size();
-        };
-        auto journaledCorner = [&](const TileInfo::TileChange& change) {
-            const auto c = static_cast<std::size_t>(change.CornerIndex);
-            return change.Corner && change.CornerIndex >= 0 && c < corners.size() && corners[c] == change.Corner
-                       ? c
-                       : corners.size();
-        };
+        const auto recent = sized && headSame && signatureRevision_ != NoRevision ? ChangesSince(signatureRevision_)
+                                                                                  : std::nullopt;
+        const bool journaled = recent.has_value();
         auto noteCorner = [&](std::size_t c, std::uintptr_t owner) {
             if (changedCorners_.size() < MostChanges)
                 changedCorners_.push_back({static_cast<std::uint32_t>(c), cornerOwners[c]});
@@ -310,18 +293,20 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
         };
         std::uintptr_t differ = 0;
         if (fill && journaled) {
-            for (std::size_t i = first; i < recent.size(); ++i) {
-                if (recent[i].Corner) {
-                    const std::size_t c = journaledCorner(recent[i]);
-                    if (c == corners.size()) continue;
+            for (const TileInfo::TileChange& change : *recent) {
+                if (change.Corner) {
+                    const std::ptrdiff_t corner = ChangedCornerOf(grid, change);
+                    if (corner < 0) continue;
+                    const auto c = static_cast<std::size_t>(corner);
                     const std::uintptr_t owner = Word(corners[c]->Owner);
                     if (cornerOwners[c] == owner) continue;
                     noteCorner(c, owner);
                     differ = 1;
                     continue;
                 }
-                const std::size_t t = journaledTile(recent[i]);
-                if (t == tiles.size()) continue;
+                const std::ptrdiff_t tile = ChangedTileOf(grid, change);
+                if (tile < 0) continue;
+                const auto t = static_cast<std::size_t>(tile);
                 const std::uintptr_t type = Word(tiles[t]->TileType());
                 const std::uintptr_t owner = Word(tiles[t]->Owner());
                 if (types[t] == type && owners[t] == owner) continue;
@@ -365,15 +350,16 @@ bool AreaManager::MatchBoard(std::vector<std::uintptr_t>& signature, bool fill) 
             }
         } else if (same) {
             if (journaled) {
-                for (std::size_t i = first; same && i < recent.size(); ++i) {
-                    if (recent[i].Corner) {
-                        const std::size_t c = journaledCorner(recent[i]);
-                        if (c < corners.size()) same = cornerOwners[c] == Word(corners[c]->Owner);
+                for (auto change = recent->begin(); same && change != recent->end(); ++change) {
+                    if (change->Corner) {
+                        const std::ptrdiff_t c = ChangedCornerOf(grid, *change);
+                        if (c >= 0) same = cornerOwners[c] == Word(corners[static_cast<std::size_t>(c)]->Owner);
                         continue;
                     }
-                    const std::size_t t = journaledTile(recent[i]);
-                    if (t < tiles.size())
-                        same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
+                    const std::ptrdiff_t tile = ChangedTileOf(grid, *change);
+                    if (tile < 0) continue;
+                    const auto t = static_cast<std::size_t>(tile);
+                    same = types[t] == Word(tiles[t]->TileType()) && owners[t] == Word(tiles[t]->Owner());
                 }
             } else {
                 for (std::size_t t = 0; same && t < tiles.size(); ++t)

@@ -5,6 +5,7 @@
 #include "board/GridController.h"
 #include "board/MilitaryReach.h"
 #include "board/TechnologyId.h"
+#include "board/TileChangeLog.h"
 
 namespace Tremvoll::Kestrune::Logic {
 namespace {
@@ -302,27 +303,16 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
 
 bool MilitaryReach::ReadLoggedChanges(const MapGrid& grid) {
     if (!logged_) return false;
-    const std::vector<TileInfo::TileChange>& log = TileInfo::RecentTileChanges();
-    const auto first = std::partition_point(log.begin(), log.end(), [&](const TileInfo::TileChange& change) {
-        return change.Revision <= logRevision_;
-    });
     // Every change since the last read has its entry, or the board is compared whole.
-    if (static_cast<std::uint64_t>(log.end() - first) != TileInfo::BoardRevision() - logRevision_) return false;
-    const std::vector<TileInfo*>& tiles = grid.Tiles();
-    const std::vector<MapCorner*>& corners = grid.Corners();
+    const auto log = ChangesSince(logRevision_);
+    if (!log) return false;
     loggedTiles_.clear();
     loggedCorners_.clear();
-    for (auto change = first; change != log.end(); ++change) {
-        // Entries of other boards, whose tiles and corners may be gone, are only compared.
-        if (change->Tile) {
-            if (change->Column < 0 || change->Row < 0 || change->Column >= columns_ || change->Row >= rows_) continue;
-            const auto t = static_cast<std::size_t>(change->Row + change->Column * rows_);
-            if (tiles[t] == change->Tile) loggedTiles_.push_back(static_cast<std::int32_t>(t));
-        } else if (change->Corner) {
-            const auto c = static_cast<std::size_t>(change->CornerIndex);
-            if (change->CornerIndex >= 0 && c < corners.size() && corners[c] == change->Corner)
-                loggedCorners_.push_back(static_cast<std::int32_t>(c));
-        }
+    for (const TileInfo::TileChange& change : *log) {
+        if (const std::ptrdiff_t t = ChangedTileOf(grid, change); t >= 0)
+            loggedTiles_.push_back(static_cast<std::int32_t>(t));
+        else if (const std::ptrdiff_t c = ChangedCornerOf(grid, change); c >= 0)
+            loggedCorners_.push_back(static_cast<std::int32_t>(c));
     }
     // In board order, as a comparison of the whole board meets them.
     for (std::vector<std::int32_t>* list : {&loggedTiles_, &loggedCorners_}) {

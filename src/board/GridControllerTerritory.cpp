@@ -9,6 +9,7 @@
 #include "board/GameState.h"
 #include "board/GridController.h"
 #include "board/GridHelper.h"
+#include "board/TileChangeLog.h"
 #include "core/services/AudioManager.h"
 
 namespace Tremvoll::Kestrune::Logic {
@@ -336,17 +337,13 @@ std::size_t SeatOf(TerritoryTables& t, Player* owner) {
     return seat;
 }
 
-// Calls each(change) for every change of a tile's owner or type since the revision, oldest first; false when
-// this thread's log does not hold all of them: a change was noted without its tile, on another thread, or
-// so long ago that the log dropped it.
+// Calls each(change) for every change since the revision, oldest first; false, calling nothing, when the
+// log does not hold them all.
 template <class Each>
 bool ForEachChangeSince(std::uint64_t revision, Each&& each) {
-    const std::vector<TileInfo::TileChange>& log = TileInfo::RecentTileChanges();
-    const auto first = std::partition_point(log.begin(), log.end(), [&](const TileInfo::TileChange& change) {
-        return change.Revision <= revision;
-    });
-    if (static_cast<std::uint64_t>(log.end() - first) != TileInfo::BoardRevision() - revision) return false;
-    for (auto change = first; change != log.end(); ++change) each(*change);
+    const auto changes = ChangesSince(revision);
+    if (!changes) return false;
+    for (const TileInfo::TileChange& change : *changes) each(change);
     return true;
 }
 

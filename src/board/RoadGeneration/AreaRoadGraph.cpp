@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/TileChangeLog.h"
 #include "board/TileInfo.h"
 
 namespace Tremvoll::Kestrune::Logic::Grid::RoadGeneration {
@@ -59,26 +60,16 @@ void RoadBoard::Read(const MapGrid& grid, const CornerGraph& graph, const BoardT
         roadClasses_[t] = type && type->IsBuilding ? type->RoadType : GridCornerState::Empty;
     };
     // Where the change log holds every change since the last read, only the tiles and corners it names.
-    const std::vector<TileInfo::TileChange>& log = TileInfo::RecentTileChanges();
-    const auto first = std::partition_point(log.begin(), log.end(), [&](const TileInfo::TileChange& change) {
-        return change.Revision <= readRevision_;
-    });
-    const bool logged = !allChanged_ && readRevision_ != NoRevision && revision > readRevision_ &&
-                        static_cast<std::uint64_t>(log.end() - first) == revision - readRevision_;
+    const auto logged = !allChanged_ && readRevision_ != NoRevision && revision > readRevision_
+                            ? ChangesSince(readRevision_)
+                            : std::nullopt;
     readRevision_ = revision;
     if (logged) {
-        const std::int32_t rows = grid.Rows();
-        for (auto change = first; change != log.end(); ++change) {
-            // Entries of other boards, whose tiles and corners may be gone, are only compared.
-            if (change->Tile) {
-                if (change->Column < 0 || change->Row < 0 || change->Column >= grid.Columns() || change->Row >= rows)
-                    continue;
-                const auto t = static_cast<std::size_t>(change->Row + change->Column * rows);
-                if (t < tiles.size() && tiles[t] == change->Tile) readTile(t);
-            } else if (change->Corner) {
-                const auto c = static_cast<std::size_t>(change->CornerIndex);
-                if (change->CornerIndex >= 0 && c < corners.size() && corners[c] == change->Corner) readCorner(c);
-            }
+        for (const TileInfo::TileChange& change : *logged) {
+            if (const std::ptrdiff_t t = ChangedTileOf(grid, change); t >= 0)
+                readTile(static_cast<std::size_t>(t));
+            else if (const std::ptrdiff_t c = ChangedCornerOf(grid, change); c >= 0)
+                readCorner(static_cast<std::size_t>(c));
         }
         return;
     }
