@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "BenchGames.h"
+#include "board/BoardRecord.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "rules/Game.h"
@@ -46,6 +49,22 @@ void ParseHugeGameText(benchmark::State& state) {
     }
 }
 BENCHMARK(ParseHugeGameText)->Unit(benchmark::kMillisecond);
+
+// What a load reads of the text: the value model, with the board's tiles read straight into their records.
+void ReadHugeGameText(benchmark::State& state) {
+    const std::string& text = HugeGameInRound100();
+    static constexpr std::array<std::string_view, 2> tilesPath{"GridInfo", "Tiles"};
+    BoardRecord board;
+    for (auto _ : state) {
+        board.Clear();
+        TileListReader reader(board);
+        DataValue parsed = Json::Parse(text, Json::InvalidText::Repair, tilesPath, reader);
+        benchmark::DoNotOptimize(parsed);
+        if (!reader.Done()) state.SkipWithError("the tiles were not read straight");
+    }
+    state.counters["tiles"] = static_cast<double>(board.Tiles.size());
+}
+BENCHMARK(ReadHugeGameText)->Unit(benchmark::kMillisecond);
 
 // The JSON library's own parse of the text: the floor the load is measured against.
 void RawParseHugeGameText(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -113,9 +114,9 @@ bool Int32Of(std::string_view text, std::int32_t& out) {
 }
 
 // Just after a sign and up to nine digits that make the whole number at `at`, with their value; null where
-// the number holds more, for the general reading of its text.
-const char* ShortInteger(const char* at, std::int32_t& out) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+// the number holds more, for the general reading of its text. Inlined: a tile holds four numbers or more.
+[[gnu::always_inline]] inline const char* ShortInteger(const char* at, std::int32_t& out) {
+    const auto digit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     const bool negative = *at == '-';
     const char* digits = negative ? at + 1 : at;
     const char* end = digits;
@@ -128,12 +129,38 @@ const char* ShortInteger(const char* at, std::int32_t& out) {
     return end;
 }
 
-// A 32-bit integer of the text at `at` as Int32Of reads it, and just after it; null where there is none.
-const char* ReadInt32(const char* at, std::int32_t& out) {
-    if (const char* end = ShortInteger(at, out)) return end;
+// ReadInt32 for a number ShortInteger leaves: rare, so kept out of the scan's loops.
+[[gnu::noinline]] const char* LongInt32(const char* at, std::int32_t& out) {
     const char* end = Json::NumberEnd(at);
     return end && Int32Of(std::string_view(at, static_cast<std::size_t>(end - at)), out) ? end : nullptr;
 }
+
+// A 32-bit integer of the text at `at` as Int32Of reads it, and just after it; null where there is none.
+[[gnu::always_inline]] inline const char* ReadInt32(const char* at, std::int32_t& out) {
+    if (const char* end = ShortInteger(at, out)) return end;
+    return LongInt32(at, out);
+}
+
+// The seats of a "Visible" list from its "[" to just after its "]", added to `visible`.
+[[gnu::always_inline]] inline const char* ScanSeats(const char* at, TileRecord& tile,
+                                                    std::vector<std::int32_t>& visible) {
+    tile.VisibleBegin = static_cast<std::uint32_t>(visible.size());
+    if (*at++ != '[') return nullptr;
+    if (*at != ']')
+        for (;;) {
+            std::int32_t seat = 0;
+            at = ReadInt32(at, seat);
+            if (!at) return nullptr;
+            visible.push_back(seat);
+            if (*at == ']') break;
+            if (*at++ != ',') return nullptr;
+        }
+    tile.VisibleCount = static_cast<std::uint32_t>(visible.size()) - tile.VisibleBegin;
+    return at + 1;
+}
+
+// What a tile record holds before its keys are read; copied in, as zeroing a record in place costs more.
+constexpr TileRecord BlankTile{};
 
 // The field of a tile record's key, by its length first: every tile names four to ten of them.
 std::optional<Field> FieldOf(std::string_view key) {
@@ -159,8 +186,20 @@ std::optional<Field> FieldOf(std::string_view key) {
     return std::nullopt;
 }
 
-// Just after the colon of a key that every tile or every owned tile has, as the writer puts it; null for any
-// other key, which is then read as a string.
+// Just after `word` where the text at `at` starts with it, for words longer than Json::SkipWord compares: where
+// the first ScanPadding bytes match they are text, so the next ScanPadding bytes lie inside the parser's copy.
+template <std::size_t Size>
+const char* SkipLongWord(const char* at, const char (&word)[Size]) {
+    constexpr std::size_t length = Size - 1;
+    static_assert(length > Json::ScanPadding && length <= 2 * Json::ScanPadding);
+    if (std::memcmp(at, word, Json::ScanPadding) != 0) return nullptr;
+    return std::memcmp(at + Json::ScanPadding, word + Json::ScanPadding, length - Json::ScanPadding) == 0
+               ? at + length
+               : nullptr;
+}
+
+// Just after the colon of a key that every tile or every owned tile or building has, as the writer puts it;
+// null for any other key, which is then read as a string.
 const char* FrequentKey(const char* at, Field& field) {
     switch (at[1]) {
         case 'X':
@@ -178,6 +217,23 @@ const char* FrequentKey(const char* at, Field& field) {
         case 'O':
             field = Field::Owner;
             return Json::SkipWord(at, R"("Owner":)");
+        case 'L':
+            field = Field::LandUnits;
+            return Json::SkipWord(at, R"("LandUnits":)");
+        case 'R':
+            field = Field::RemainingWork;
+            return Json::SkipWord(at, R"("RemainingWork":)");
+        case 'S':
+            field = Field::SoldiersDistribution;
+            return SkipLongWord(at, R"("SoldiersDistribution":)");
+        case 'C':
+            // "Construction" is the first 13 bytes of both.
+            if (at[13] == 'A') {
+                field = Field::ConstructionAction;
+                return SkipLongWord(at, R"("ConstructionAction":)");
+            }
+            field = Field::ConstructionTribe;
+            return SkipLongWord(at, R"("ConstructionTribe":)");
         default:
             return nullptr;
     }
@@ -443,7 +499,8 @@ const char* TileListReader::Scan(const char* at, int depthLeft) {
     if (*at == ']') return at;
     for (;;) {
         if (*at != '{') return nullptr;
-        at = ScanTile(at + 1, board_.Tiles.emplace_back());
+        board_.Tiles.push_back(BlankTile);
+        at = ScanTile(at + 1, board_.Tiles.back());
         if (!at) return nullptr;
         if (*at == ']') return at;
         if (*at != ',') return nullptr;
@@ -456,11 +513,12 @@ const char* TileListReader::ScanTile(const char* at, TileRecord& tile) {
     std::uint32_t seen = 0;
     // Every tile begins with these four, in the writer's order; where not, the keys are read one by one from
     // the start again (a value that failed would fail again).
+    std::int32_t type = 0;
     const char* next = Json::SkipWord(at, R"("X":)");
-    if (next && (next = ScanValue(next, tile, Field::X)) && (next = Json::SkipWord(next, R"(,"Y":)")) &&
-        (next = ScanValue(next, tile, Field::Y)) && (next = Json::SkipWord(next, R"(,"Type":)")) &&
-        (next = ScanValue(next, tile, Field::Type)) && (next = Json::SkipWord(next, R"(,"Visible":)")) &&
-        (next = ScanValue(next, tile, Field::Visible))) {
+    if (next && (next = ReadInt32(next, tile.Column)) && (next = Json::SkipWord(next, R"(,"Y":)")) &&
+        (next = ReadInt32(next, tile.Row)) && (next = Json::SkipWord(next, R"(,"Type":)")) &&
+        (next = ReadInt32(next, type)) && (tile.Type = TypeOf(type)) &&
+        (next = Json::SkipWord(next, R"(,"Visible":)")) && (next = ScanSeats(next, tile, board_.Visible))) {
         if (*next == '}') return next + 1;
         if (*next != ',') return nullptr;
         at = next + 1;
@@ -507,18 +565,7 @@ const char* TileListReader::ScanValue(const char* at, TileRecord& tile, Field fi
             tile.Type = at ? TypeOf(number) : nullptr;
             return tile.Type ? at : nullptr;
         case Field::Visible:
-            tile.VisibleBegin = static_cast<std::uint32_t>(board_.Visible.size());
-            if (*at++ != '[') return nullptr;
-            if (*at != ']')
-                for (;;) {
-                    at = ReadInt32(at, number);
-                    if (!at) return nullptr;
-                    board_.Visible.push_back(number);
-                    if (*at == ']') break;
-                    if (*at++ != ',') return nullptr;
-                }
-            tile.VisibleCount = static_cast<std::uint32_t>(board_.Visible.size()) - tile.VisibleBegin;
-            return at + 1;
+            return ScanSeats(at, tile, board_.Visible);
         case Field::LandUnits:
         case Field::NavalUnits: {
             const auto begin = static_cast<std::uint32_t>(board_.Units.size());
