@@ -151,8 +151,8 @@ void AiPlayerController::DistributeSoldiers(Player& player, const Ai::Persona& p
                 IsType(*tile, TileTypeId::BarracksConstructing))
                 continue;
             const bool rally = persona.Aggressiveness() < 5
-                                   ? tile->Distances.HeadquarterDist < 5
-                                   : tile->Distances.EnemyDist < 5 || IsType(*tile, TileTypeId::Headquarters);
+                                   ? tile->Distances().HeadquarterDist < 5
+                                   : tile->Distances().EnemyDist < 5 || IsType(*tile, TileTypeId::Headquarters);
             tile->SetSoldiersDistribution(rally ? SoldiersDistribution::Rally
                                           : !tile->MilitaryBuildingsCanReachHere.empty()
                                               ? SoldiersDistribution::Keep

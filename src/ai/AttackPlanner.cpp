@@ -129,7 +129,7 @@ std::optional<AttackPlan> AttackWithTroopsPlanner::MakePlan(Player& player, cons
         const auto soldiers = static_cast<std::int32_t>(share * static_cast<float>(available.SoldiersCount));
         const auto generals = static_cast<std::int32_t>(share * static_cast<float>(available.GeneralsCount));
         const std::int64_t strength = std::int64_t{soldiers} + 2 * std::int64_t{generals};
-        const std::int32_t* distance = tile->Distances.DistanceToPlayer.Find(&player);
+        const std::int32_t* distance = tile->Distances().DistanceToPlayer.Find(&player);
         if (strength < GetMinScore(*tile) || distance == nullptr) continue;
         std::int64_t value = strength - 2 * (*distance / 4) + 2;
         if (persona.Strength() >= 9 && tile->TileType()->Id == TileTypeId::Headquarters) value *= 2;
@@ -164,7 +164,7 @@ std::optional<AttackPlan> AttackWithCatapultsPlanner::MakePlan(Player& player, c
         const MilitaryInfo available = GetAvailableMilitary(*tile, player);
         if (available.CatapultsCount == 0) continue;
         // A target the player's distance pass never reached cannot be valued.
-        const std::int32_t* distance = tile->Distances.DistanceToPlayer.Find(&player);
+        const std::int32_t* distance = tile->Distances().DistanceToPlayer.Find(&player);
         if (distance == nullptr) continue;
         best.Offer(Clamp(2 * std::int64_t{available.CatapultsCount} - *distance),
                    {tile, available.CatapultsCount});

@@ -31,9 +31,10 @@ std::int32_t TableBuildPlanner::GetCurrentCount(const Player& /*player*/, Planne
 
 std::int32_t TableBuildPlanner::BarracksScore(const Persona& persona, const TileInfo& tile) {
     if (persona.Strength() < 3) return 1;
-    const std::int64_t b = tile.Distances.BorderDist;
-    const std::int64_t e = tile.Distances.EnemyDist;
-    const std::int64_t h = tile.Distances.HeadquarterDist;
+    const DistanceInfo distances = tile.Distances();
+    const std::int64_t b = distances.BorderDist;
+    const std::int64_t e = distances.EnemyDist;
+    const std::int64_t h = distances.HeadquarterDist;
     const bool strong = persona.Strength() >= 7;
     if (b > (strong ? 1 : 2)) return Excluded;
     const std::int64_t reach = strong ? 2 : 3;
@@ -46,25 +47,28 @@ std::int32_t TableBuildPlanner::BarracksScore(const Persona& persona, const Tile
 
 std::int32_t TableBuildPlanner::TowerScore(const Persona& persona, const TileInfo& tile) {
     if (persona.Strength() < 3) return 1;
-    const std::int64_t e = tile.Distances.EnemyDist;
-    const std::int64_t h = tile.Distances.HeadquarterDist;
+    const DistanceInfo distances = tile.Distances();
+    const std::int64_t e = distances.EnemyDist;
+    const std::int64_t h = distances.HeadquarterDist;
     const int aggressiveness = persona.Aggressiveness();
     return ClampScore(aggressiveness <= 2 ? -h : aggressiveness > 6 ? -e : (-e - h) / 2);
 }
 
 std::int32_t TableBuildPlanner::CatapultScore(const Persona& persona, const TileInfo& tile) {
     if (persona.Strength() < 3) return 1;
-    const std::int64_t b = tile.Distances.BorderDist;
-    const std::int64_t e = tile.Distances.EnemyDist;
-    const std::int64_t h = tile.Distances.HeadquarterDist;
+    const DistanceInfo distances = tile.Distances();
+    const std::int64_t b = distances.BorderDist;
+    const std::int64_t e = distances.EnemyDist;
+    const std::int64_t h = distances.HeadquarterDist;
     const std::int64_t score = persona.Aggressiveness() < 3 ? -std::abs(b - h / 2) : -e - std::abs(b - 3);
     return ClampScore(score + (PlannerStats::HasWaterNeighbor(tile) ? 3 : 0));
 }
 
 std::int32_t TableBuildPlanner::StorageScore(const Persona& /*persona*/, const TileInfo& tile) {
-    const std::int64_t s = tile.Distances.StorageDist;
+    const DistanceInfo distances = tile.Distances();
+    const std::int64_t s = distances.StorageDist;
     if (s < 3) return Excluded;
-    const std::int64_t e = std::min<std::int64_t>(tile.Distances.EnemyDist, 5);
+    const std::int64_t e = std::min<std::int64_t>(distances.EnemyDist, 5);
     return ClampScore(s + e - (PlannerStats::HasWaterNeighbor(tile) ? 3 : 0));
 }
 

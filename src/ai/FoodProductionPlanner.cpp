@@ -91,7 +91,7 @@ std::int32_t FoodProductionPlanner::FarmScore(const Persona& /*persona*/, const 
         if (neighbor->TileType() != nullptr && neighbor->TileType()->Id == TileTypeId::Grassland &&
             neighbor->Owner() == tile.Owner())
             ++grass;
-    std::int32_t score = std::min(tile.Distances.EnemyDist, 10);
+    std::int32_t score = std::min(tile.Distances().EnemyDist, 10);
     if (PlannerStats::HasWaterNeighbor(tile)) score -= 3;
     return score + 2 * grass;
 }

@@ -53,7 +53,7 @@ PlannerStats::Tiles PlannerStats::Filter(const Tiles& tiles, Keep keep) {
 }
 
 const PlannerStats::Tiles& PlannerStats::RoadReached(std::optional<Tiles>& cache, TileTypeId type) const {
-    if (!cache) cache = Filter(TilesOfType(type), [](const TileInfo& tile) { return tile.RoadAreaId != -1; });
+    if (!cache) cache = Filter(TilesOfType(type), [](const TileInfo& tile) { return tile.RoadAreaId() != -1; });
     return *cache;
 }
 

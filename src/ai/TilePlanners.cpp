@@ -46,8 +46,9 @@ std::int32_t TableTilePlanner::TrainingScore(const Persona& persona, const TileI
     std::int64_t weight = 1;
     if (type == TileTypeId::Guardtower || type == TileTypeId::FortressConstructing) weight = 3;
     if (type == TileTypeId::Fortress || (recruiting && type == TileTypeId::Headquarters)) weight = 5;
-    const std::int64_t e = tile.Distances.EnemyDist;
-    const std::int64_t h = tile.Distances.HeadquarterDist;
+    const DistanceInfo distances = tile.Distances();
+    const std::int64_t e = distances.EnemyDist;
+    const std::int64_t h = distances.HeadquarterDist;
     const int aggressiveness = persona.Aggressiveness();
     if (aggressiveness < 3) return ClampScore(weight - h);
     if (aggressiveness <= 6) return ClampScore(weight + (-e - h) / 2);
@@ -72,7 +73,7 @@ const PlannerStats::Tiles& Loadable(PlannerStats& stats) {
 }
 
 std::int32_t NearHeadquarters(const Persona& /*persona*/, const TileInfo& tile) {
-    return Planner::ClampScore(-std::int64_t{tile.Distances.HeadquarterDist});
+    return Planner::ClampScore(-std::int64_t{tile.Distances().HeadquarterDist});
 }
 std::int32_t Recruiting(const Persona& persona, const TileInfo& tile) {
     return TableTilePlanner::TrainingScore(persona, tile, true);
@@ -81,7 +82,7 @@ std::int32_t Promoting(const Persona& persona, const TileInfo& tile) {
     return TableTilePlanner::TrainingScore(persona, tile, false);
 }
 std::int32_t Loading(const Persona& persona, const TileInfo& tile) {
-    return persona.Strength() > 2 ? Planner::ClampScore(-std::int64_t{tile.Distances.EnemyDist}) : 1;
+    return persona.Strength() > 2 ? Planner::ClampScore(-std::int64_t{tile.Distances().EnemyDist}) : 1;
 }
 
 std::int32_t GoldFound(PlannerStats& stats) {

@@ -70,6 +70,43 @@ std::vector<Element*>& ListAt(TileTypeLists<Element>& lists, std::int16_t positi
 
 }  // namespace
 
+void BoardDistances::Attach(const MapGrid& grid, const std::vector<const Player*>& players) {
+    const std::size_t tiles = grid.Tiles().size();
+    grid_ = &grid;
+    rows_ = grid.Rows();
+    Border.assign(tiles, DistanceInfo::Unreached);
+    Enemy.assign(tiles, DistanceInfo::Unreached);
+    Headquarter.assign(tiles, DistanceInfo::Unreached);
+    Storage.assign(tiles, DistanceInfo::Unreached);
+    RoadAreaIds.assign(tiles, -1);
+    Players = players;
+    ToPlayer.assign(tiles * players.size(), PlayerDistances::NoKey);
+    for (TileInfo* tile : grid.Tiles()) tile->SetDistanceTable(this);
+}
+
+bool BoardDistances::IsAttached(const MapGrid& grid) const {
+    const auto& tiles = grid.Tiles();
+    // A grid set up anew has new tiles throughout, which read no table.
+    return grid_ == &grid && Border.size() == tiles.size() && rows_ == grid.Rows() &&
+           (tiles.empty() || (tiles.front()->DistanceTable() == this && tiles.back()->DistanceTable() == this));
+}
+
+void BoardDistances::SetPlayers(const std::vector<const Player*>& players) {
+    const std::size_t tiles = Border.size();
+    std::vector<std::int32_t> toPlayer(tiles * players.size(), PlayerDistances::NoKey);
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        if (p >= Players.size() || Players[p] != players[p]) continue;
+        for (std::size_t t = 0; t < tiles; ++t) toPlayer[t * players.size() + p] = ToPlayer[t * Players.size() + p];
+    }
+    Players = players;
+    ToPlayer.swap(toPlayer);
+}
+
+void BoardDistances::SetToPlayer(std::size_t tile, const Player* player, std::int32_t distance) {
+    for (std::size_t p = 0; p < Players.size(); ++p)
+        if (Players[p] == player) ToPlayer[tile * Players.size() + p] = distance;
+}
+
 const MapGrid& AreaManager::Board() const {
     const MapGrid* grid = controller_->Grid();
     if (!grid) throw std::logic_error("the area manager was asked before the board was created");
@@ -222,7 +259,6 @@ void AreaManager::Update() {
     if (wasCurrent && changesKnown_ && UpdateChanged()) return;
     areasCurrent_ = false;
     // The tiles' distances and numbers are compared with the tiles themselves once more.
-    roadAreaIdsWritten_ = false;
     distancesWritten_ = false;
     ringSeats_ = statSeats_ = AllSeats;
     Classify(Board(), areasSignature_.data() + HeadSize(Game::Players().size()), view_);
@@ -383,7 +419,6 @@ void AreaManager::Invalidate() {
     areasCurrent_ = false;
     distancesCurrent_ = false;
     signatureRevision_ = NoRevision;
-    roadAreaIdsWritten_ = false;
     distancesWritten_ = false;
     ringSeats_ = statSeats_ = AllSeats;
 }
@@ -620,19 +655,24 @@ void AreaManager::UpdateRoadAreas(const BoardView& view) {
 }
 
 void AreaManager::WriteRoadAreaIds() {
-    const auto& tiles = Board().Tiles();
-    if (roadAreaIdsWritten_ && writtenRoadAreaIds_.size() == tiles.size()) {
-        for (std::size_t t = 0; t < tiles.size(); ++t)
-            if (writtenRoadAreaIds_[t] != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
-    } else {
-        for (std::size_t t = 0; t < tiles.size(); ++t) {
-            if (t + PrefetchAhead < tiles.size()) __builtin_prefetch(&tiles[t + PrefetchAhead]->RoadAreaId, 1);
-            // Most keep their number: a tile left as it is keeps its cache line clean.
-            if (tiles[t]->RoadAreaId != roadAreaIds_[t]) tiles[t]->RoadAreaId = roadAreaIds_[t];
-        }
+    BoardDistances& table = Table(Board());
+    table.RoadAreaIds = roadAreaIds_;
+}
+
+BoardDistances& AreaManager::Table(const MapGrid& grid) const {
+    if (!table_.IsAttached(grid)) {
+        std::vector<const Player*> players;
+        for (const auto& player : Game::Players()) players.push_back(player.get());
+        table_.Attach(grid, players);
+        tableCurrent_ = false;
     }
-    writtenRoadAreaIds_ = roadAreaIds_;
-    roadAreaIdsWritten_ = true;
+    return table_;
+}
+
+BoardDistances& AreaManager::Distances() {
+    // Whoever writes the table may change any tile: the next pass writes them all.
+    tableCurrent_ = false;
+    return Table(Board());
 }
 
 void AreaManager::SourcesOf(const Player& player, std::vector<TileInfo*>& sources) const {
@@ -724,12 +764,7 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
     std::vector<RoadArea> result;
     FloodScratch scratch;
     scratch.state = view.cornerSeats;
-    const auto& tiles = Board().Tiles();
-    std::vector<std::int32_t> ids(tiles.size());
-    for (std::size_t t = 0; t < tiles.size(); ++t) ids[t] = tiles[t]->RoadAreaId;
-    FindPlayerRoadAreas(player, view, result, ids, scratch);
-    for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t]->RoadAreaId = ids[t];
-    roadAreaIdsWritten_ = false;
+    FindPlayerRoadAreas(player, view, result, Table(Board()).RoadAreaIds, scratch);
     return result;
 }
 
@@ -993,17 +1028,18 @@ void AreaManager::DistancesPass(bool fresh) {
         for (const Area& area : *areas[p]) UpdateAreaDistances(area, seat, grid, shape);
     }
 
-    std::vector<const Player*>& keys = scratchKeys_;
-    std::vector<std::int32_t>& values = scratchValues_;
-    keys.resize(players.size());
-    values.resize(players.size());
     std::vector<const Player*>& seatPlayers = scratchSeatPlayers_;
     seatPlayers.clear();
     for (const auto& player : players) seatPlayers.push_back(player.get());
+    BoardDistances& table = Table(grid);
+    if (table.Players != seatPlayers) {
+        table.SetPlayers(seatPlayers);
+        tableCurrent_ = false;
+    }
     // Where the last pass wrote every tile, a tile whose rings, seat and distances stand as they were
     // holds what this pass would write.
-    const bool written = distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
-                         writtenSteps_.size() == scratchSteps_.size();
+    const bool written = distancesWritten_ && tableCurrent_ && players.size() <= Lanes &&
+                         writtenSeats_.size() == tiles.size() && writtenSteps_.size() == scratchSteps_.size();
     // The tiles to write, in grid order, told from the flat tables alone.
     std::vector<std::int32_t>& writes = scratchWrites_;
     writes.clear();
@@ -1016,55 +1052,34 @@ void AreaManager::DistancesPass(bool fresh) {
             continue;
         writes.push_back(static_cast<std::int32_t>(index));
     }
-    // One pass over the tiles for all players keeps the keys in player order.
-    for (std::size_t w = 0; w < writes.size(); ++w) {
-        const auto index = static_cast<std::size_t>(writes[w]);
-        // The tiles lie apart in memory: ask for the coming ones early.
-        if (w + PrefetchAhead < writes.size()) {
-            const TileInfo* coming = tiles[static_cast<std::size_t>(writes[w + PrefetchAhead])];
-            __builtin_prefetch(&coming->Distances, 1);
-            __builtin_prefetch(reinterpret_cast<const char*>(&coming->Distances) + 64, 1);
-            __builtin_prefetch(&coming->UpdateDistancesProcessed, 1);
-        }
+    const std::size_t count = players.size();
+    for (const std::int32_t write : writes) {
+        const auto index = static_cast<std::size_t>(write);
         std::int32_t enemy = DistanceInfo::Unreached;
         // The owner's lane, none for a tile without a seat.
         const std::size_t ownerSeat = seats[index] - std::size_t{1};
-        std::size_t reached = 0;
-        if (players.size() <= Lanes) {
+        std::int32_t* toPlayer = table.ToPlayer.data() + index * count;
+        if (count <= Lanes) {
             // One group: the tile's lanes lie side by side; taken without branching.
             const std::int16_t* row = &scratchSteps_[index * Lanes];
-            for (std::size_t p = 0; p < players.size(); ++p) {
+            for (std::size_t p = 0; p < count; ++p) {
                 const std::int32_t d = row[p];
-                keys[reached] = seatPlayers[p];
-                values[reached] = p == ownerSeat ? -d : d;
-                reached += d != Far;
+                toPlayer[p] = d == Far ? PlayerDistances::NoKey : p == ownerSeat ? -d : d;
                 enemy = std::min(enemy, p == ownerSeat || d == Far ? DistanceInfo::Unreached : d);
             }
         } else {
-            for (std::size_t p = 0; p < players.size(); ++p) {
+            for (std::size_t p = 0; p < count; ++p) {
                 const std::int32_t d = scratchSteps_[StepAt(p, index)];
-                if (d == Far) continue;
-                keys[reached] = seatPlayers[p];
-                values[reached++] = p == ownerSeat ? -d : d;
-                if (p != ownerSeat) enemy = std::min(enemy, d);
+                toPlayer[p] = d == Far ? PlayerDistances::NoKey : p == ownerSeat ? -d : d;
+                if (d != Far && p != ownerSeat) enemy = std::min(enemy, d);
             }
         }
-        // Most tiles keep their distances from pass to pass: a tile left as it is keeps its cache lines clean.
-        TileInfo& tile = *tiles[index];
-        DistanceInfo& distances = tile.Distances;
-        if (distances.BorderDist != border[index] || distances.EnemyDist != enemy ||
-            distances.HeadquarterDist != scratchHeadquarter_[index] ||
-            distances.StorageDist != scratchStorage_[index] ||
-            !distances.DistanceToPlayer.Holds(keys.data(), values.data(), reached)) {
-            distances.Clear();
-            for (std::size_t i = 0; i < reached; ++i) distances.DistanceToPlayer.Append(keys[i], values[i]);
-            distances.BorderDist = border[index];
-            distances.EnemyDist = enemy;
-            distances.HeadquarterDist = scratchHeadquarter_[index];
-            distances.StorageDist = scratchStorage_[index];
-        }
-        if (tile.UpdateDistancesProcessed != (reached > 0)) tile.UpdateDistancesProcessed = reached > 0;
+        table.Border[index] = border[index];
+        table.Enemy[index] = enemy;
+        table.Headquarter[index] = scratchHeadquarter_[index];
+        table.Storage[index] = scratchStorage_[index];
     }
+    tableCurrent_ = true;
     writtenSteps_.swap(scratchSteps_);
     writtenSeats_.assign(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(tiles.size()));
     writtenHeadquarter_.swap(scratchHeadquarter_);

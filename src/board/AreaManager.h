@@ -135,13 +135,16 @@ class AreaManager {
     void UpdateWithDistances();
     // Forgets the last passes, so that the next ones recompute: for a board whose tiles were replaced.
     void Invalidate();
+    // The board's distances and road area numbers, which its tiles read, to write by hand: the next pass
+    // writes every tile again.
+    BoardDistances& Distances();
 
     // Type by type in catalogue order, within a type in grid order. Throws std::out_of_range for a player
     // without an entry in GlobalStats.
     std::vector<TileInfo*> GetPlayerSourceBuildings(const Player& player) const;
     // On the board as it stands, from the sources in GlobalStats.
     std::vector<Area> FindPlayerAreas(const Player& player) const;
-    // Also sets RoadAreaId on the tiles whose south-west corner lies in a found area.
+    // Also sets the road area number of the tiles whose south-west corner lies in a found area.
     std::vector<RoadArea> FindPlayerRoadAreas(const Player& player) const;
 
     // Whether `player`'s road network may use the edge.
@@ -229,8 +232,10 @@ class AreaManager {
     static void FillArea(Area& area, const BoardView& view, const std::vector<TileInfo*>& tiles);
     static void FillRoadArea(RoadArea& area, const BoardView& view, const Shape& shape,
                              const std::vector<MapCorner*>& corners, std::vector<std::int32_t>* roadAreaIds);
-    // Writes roadAreaIds_ to the tiles that differ from what the last write left.
+    // roadAreaIds_ into the table.
     void WriteRoadAreaIds();
+    // The table, attached to the grid's tiles.
+    BoardDistances& Table(const MapGrid& grid) const;
     void UpdateAreas(const BoardView& view);
     void UpdateRoadAreas(const BoardView& view);
     // GetPlayerSourceBuildings into `sources`.
@@ -239,7 +244,7 @@ class AreaManager {
     // (view.cornerSeats for road areas) where no earlier call took them.
     void FindPlayerAreas(const Player& player, const BoardView& view, std::vector<Area>& result,
                          FloodScratch& scratch) const;
-    // Sets roadAreaIds in place of the tiles' RoadAreaId.
+    // Sets the road area numbers in roadAreaIds.
     void FindPlayerRoadAreas(const Player& player, const BoardView& view, std::vector<RoadArea>& result,
                              std::vector<std::int32_t>& roadAreaIds, FloodScratch& scratch) const;
     // Whether the map holds exactly these keys in this order, so that its values can be refilled in place.
@@ -336,17 +341,18 @@ class AreaManager {
     std::vector<std::uintptr_t> scratchWords_;
     FloodScratch flood_;
     std::vector<std::int16_t> scratchSteps_;
-    // Per tile, written to the tiles in one pass: they lie apart in memory.
+    // What the tiles read; tableCurrent_ while it holds what the written arrays below say.
+    mutable BoardDistances table_;
+    mutable bool tableCurrent_ = false;
+    // Per tile, the numbers the last update found.
     std::vector<std::int32_t> roadAreaIds_;
     // Per tile, the seat code of the road area whose number roadAreaIds_ holds, NoSeat for none; known only
     // after an update that walked some seats anew.
     std::vector<std::uint8_t> roadAreaSeats_;
     bool roadAreaSeatsKnown_ = false;
     std::vector<std::int32_t> scratchRoadAreaIds_;
-    // What the last passes wrote to the tiles, so that a later pass touches only the tiles that change;
-    // dropped with the passes, and by anything else that writes the tiles.
-    mutable bool roadAreaIdsWritten_ = false;
-    std::vector<std::int32_t> writtenRoadAreaIds_;
+    // What the last distance pass wrote, so that a later pass touches only the tiles that change; dropped
+    // with the passes.
     bool distancesWritten_ = false;
     // Since the last distance pass, by seat code bit: the seats whose areas may hold other tiles, and those
     // whose areas may hold other tiles or types.
@@ -360,9 +366,7 @@ class AreaManager {
     std::vector<std::int32_t> scratchBorder_;
     std::vector<std::int32_t> scratchHeadquarter_;
     std::vector<std::int32_t> scratchStorage_;
-    std::vector<const Player*> scratchKeys_;
     std::vector<const Player*> scratchSeatPlayers_;
-    std::vector<std::int32_t> scratchValues_;
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
     std::vector<std::uint8_t> scratchMarks_;

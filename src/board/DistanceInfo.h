@@ -1,106 +1,53 @@
-// The distance fields of one tile, recomputed by the area update and never saved: to every player's border,
-// inside the owner's border, to the nearest enemy border, to the area's headquarters and to storage.
+// The distance fields of the tiles, recomputed by the area update and never saved: to every player's border,
+// inside the owner's border, to the nearest enemy border, to the area's headquarters and to storage; with
+// each tile's road area number. A board keeps them in flat tables by tile, which its tiles read.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace Tremvoll::Kestrune::Logic {
 
 class Player;
+class TileInfo;
+namespace Grid {
+template <class T>
+class Grid;
+}
 
-// Player to distance. Kept inline up to a full table of seats: every distance pass rewrites every tile's
-// entries.
+// One tile's distances to players, read from its board's table: a key for each player whose pass reached
+// the tile, in seat order.
 class PlayerDistances {
   public:
-    std::int32_t* Find(const Player* player) {
-        const std::size_t inlined = size_ < Inline ? size_ : Inline;
-        for (std::size_t i = 0; i < inlined; ++i)
-            if (players_[i] == player) return &distances_[i];
-        for (std::size_t i = Inline; i < size_; ++i)
-            if (more_[i - Inline].first == player) return &more_[i - Inline].second;
+    PlayerDistances() = default;
+    PlayerDistances(const Player* const* players, const std::int32_t* distances, std::size_t count)
+        : players_(players), distances_(distances), count_(count) {}
+
+    // None where that player's pass did not reach the tile.
+    const std::int32_t* Find(const Player* player) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (players_[i] == player) return distances_[i] == NoKey ? nullptr : &distances_[i];
         return nullptr;
     }
-    const std::int32_t* Find(const Player* player) const {
-        return const_cast<PlayerDistances&>(*this).Find(player);
+    std::size_t size() const {
+        std::size_t keys = 0;
+        for (std::size_t i = 0; i < count_; ++i) keys += distances_[i] != NoKey;
+        return keys;
     }
-    // Replaces the distance of a present key, or adds the key.
-    void Set(const Player* player, std::int32_t distance) {
-        if (std::int32_t* present = Find(player))
-            *present = distance;
-        else
-            Append(player, distance);
-    }
-    // For a key known to be absent.
-    void Append(const Player* player, std::int32_t distance) {
-        if (size_ < Inline) [[likely]] {
-            players_[size_] = player;
-            distances_[size_] = distance;
-            ++size_;
-        } else {
-            AppendMore(player, distance);
-        }
-    }
-    bool Remove(const Player* player) {
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (KeyAt(i) != player) continue;
-            for (std::size_t j = i + 1; j < size_; ++j) Move(j, j - 1);
-            --size_;
-            return true;
-        }
-        return false;
-    }
-    // Whether it holds exactly these keys with these distances, in this order.
-    bool Holds(const Player* const* players, const std::int32_t* distances, std::size_t count) const {
-        if (count != size_) return false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const bool inlined = i < Inline;
-            if ((inlined ? players_[i] : more_[i - Inline].first) != players[i]) return false;
-            if ((inlined ? distances_[i] : more_[i - Inline].second) != distances[i]) return false;
-        }
-        return true;
-    }
-    // Keeps the storage.
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    bool empty() const { return size() == 0; }
+
+    // Where a table holds no key for the player.
+    static constexpr std::int32_t NoKey = std::numeric_limits<std::int32_t>::min();
 
   private:
-    static constexpr std::size_t Inline = 6;
-
-    const Player* KeyAt(std::size_t i) const { return i < Inline ? players_[i] : more_[i - Inline].first; }
-    void Move(std::size_t from, std::size_t to) {
-        const Player* key = KeyAt(from);
-        const std::int32_t distance = from < Inline ? distances_[from] : more_[from - Inline].second;
-        if (to < Inline) {
-            players_[to] = key;
-            distances_[to] = distance;
-        } else {
-            more_[to - Inline] = {key, distance};
-        }
-    }
-    void AppendMore(const Player* player, std::int32_t distance) {
-        if (size_ - Inline < more_.size())
-            more_[size_ - Inline] = {player, distance};
-        else
-            more_.emplace_back(player, distance);
-        ++size_;
-    }
-
-    // Keys and distances apart, so that a tile's fields share few cache lines.
-    std::array<const Player*, Inline> players_{};
-    std::array<std::int32_t, Inline> distances_{};
-    std::uint32_t size_ = 0;
-    // Entries beyond the inline ones; its size only grows.
-    std::vector<std::pair<const Player*, std::int32_t>> more_;
+    const Player* const* players_ = nullptr;
+    const std::int32_t* distances_ = nullptr;
+    std::size_t count_ = 0;
 };
 
-class DistanceInfo {
-  public:
+struct DistanceInfo {
     // A distance that no pass has reached.
     static constexpr std::int32_t Unreached = std::numeric_limits<std::int32_t>::max();
 
@@ -108,16 +55,60 @@ class DistanceInfo {
     std::int32_t EnemyDist = Unreached;
     std::int32_t HeadquarterDist = Unreached;
     std::int32_t StorageDist = Unreached;
-    // A player has a key only where that player's pass reached the tile.
     PlayerDistances DistanceToPlayer;
+};
 
-    void Clear() {
-        DistanceToPlayer.clear();
-        BorderDist = Unreached;
-        EnemyDist = Unreached;
-        HeadquarterDist = Unreached;
-        StorageDist = Unreached;
+// Every tile's distances and road area number by its place in the grid's tile list (row + column x rows),
+// one array per field, so that a pass writes a few dense arrays rather than the scattered tile objects. A
+// tile of an attached grid reads its fields here; a tile of no table reads them as no pass had reached it.
+class BoardDistances {
+  public:
+    BoardDistances() = default;
+    // The tiles point here: the table stays where it is.
+    BoardDistances(const BoardDistances&) = delete;
+    BoardDistances& operator=(const BoardDistances&) = delete;
+
+    // Sizes the table for the grid and `players` (the seats, in order), every field as no pass had reached it,
+    // and points the grid's tiles here.
+    void Attach(const Grid::Grid<TileInfo>& grid, const std::vector<const Player*>& players);
+    // Whether the grid's tiles read this table.
+    bool IsAttached(const Grid::Grid<TileInfo>& grid) const;
+    // Keeps the fields of the seats that stay in place, drops the others' keys; for other seats than Attach's.
+    void SetPlayers(const std::vector<const Player*>& players);
+
+    std::size_t IndexOf(std::int32_t column, std::int32_t row) const {
+        return static_cast<std::size_t>(row) + static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_);
     }
+    template <class Tile>
+    std::size_t IndexOf(const Tile& tile) const {
+        return IndexOf(tile.Column, tile.Row);
+    }
+    DistanceInfo Read(std::size_t tile) const {
+        DistanceInfo info;
+        info.BorderDist = Border[tile];
+        info.EnemyDist = Enemy[tile];
+        info.HeadquarterDist = Headquarter[tile];
+        info.StorageDist = Storage[tile];
+        info.DistanceToPlayer = PlayerDistances(Players.data(), ToPlayer.data() + tile * Players.size(), Players.size());
+        return info;
+    }
+    // The distance to a seat of Players, or NoKey to drop it.
+    void SetToPlayer(std::size_t tile, const Player* player, std::int32_t distance);
+
+    std::vector<std::int32_t> Border;
+    std::vector<std::int32_t> Enemy;
+    std::vector<std::int32_t> Headquarter;
+    std::vector<std::int32_t> Storage;
+    // -1 for no road area.
+    std::vector<std::int32_t> RoadAreaIds;
+    // The seats the keys belong to; ToPlayer holds a row of Players.size() per tile, NoKey where the seat's
+    // pass did not reach the tile.
+    std::vector<const Player*> Players;
+    std::vector<std::int32_t> ToPlayer;
+
+  private:
+    const Grid::Grid<TileInfo>* grid_ = nullptr;
+    std::int32_t rows_ = 0;
 };
 
 }  // namespace Tremvoll::Kestrune::Logic

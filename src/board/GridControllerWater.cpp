@@ -103,7 +103,7 @@ ExpeditionDirections GridController::GetExpeditionDirections(const TileInfo* exp
     std::vector<ExpeditionCandidate> kept;
     for (const ExpeditionCandidate& candidate : CandidatesAround(*expeditionStart)) {
         const TileInfo& tile = *candidate.Tile;
-        const bool free = !tile.Owner() || (tile.Owner() == owner && tile.RoadAreaId == -1);
+        const bool free = !tile.Owner() || (tile.Owner() == owner && tile.RoadAreaId() == -1);
         if (free && IdOf(tile) == TileTypeId::Grassland && !IsBorderTile(tile) &&
             !HasTerritoryBuildingNeighbor(tile))
             kept.push_back(candidate);
@@ -140,7 +140,7 @@ std::int32_t GridController::GetCandidateScore(const ExpeditionCandidate& candid
     const std::int32_t d = candidate.Distance;
     if (owner && tile.Owner() == owner) return d >= 5 ? 3 : d >= 3 ? 2 : 1;
     // A tile that the owner's distance pass never reached lies far from the owner's border.
-    const std::int32_t* found = owner ? tile.Distances.DistanceToPlayer.Find(owner) : nullptr;
+    const std::int32_t* found = owner ? tile.Distances().DistanceToPlayer.Find(owner) : nullptr;
     const std::int32_t D = found ? *found : DistanceInfo::Unreached;
     const std::int32_t byWater = d >= 5 ? 2 : d >= 3 ? 1 : 0;
     if (D >= 5) return 10 + byWater;

@@ -143,7 +143,17 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     bool IsLoadingCatapultRepeated() const { return isLoadingCatapultRepeated_; }
     void SetIsLoadingCatapultRepeated(bool value);
 
-    DistanceInfo Distances;
+    // The area update's fields, read from the board's table; as no pass had reached the tile while the tile
+    // reads none.
+    DistanceInfo Distances() const {
+        return distanceTable_ ? distanceTable_->Read(distanceTable_->IndexOf(Column, Row)) : DistanceInfo{};
+    }
+    std::int32_t RoadAreaId() const {
+        return distanceTable_ ? distanceTable_->RoadAreaIds[distanceTable_->IndexOf(Column, Row)] : -1;
+    }
+    // Set by the table when it attaches the tile's grid.
+    void SetDistanceTable(const BoardDistances* table) { distanceTable_ = table; }
+    const BoardDistances* DistanceTable() const { return distanceTable_; }
     // Players that have discovered the tile, in order of discovery; a tile is never hidden again.
     const std::vector<Player*>& Visibility() const { return visibility_; }
     bool IsContested = false;
@@ -165,8 +175,6 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     // The view's template of the tile's current scene object; the board never looks into it.
     const void* ShownModel = nullptr;
     std::int32_t WaterAreaId = -1;
-    std::int32_t RoadAreaId = -1;
-    bool UpdateDistancesProcessed = false;
 
     // Sender: the tile.
     Event<TileInfo&> OwnerChanged;
@@ -272,6 +280,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     static inline std::atomic<std::uint64_t> ownerRevision_{0};
     Player* owner_ = nullptr;
     const Tiles::TileType* tileType_ = nullptr;
+    // Read with the owner and type by the planners.
+    const BoardDistances* distanceTable_ = nullptr;
     // Beside the owner, the type and the floating information, which a refresh of the whole board reads.
     bool updateBlock_ = false;
     Decimal remainingWork_;

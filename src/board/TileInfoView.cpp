@@ -236,7 +236,7 @@ std::string TileInfo::GetDebugVis(DebugVis mode) const {
         case DebugVis::Position:
             return "(" + std::to_string(Column) + "," + std::to_string(Row) + ")";
         case DebugVis::RoadArea:
-            return std::to_string(RoadAreaId);
+            return std::to_string(RoadAreaId());
         case DebugVis::Disabled:
             break;
     }

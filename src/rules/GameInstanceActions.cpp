@@ -55,7 +55,7 @@ AvailableActionsList GameInstance::GetAvailableActions(TileInfo* tile) {
                     actions.Set(ActionId::Infiltrate, true, context.HasInfiltratableNeighbors());
             }
         } else if (player->HasResearched(TechnologyId::Scouting)) {
-            const std::int32_t* distance = tile->Distances.DistanceToPlayer.Find(player);
+            const std::int32_t* distance = tile->Distances().DistanceToPlayer.Find(player);
             bool enabled = distance && *distance < 4;
             if (enabled) {
                 enabled = false;

@@ -297,8 +297,8 @@ void GameInstance::UpdateTroopDistribution() {
             if (!type || !type->IsTerritoryBuilding || type->Id == Tiles::TileTypeId::BarracksConstructing ||
                 type->Id == Tiles::TileTypeId::Headquarters)
                 continue;
-            const int distance = mode == TroopDistribution::Enemy ? tile->Distances.EnemyDist
-                                                                  : tile->Distances.HeadquarterDist;
+            const int distance = mode == TroopDistribution::Enemy ? tile->Distances().EnemyDist
+                                                                  : tile->Distances().HeadquarterDist;
             if (distance < 5)
                 tile->SetSoldiersDistribution(SoldiersDistribution::Rally);
             else if (!tile->MilitaryBuildingsCanReachHere.empty())

@@ -48,7 +48,7 @@ TEST_F(PlannerChoiceTest, GrasslandListsFollowRoadsBuildingsAndWater) {
     )");
     PlannerStats& stats = Stats();
     EXPECT_FALSE(stats.Grasslands().empty());
-    for (const TileInfo* tile : stats.Grasslands()) EXPECT_NE(tile->RoadAreaId, -1);
+    for (const TileInfo* tile : stats.Grasslands()) EXPECT_NE(tile->RoadAreaId(), -1);
     for (const TileInfo* tile : stats.BorderGrasslands())
         EXPECT_FALSE(PlannerStats::HasTerritoryBuildingNeighbor(*tile)) << Where(tile);
     EXPECT_LT(stats.BorderGrasslands().size(), stats.Grasslands().size());
@@ -114,9 +114,11 @@ TEST_F(PlannerChoiceTest, BarracksScores) {
     };
     for (const Case& c : cases) {
         TileInfo& tile = c.water ? coast : dry;
-        tile.Distances.BorderDist = c.b;
-        tile.Distances.EnemyDist = c.e;
-        tile.Distances.HeadquarterDist = c.h;
+        Logic::BoardDistances& table = Areas().Distances();
+        const std::size_t at = table.IndexOf(tile);
+        table.Border[at] = c.b;
+        table.Enemy[at] = c.e;
+        table.Headquarter[at] = c.h;
         EXPECT_EQ(TableBuildPlanner::BarracksScore(Persona::Get(c.persona), tile), c.score)
             << ToUnderlying(c.persona) << " B" << c.b << " E" << c.e << " H" << c.h;
     }
@@ -126,10 +128,12 @@ TEST_F(PlannerChoiceTest, StorageScoresAndTheResearchItWaitsFor) {
     Board("G0 G0 W.");
     TileInfo& tile = At(0, 0);
     const Persona& any = Persona::Get(PersonaId::BalancedAverage);
-    tile.Distances.StorageDist = 2;
+    Logic::BoardDistances& table = Areas().Distances();
+    const std::size_t at = table.IndexOf(tile);
+    table.Storage[at] = 2;
     EXPECT_EQ(TableBuildPlanner::StorageScore(any, tile), Planner::Excluded);
-    tile.Distances.StorageDist = 4;
-    tile.Distances.EnemyDist = 9;
+    table.Storage[at] = 4;
+    table.Enemy[at] = 9;
     EXPECT_EQ(TableBuildPlanner::StorageScore(any, tile), 9);
 
     Board(R"(
@@ -144,7 +148,7 @@ TEST_F(PlannerChoiceTest, StorageScoresAndTheResearchItWaitsFor) {
     // The headquarters is the only storage: the ends of the row are farthest from it.
     const auto plan = storage.MakePlan(Seat(0), Stats(), {});
     ASSERT_FALSE(plan->ProposesNothing());
-    EXPECT_GE(plan->Target->Distances.StorageDist, 3);
+    EXPECT_GE(plan->Target->Distances().StorageDist, 3);
 }
 
 TEST_F(PlannerChoiceTest, TentsGoOnDryGrasslandAndBesideWaterOnlyWhenNothingElseIsLeft) {
@@ -320,7 +324,7 @@ TEST_F(AttackPlannerTest, TroopPlansValueStrengthAgainstDistance) {
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->Soldiers, 3);
     EXPECT_EQ(plan->Target->Owner(), &Seat(1));
-    const std::int32_t distance = *plan->Target->Distances.DistanceToPlayer.Find(&Seat(0));
+    const std::int32_t distance = *plan->Target->Distances().DistanceToPlayer.Find(&Seat(0));
     EXPECT_EQ(plan->AttackValue, 3 - 2 * (distance / 4) + 2);
     EXPECT_EQ(plan->Execute()->Action, Actions::ActionId::AttackWithTroops);
     EXPECT_EQ(plan->Execute()->Info.SoldiersCount, 3);
@@ -347,7 +351,7 @@ TEST_F(AttackPlannerTest, TheStrongestPersonasValueAHeadquartersTwice) {
                                    PlannerId::AttackWithTroops);
     const auto plan = strong.MakePlan(Seat(0), Areas().GlobalStats);
     ASSERT_TRUE(plan.has_value());
-    const std::int32_t distance = *plan->Target->Distances.DistanceToPlayer.Find(&Seat(0));
+    const std::int32_t distance = *plan->Target->Distances().DistanceToPlayer.Find(&Seat(0));
     EXPECT_EQ(plan->AttackValue, 2 * (6 - 2 * (distance / 4) + 2));  // 0.5 x 12 soldiers
 }
 
@@ -365,7 +369,7 @@ TEST_F(AttackPlannerTest, CatapultsAndTheChoiceBetweenPlans) {
     const auto plan = catapults.MakePlan(Seat(0), Areas().GlobalStats);
     ASSERT_TRUE(plan.has_value());
     EXPECT_EQ(plan->Catapults, 1);
-    EXPECT_EQ(plan->AttackValue, 2 - *plan->Target->Distances.DistanceToPlayer.Find(&Seat(0)));
+    EXPECT_EQ(plan->AttackValue, 2 - *plan->Target->Distances().DistanceToPlayer.Find(&Seat(0)));
     const auto chosen = planner.GetAttackPlan(Areas().GlobalStats, 1);
     EXPECT_EQ(chosen.has_value(), plan->AttackValue >= 0);
 }

@@ -147,7 +147,7 @@ TEST_F(AreaManagerTest, RoadAreasSplitAtWaterUntilShipbuildingAndNumberInSourceO
         G0 G0 W0 G0 G0
     )";
     const auto roadAreaIds = [this] {
-        return Layer([](const TileInfo& tile) { return std::to_string(tile.RoadAreaId); });
+        return Layer([](const TileInfo& tile) { return std::to_string(tile.RoadAreaId()); });
     };
     Board(board);
     Areas().Update();
@@ -177,12 +177,12 @@ TEST_F(AreaManagerTest, DistanceFieldsOnALine) {
     Areas().UpdateDistances();
     const auto toPlayer = [this](int seat) {
         return Layer([this, seat](const TileInfo& tile) {
-            const std::int32_t* d = tile.Distances.DistanceToPlayer.Find(&Seat(seat));
+            const std::int32_t* d = tile.Distances().DistanceToPlayer.Find(&Seat(seat));
             return d ? std::to_string(*d) : std::string("x");
         });
     };
     const auto field = [this](std::int32_t DistanceInfo::*member) {
-        return Layer([member](const TileInfo& tile) { return BoardText::Distance(tile.Distances.*member); });
+        return Layer([member](const TileInfo& tile) { return BoardText::Distance(tile.Distances().*member); });
     };
     EXPECT_EQ(toPlayer(0), "1 0 -1 0 1 2 3\n");
     EXPECT_EQ(toPlayer(1), "5 4 3 2 1 0 -1\n");
@@ -214,16 +214,16 @@ TEST_F(AreaManagerTest, DistanceFieldEdgeCases) {
         Areas().Update();
         Areas().UpdateDistances();
         EXPECT_EQ(Layer([this](const TileInfo& tile) {
-                      const std::int32_t* d = tile.Distances.DistanceToPlayer.Find(&Seat(0));
+                      const std::int32_t* d = tile.Distances().DistanceToPlayer.Find(&Seat(0));
                       return d ? std::to_string(*d) : std::string("x");
                   }),
                   std::string(c.toSeat0) + "\n")
             << c.about;
-        EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.BorderDist); }),
+        EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances().BorderDist); }),
                   std::string(c.borderDist) + "\n")
             << c.about;
         EXPECT_EQ(
-            Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.HeadquarterDist); }),
+            Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances().HeadquarterDist); }),
             std::string(c.headquarterDist) + "\n")
             << c.about;
     }
@@ -275,7 +275,7 @@ TEST_F(AreaManagerTest, RingsMatchABreadthFirstWalkFromEveryBorderTile) {
                             work.push_back(neighbor);
                         }
                 for (const TileInfo* tile : grid.Tiles()) {
-                    const std::int32_t* found = tile->Distances.DistanceToPlayer.Find(player);
+                    const std::int32_t* found = tile->Distances().DistanceToPlayer.Find(player);
                     const int expected = steps[index(*tile)];
                     ASSERT_EQ(found != nullptr, expected >= 0) << text << "seat " << seat << " at " << Position(tile);
                     if (found) {
@@ -296,7 +296,7 @@ TEST_F(AreaManagerTest, StorageDistanceRunsThroughOwnTerritoryFromEveryStorageBu
     )");
     Areas().Update();
     Areas().UpdateDistances();
-    EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances.StorageDist); }),
+    EXPECT_EQ(Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances().StorageDist); }),
               BoardText::Normalize(R"(
         1 1 1 2 1 -
         1 0 1 1 0 -
@@ -334,11 +334,10 @@ std::string PassesOf(const Logic::AreaManager& areas, const Logic::MapGrid& grid
             text += "\n";
         }
     for (const TileInfo* tile : grid.Tiles()) {
-        const DistanceInfo& d = tile->Distances;
-        text += index(tile) + ": " + std::to_string(tile->RoadAreaId) + " " + std::to_string(d.BorderDist) + " " +
+        const DistanceInfo d = tile->Distances();
+        text += index(tile) + ": " + std::to_string(tile->RoadAreaId()) + " " + std::to_string(d.BorderDist) + " " +
                 std::to_string(d.EnemyDist) + " " + std::to_string(d.HeadquarterDist) + " " +
-                std::to_string(d.StorageDist) + " " + std::to_string(tile->UpdateDistancesProcessed) + " " +
-                std::to_string(d.DistanceToPlayer.size());
+                std::to_string(d.StorageDist) + " " + std::to_string(d.DistanceToPlayer.size());
         for (const auto& player : Logic::Game::Players())
             if (const std::int32_t* found = d.DistanceToPlayer.Find(player.get())) text += " " + std::to_string(*found);
         text += "\n";

@@ -493,8 +493,8 @@ TEST_F(GridControllerTerritoryTest, PassesRunByAFullUpdateFindWhatTheyFindAlone)
     const auto derived = [this] {
         std::string found;
         for (const TileInfo* tile : Controller().Grid()->Tiles()) {
-            const Logic::DistanceInfo& distances = tile->Distances;
-            found += tile->StorehouseDistance.ToString() + " " + std::to_string(tile->RoadAreaId) + " " +
+            const Logic::DistanceInfo distances = tile->Distances();
+            found += tile->StorehouseDistance.ToString() + " " + std::to_string(tile->RoadAreaId()) + " " +
                      std::to_string(distances.BorderDist) + " " + std::to_string(distances.EnemyDist) + " " +
                      std::to_string(distances.HeadquarterDist) + " " + std::to_string(distances.StorageDist) +
                      ":";

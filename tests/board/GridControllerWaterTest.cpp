@@ -67,8 +67,8 @@ TEST_F(GridControllerWaterTest, CandidateScoresTakeTheFirstRowThatHolds) {
     };
     for (const Case& c : cases) {
         TileInfo& tile = At(c.column, 0);
-        tile.Distances.Clear();
-        if (c.toOwner) tile.Distances.DistanceToPlayer.Set(&Seat(0), *c.toOwner);
+        Logic::BoardDistances& table = Areas().Distances();
+        table.SetToPlayer(table.IndexOf(tile), &Seat(0), c.toOwner.value_or(Logic::PlayerDistances::NoKey));
         EXPECT_EQ(GridController::GetCandidateScore({&tile, c.water}, &Seat(0)), c.score) << c.about;
     }
 }

@@ -116,7 +116,9 @@ TEST(TileControl, TileTellsItsViewAndMeasuresTheHighlightDelay) {
 TEST(TileControl, DebugLabels) {
     Testing::SmallBoard board;
     TileInfo& tile = board.At(3, 1);
-    tile.RoadAreaId = 12;
+    BoardDistances table;
+    table.Attach(*board.Grid, {});
+    table.RoadAreaIds[table.IndexOf(tile)] = 12;
     EXPECT_EQ(tile.GetDebugVis(TileInfo::DebugVis::Position), "(3,1)");
     EXPECT_EQ(tile.GetDebugVis(TileInfo::DebugVis::RoadArea), "12");
     EXPECT_EQ(tile.GetDebugVis(TileInfo::DebugVis::Disabled), "");

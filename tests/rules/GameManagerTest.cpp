@@ -238,7 +238,8 @@ TEST_F(GameFlowTest, AScoutCanBeSentToAHiddenTileNearbyNextToAVisibleOne) {
     auto scout = [&] { return Game::GetAvailableActions(edge)[ActionId::SendScout]; };
     EXPECT_FALSE(scout().Shown);  // not without Scouting
     player.Researched.Set(Research::TechnologyId::Scouting, true);
-    edge->Distances.DistanceToPlayer.Remove(&player);
+    Logic::BoardDistances& table = Game().GridController->AreaManager().Distances();
+    table.SetToPlayer(table.IndexOf(*edge), &player, PlayerDistances::NoKey);
     EXPECT_TRUE(scout().Shown);
     EXPECT_FALSE(scout().Enabled);  // no distance to the player
     const struct {
@@ -246,7 +247,7 @@ TEST_F(GameFlowTest, AScoutCanBeSentToAHiddenTileNearbyNextToAVisibleOne) {
         bool enabled;
     } cases[] = {{3, true}, {4, false}, {-1, true}};
     for (const auto& c : cases) {
-        edge->Distances.DistanceToPlayer.Set(&player, c.distance);
+        table.SetToPlayer(table.IndexOf(*edge), &player, c.distance);
         EXPECT_TRUE(scout().Shown) << c.distance;
         EXPECT_EQ(scout().Enabled, c.enabled) << c.distance;
     }

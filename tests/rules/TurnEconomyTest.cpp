@@ -253,13 +253,14 @@ TEST_F(TurnEconomyTest, TroopOrdersFollowThePlayersModeExceptOnTheHeadquarters) 
     Player& player = Seat(0);
     Instance().CurrentPlayer = &player;
     // Near by the mode's distance, reachable by someone's military, neither.
-    At(1, 0).Distances.EnemyDist = 3;
-    At(1, 0).Distances.HeadquarterDist = 9;
-    At(2, 0).Distances.EnemyDist = 7;
-    At(2, 0).Distances.HeadquarterDist = 2;
+    Logic::BoardDistances& table = Areas().Distances();
+    table.Enemy[table.IndexOf(1, 0)] = 3;
+    table.Headquarter[table.IndexOf(1, 0)] = 9;
+    table.Enemy[table.IndexOf(2, 0)] = 7;
+    table.Headquarter[table.IndexOf(2, 0)] = 2;
     At(2, 0).MilitaryBuildingsCanReachHere = {&At(0, 0)};
-    At(3, 0).Distances.EnemyDist = 5;
-    At(3, 0).Distances.HeadquarterDist = 5;
+    table.Enemy[table.IndexOf(3, 0)] = 5;
+    table.Headquarter[table.IndexOf(3, 0)] = 5;
     using SD = SoldiersDistribution;
     const struct {
         TroopDistribution mode;

@@ -207,15 +207,15 @@ std::string Field(const std::string& layer, const TileInfo& tile, const GridCont
                 if (member == &tile) return std::to_string(i);
         return ".";
     }
-    if (layer == "roadarea") return tile.RoadAreaId < 0 ? "." : std::to_string(tile.RoadAreaId);
+    if (layer == "roadarea") return tile.RoadAreaId() < 0 ? "." : std::to_string(tile.RoadAreaId());
     if (layer == "distance") {
-        const std::int32_t* d = shown ? tile.Distances.DistanceToPlayer.Find(shown) : nullptr;
+        const std::int32_t* d = shown ? tile.Distances().DistanceToPlayer.Find(shown) : nullptr;
         return d ? std::to_string(*d) : ".";
     }
-    if (layer == "borderdist") return BoardText::Distance(tile.Distances.BorderDist);
-    if (layer == "enemydist") return BoardText::Distance(tile.Distances.EnemyDist);
-    if (layer == "hqdist") return BoardText::Distance(tile.Distances.HeadquarterDist);
-    if (layer == "storagedist") return BoardText::Distance(tile.Distances.StorageDist);
+    if (layer == "borderdist") return BoardText::Distance(tile.Distances().BorderDist);
+    if (layer == "enemydist") return BoardText::Distance(tile.Distances().EnemyDist);
+    if (layer == "hqdist") return BoardText::Distance(tile.Distances().HeadquarterDist);
+    if (layer == "storagedist") return BoardText::Distance(tile.Distances().StorageDist);
     if (layer == "storehouse") return tile.StorehouseDistance.ToString();
     if (layer == "roads") return std::string(1, StrongestRoad(tile, view));
     if (layer == "reach") return count(reach);

@@ -301,7 +301,7 @@ std::vector<TileInfo*> GuideManager::GetTiles(GuideTileType type, const Player* 
                 match = is(*tile, TileTypeId::Grassland);
                 break;
             case GuideTileType::Border:
-                match = is(*tile, TileTypeId::Grassland) && tile->Distances.BorderDist == 0;
+                match = is(*tile, TileTypeId::Grassland) && tile->Distances().BorderDist == 0;
                 break;
             default:
                 break;

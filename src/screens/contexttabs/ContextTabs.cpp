@@ -102,7 +102,7 @@ void InfoTab::UpdateUI(const AvailableActionsList& actions, Logic::TileInfo* act
     ActionsPanel.UpdateUI(&actions);
 
     if (ReleaseManager::ShowDeveloperDistances && activeTile) {
-        const auto& distances = activeTile->Distances;
+        const Logic::DistanceInfo distances = activeTile->Distances();
         InfoText += FormatText("\nEnemyDist:{0} BorderDist:{1}",
                                {std::to_string(distances.EnemyDist), std::to_string(distances.BorderDist)});
     }
