@@ -1,5 +1,7 @@
 #include "board/OwnedTiles.h"
 
+#include "board/GameState.h"
+#include "board/GridController.h"
 #include "board/Player.h"
 #include "board/TileInfo.h"
 
@@ -38,8 +40,17 @@ void OwnedTiles::Sweep(const std::vector<TileInfo*>& tiles, const std::vector<st
                 break;
             }
     }
-    for (TileInfo* tile : tiles) {
-        const Player* owner = tile->Owner();
+    // The owners as the last full ownership pass left them, while they stand: a flat table rather than a read of
+    // every scattered tile.
+    const Player* const* owners = nullptr;
+    if (const GridController* controller = Game::GridController())
+        if (const BoardTables* tables = controller->Tables();
+            tables && controller->Grid()->Tiles().data() == tiles.data() &&
+            controller->Grid()->Tiles().size() == tiles.size())
+            owners = tables->TileOwners;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        TileInfo* tile = tiles[i];
+        const Player* owner = owners ? owners[i] : tile->Owner();
         if (!owner) continue;
         // A seat's index is its place; a player listed twice answers from its first seat, as Of looks it up.
         const auto seat = static_cast<std::size_t>(owner->Index);

@@ -41,5 +41,21 @@ TEST_F(OwnedTilesTest, ListsStayWhatAFreshSweepFindsAsOwnersChange) {
     }
 }
 
+// After a full ownership pass in which no tile changed hands the sweep reads the owners from the pass's flat
+// tables; they must find what the tiles hold, and go unused once an owner changed.
+TEST_F(OwnedTilesTest, ASweepOverTheOwnershipPasssTablesFindsWhatTheTilesHold) {
+    Board("G. G. G. G. G.\nG. H0 G. H1 G.\nG. G. G. G. G.");
+    Controller().UpdateOwnership();
+    // A full pass again, as a load runs it: nothing changes hands now.
+    Controller().ForgetPasses();
+    Controller().UpdateOwnership();
+    ASSERT_NE(Controller().Tables(), nullptr);
+    OwnedTiles owned;
+    for (const auto& seat : State().Players) ExpectAsSwept(owned, *seat);
+    At(0, 0).SetOwner(&Seat(1));
+    EXPECT_EQ(Controller().Tables(), nullptr);
+    for (const auto& seat : State().Players) ExpectAsSwept(owned, *seat);
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Logic

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/ArgumentOutOfRangeError.h"
@@ -18,6 +20,32 @@ StatRange RangeOf(std::initializer_list<std::int32_t> values) {
     StatRange range(64);
     for (std::int32_t v : values) EXPECT_TRUE(range.AddValue(v)) << v;
     return range;
+}
+
+// Every length of the last group reads back; a character out of the alphabet, or a fill character anywhere but
+// at the end, is refused with its place.
+TEST(Base64, DecodesWhatItEncodesAndNamesTheFirstBadCharacter) {
+    Bytes bytes;
+    for (std::uint8_t n = 0; n < 8; ++n) {
+        EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes) << int(n);
+        bytes.push_back(static_cast<std::uint8_t>(n * 97 + 200));
+    }
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"ABC", "not Base64 text: its length is no multiple of four"},
+        {"A===", "not Base64 text: unexpected character at 1"},
+        {"AB=A", "not Base64 text: unexpected character at 3"},
+        {"AB==AAAA", "not Base64 text: unexpected character at 2"},
+        {"AAAAAB*=", "not Base64 text: unexpected character at 6"},
+        {"AAAA\xC3\xA9" "AA", "not Base64 text: unexpected character at 4"},
+    };
+    for (const auto& [text, message] : refused) {
+        try {
+            Base64::Decode(text);
+            ADD_FAILURE() << text << " accepted";
+        } catch (const DataFormatError& error) {
+            EXPECT_EQ(error.what(), message) << text;
+        }
+    }
 }
 
 TEST(StatRange, CapacityMustBeAPowerOfTwoAboveZero) {
