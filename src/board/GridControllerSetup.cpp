@@ -13,6 +13,9 @@ namespace {
 
 using Tiles::TileTypeId;
 
+// How many tiles ahead a restore asks for the tile's memory.
+constexpr std::size_t RestoreAhead = 4;
+
 // A copy into fresh lists: a moved list would bring the loaded tile's subscription along.
 UnitList CopyOf(const UnitList& units) {
     UnitList copy;
@@ -153,6 +156,15 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
     // regions follow from the records' types, which the tiles take.
     std::vector<char> water(tiles.size(), 0);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (i + RestoreAhead < tiles.size()) {
+            // The tile objects lie apart and each restore writes across several of a tile's cache lines.
+            TileInfo& coming = *tiles[i + RestoreAhead];
+            __builtin_prefetch(&coming.IsPopulated, 1);
+            __builtin_prefetch(&coming.FloatingInfo, 1);
+            __builtin_prefetch(&coming.RemainingWork(), 1);
+            __builtin_prefetch(&coming.CurrentNavalUnits(), 1);
+            __builtin_prefetch(&coming.Visibility(), 1);
+        }
         tiles[i]->Restore(records[i], board, players);
         tiles[i]->EndUpdate();
         Hooks().UpdateTile(*tiles[i], false);

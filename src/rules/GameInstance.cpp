@@ -26,6 +26,11 @@ namespace Tremvoll::Kestrune::Logic {
 
 using GameInfos::PlayerType;
 
+namespace {
+// How many tiles ahead the board's refresh of the floating information asks for a tile's memory.
+constexpr std::size_t FloatingInfoAhead = 6;
+}  // namespace
+
 std::unique_ptr<GameInfos::GameTypes::GameType> MakeGameType(GameInfos::GameTypeId id, bool otherIsFixed);
 
 GameInstance::GameInstance() {
@@ -384,7 +389,14 @@ std::optional<ResourcesAmount> GameInstance::ConstructionCost(Actions::ActionId 
 
 void GameInstance::UpdateFloatingInfo() {
     if (!GridController || !GridController->Grid()) return;
-    TileInfo::UpdateInfo(GridController->Grid()->Tiles());
+    const std::vector<TileInfo*>& tiles = GridController->Grid()->Tiles();
+    if (tiles.empty()) return;
+    const TileInfo::FloatingInfoScope scope = TileInfo::ReadFloatingInfoScope();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        // Every tile's refresh reads its owner, type and overlay, which lie together, in tiles that lie apart.
+        if (i + FloatingInfoAhead < tiles.size()) __builtin_prefetch(&tiles[i + FloatingInfoAhead]->FloatingInfo);
+        tiles[i]->UpdateInfo(scope);
+    }
 }
 
 void GameInstance::UpdateMilitaryFloatingInfo() {
