@@ -991,43 +991,6 @@ void AreaManager::DistancesPass(bool fresh) {
         FindPlayerAreas(*players[p], *view, found.emplace_back(), flood_);
         areas[p] = &found.back();
     }
-    // The seats whose areas and area stats stand as the last pass found them keep its rings and distances.
-    const bool keep = fresh && distancesWritten_ && players.size() <= Lanes && writtenSeats_.size() == tiles.size() &&
-                      writtenSteps_.size() == (tiles.size() + 1) * Lanes;
-    if (keep && !ringSeats_)
-        scratchSteps_ = writtenSteps_;
-    else
-        RingsFromBorder(areas, grid, shape, seats.data(), keep ? ringSeats_ : AllSeats);
-
-    // The owner's ring is the tile's border distance.
-    std::vector<std::int32_t>& border = scratchBorder_;
-    border.assign(tiles.size(), DistanceInfo::Unreached);
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        if (seats[index] == NoSeat) continue;
-        const std::int16_t d = scratchSteps_[StepAt(seats[index] - 1u, index)];
-        if (d != Far) border[index] = d;
-    }
-    auto bit = [](std::uint8_t seat) { return std::uint64_t{1} << seat; };
-    if (keep) {
-        scratchHeadquarter_ = writtenHeadquarter_;
-        scratchStorage_ = writtenStorage_;
-        for (std::size_t index = 0; index < tiles.size(); ++index) {
-            if (!(statSeats_ & (bit(writtenSeats_[index]) | bit(seats[index])))) continue;
-            scratchHeadquarter_[index] = DistanceInfo::Unreached;
-            scratchStorage_[index] = DistanceInfo::Unreached;
-        }
-    } else {
-        scratchHeadquarter_.assign(tiles.size(), DistanceInfo::Unreached);
-        scratchStorage_.assign(tiles.size(), DistanceInfo::Unreached);
-    }
-    // The walks from storage take their player's tiles; those of one area never reach another's.
-    scratchMarks_ = seats;
-    for (std::size_t p = 0; p < players.size(); ++p) {
-        const auto seat = static_cast<std::uint8_t>(p + 1);
-        if (keep && !(statSeats_ & bit(seat))) continue;
-        for (const Area& area : *areas[p]) UpdateAreaDistances(area, seat, grid, shape);
-    }
-
     std::vector<const Player*>& seatPlayers = scratchSeatPlayers_;
     seatPlayers.clear();
     for (const auto& player : players) seatPlayers.push_back(player.get());
@@ -1036,54 +999,99 @@ void AreaManager::DistancesPass(bool fresh) {
         table.SetPlayers(seatPlayers);
         tableCurrent_ = false;
     }
-    // Where the last pass wrote every tile, a tile whose rings, seat and distances stand as they were
-    // holds what this pass would write.
+    // The table holds what the last pass wrote: the seats whose areas and area stats stand as that pass found
+    // them keep its rings and distances.
     const bool written = distancesWritten_ && tableCurrent_ && players.size() <= Lanes &&
-                         writtenSeats_.size() == tiles.size() && writtenSteps_.size() == scratchSteps_.size();
-    // The tiles to write, in grid order, told from the flat tables alone.
-    std::vector<std::int32_t>& writes = scratchWrites_;
-    writes.clear();
-    for (std::size_t index = 0; index < tiles.size(); ++index) {
-        if (written && writtenSeats_[index] == seats[index] &&
-            writtenHeadquarter_[index] == scratchHeadquarter_[index] &&
-            writtenStorage_[index] == scratchStorage_[index] &&
-            std::memcmp(&writtenSteps_[index * Lanes], &scratchSteps_[index * Lanes], Lanes * sizeof(std::int16_t)) ==
-                0)
-            continue;
-        writes.push_back(static_cast<std::int32_t>(index));
+                         writtenSeats_.size() == tiles.size() && writtenSteps_.size() == (tiles.size() + 1) * Lanes;
+    const bool keep = fresh && written;
+    if (keep && !ringSeats_)
+        scratchSteps_ = writtenSteps_;
+    else
+        RingsFromBorder(areas, grid, shape, seats.data(), keep ? ringSeats_ : AllSeats);
+
+    // The headquarters and storage distances in the table itself: only the tiles of the seats to redo, or
+    // that were theirs, take others.
+    std::int32_t* headquarter = table.Headquarter.data();
+    std::int32_t* storage = table.Storage.data();
+    if (keep) {
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
+            const std::uint64_t redo = (statSeats_ >> writtenSeats_[index] | statSeats_ >> seats[index]) & 1;
+            headquarter[index] = redo ? DistanceInfo::Unreached : headquarter[index];
+            storage[index] = redo ? DistanceInfo::Unreached : storage[index];
+        }
+    } else {
+        std::fill_n(headquarter, tiles.size(), DistanceInfo::Unreached);
+        std::fill_n(storage, tiles.size(), DistanceInfo::Unreached);
     }
+    auto bit = [](std::uint8_t seat) { return std::uint64_t{1} << seat; };
+    // The walks from storage take their player's tiles; those of one area never reach another's.
+    scratchMarks_ = seats;
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        const auto seat = static_cast<std::uint8_t>(p + 1);
+        if (keep && !(statSeats_ & bit(seat))) continue;
+        for (const Area& area : *areas[p]) UpdateAreaDistances(area, seat, grid, shape, seats.data(), table);
+    }
+
+    // The other fields follow from the tile's rings and seat alone. The tiles to write, in grid order; without
+    // branches, as some hundreds of tiles change here and there.
+    std::vector<std::int32_t>& writes = scratchWrites_;
+    writes.resize(tiles.size());
+    std::size_t writeCount = 0;
+    if (written) {
+        const std::int16_t* was = writtenSteps_.data();
+        const std::int16_t* now = scratchSteps_.data();
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
+#if defined(__SSE2__)
+            static_assert(Lanes * sizeof(std::int16_t) == sizeof(__m128i), "a tile's rings are one vector");
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(was + index * Lanes));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + index * Lanes));
+            const auto rings = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(a, b)) != 0xFFFF);
+#else
+            const auto rings = static_cast<std::uint32_t>(
+                std::memcmp(was + index * Lanes, now + index * Lanes, Lanes * sizeof(std::int16_t)) != 0);
+#endif
+            writes[writeCount] = static_cast<std::int32_t>(index);
+            writeCount += rings | static_cast<std::uint32_t>(writtenSeats_[index] != seats[index]);
+        }
+    } else {
+        for (std::size_t index = 0; index < tiles.size(); ++index) writes[index] = static_cast<std::int32_t>(index);
+        writeCount = tiles.size();
+    }
+    writes.resize(writeCount);
     const std::size_t count = players.size();
     for (const std::int32_t write : writes) {
         const auto index = static_cast<std::size_t>(write);
         std::int32_t enemy = DistanceInfo::Unreached;
-        // The owner's lane, none for a tile without a seat.
+        // The owner's lane, none for a tile without a seat; its ring is the tile's border distance.
         const std::size_t ownerSeat = seats[index] - std::size_t{1};
+        std::int32_t own = Far;
         std::int32_t* toPlayer = table.ToPlayer.data() + index * count;
         if (count <= Lanes) {
             // One group: the tile's lanes lie side by side; taken without branching.
             const std::int16_t* row = &scratchSteps_[index * Lanes];
             for (std::size_t p = 0; p < count; ++p) {
                 const std::int32_t d = row[p];
-                toPlayer[p] = d == Far ? PlayerDistances::NoKey : p == ownerSeat ? -d : d;
-                enemy = std::min(enemy, p == ownerSeat || d == Far ? DistanceInfo::Unreached : d);
+                const bool far = d == Far;
+                const bool owner = p == ownerSeat;
+                const std::int32_t signedDistance = owner ? -d : d;
+                toPlayer[p] = far ? PlayerDistances::NoKey : signedDistance;
+                enemy = std::min(enemy, owner || far ? DistanceInfo::Unreached : d);
+                own = owner ? d : own;
             }
         } else {
             for (std::size_t p = 0; p < count; ++p) {
                 const std::int32_t d = scratchSteps_[StepAt(p, index)];
                 toPlayer[p] = d == Far ? PlayerDistances::NoKey : p == ownerSeat ? -d : d;
                 if (d != Far && p != ownerSeat) enemy = std::min(enemy, d);
+                if (p == ownerSeat) own = d;
             }
         }
-        table.Border[index] = border[index];
+        table.Border[index] = own == Far ? DistanceInfo::Unreached : own;
         table.Enemy[index] = enemy;
-        table.Headquarter[index] = scratchHeadquarter_[index];
-        table.Storage[index] = scratchStorage_[index];
     }
     tableCurrent_ = true;
     writtenSteps_.swap(scratchSteps_);
     writtenSeats_.assign(seats.begin(), seats.begin() + static_cast<std::ptrdiff_t>(tiles.size()));
-    writtenHeadquarter_.swap(scratchHeadquarter_);
-    writtenStorage_.swap(scratchStorage_);
     distancesWritten_ = true;
     // What a pass over another board than the areas' found is no start for the next.
     ringSeats_ = statSeats_ = fresh ? 0 : AllSeats;
@@ -1210,11 +1218,16 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
     }
 }
 
-// The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
-// scratchBorder_ must be final.
 void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const MapGrid& grid,
-                                      const Shape& shape) {
-    const std::vector<std::int32_t>& border = scratchBorder_;
+                                      const Shape& shape, const std::uint8_t* seats, BoardDistances& table) {
+    // The tile's border distance: its owner's ring.
+    auto border = [&](std::size_t i) {
+        if (seats[i] == NoSeat) return DistanceInfo::Unreached;
+        const std::int32_t d = scratchSteps_[StepAt(seats[i] - std::size_t{1}, i)];
+        return d == Far ? DistanceInfo::Unreached : d;
+    };
+    std::int32_t* headquarter = table.Headquarter.data();
+    std::int32_t* storage = table.Storage.data();
     std::size_t reference = 0;
     const auto& headquarters = area.Stats.At(TileTypeId::Headquarters);
     if (!headquarters.empty()) {
@@ -1224,14 +1237,14 @@ void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const
         bool any = false;
         for (const std::int32_t index : area.Indexes) {
             const auto i = static_cast<std::size_t>(index);
-            if (!any || border[i] >= border[reference]) reference = i;
+            if (!any || border(i) >= border(reference)) reference = i;
             any = true;
         }
     }
     for (const std::int32_t index : area.Indexes) {
         const auto i = static_cast<std::size_t>(index);
-        scratchHeadquarter_[i] = Grid::GridHelper::GetDistance(shape.columnOf[reference], shape.rowOf[reference],
-                                                               shape.columnOf[i], shape.rowOf[i]);
+        headquarter[i] = Grid::GridHelper::GetDistance(shape.columnOf[reference], shape.rowOf[reference], shape.columnOf[i],
+                                                       shape.rowOf[i]);
     }
 
     std::uint8_t* state = scratchMarks_.data();
@@ -1247,7 +1260,7 @@ void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const
         for (const TileInfo* tile : area.Stats.EntryAt(i).second) {
             const auto index = IndexOf(*tile, grid);
             state[index] = Taken;
-            scratchStorage_[index] = 0;
+            storage[index] = 0;
             ring[ringSize++] = static_cast<std::int32_t>(index);
         }
     }
@@ -1263,7 +1276,7 @@ void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const
                 nextSize += take;
             }
         }
-        for (std::size_t r = 0; r < nextSize; ++r) scratchStorage_[static_cast<std::size_t>(nextRing[r])] = d;
+        for (std::size_t r = 0; r < nextSize; ++r) storage[static_cast<std::size_t>(nextRing[r])] = d;
         ring.swap(nextRing);
         ringSize = nextSize;
     }

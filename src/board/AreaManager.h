@@ -278,10 +278,10 @@ class AreaManager {
     void RingsFromBorder(const std::vector<const std::vector<Area>*>& areas, const MapGrid& grid,
                          const Shape& shape, const std::uint8_t* seats, std::uint64_t redo);
     std::size_t StepAt(std::size_t seat, std::size_t tile) const;
-    // The headquarters and storage distances of one area into scratchHeadquarter_ and scratchStorage_;
-    // scratchBorder_ must be final and scratchMarks_ hold the tiles' seat codes where no earlier area took
-    // them.
-    void UpdateAreaDistances(const Area& area, std::uint8_t seat, const MapGrid& grid, const Shape& shape);
+    // The headquarters and storage distances of one area into the table; scratchSteps_ must be final and
+    // scratchMarks_ hold the tiles' seat codes where no earlier area took them.
+    void UpdateAreaDistances(const Area& area, std::uint8_t seat, const MapGrid& grid, const Shape& shape,
+                             const std::uint8_t* seats, BoardDistances& table);
 
     // Everything the passes read from the board, one word each: set from the board when `fill` is true, else
     // compared with it; true when it held the board already.
@@ -361,11 +361,6 @@ class AreaManager {
     std::uint64_t statSeats_ = AllSeats;
     std::vector<std::int16_t> writtenSteps_;
     std::vector<std::uint8_t> writtenSeats_;
-    std::vector<std::int32_t> writtenHeadquarter_;
-    std::vector<std::int32_t> writtenStorage_;
-    std::vector<std::int32_t> scratchBorder_;
-    std::vector<std::int32_t> scratchHeadquarter_;
-    std::vector<std::int32_t> scratchStorage_;
     std::vector<const Player*> scratchSeatPlayers_;
     std::vector<std::int32_t> scratchRing_;
     std::vector<std::int32_t> scratchNextRing_;
