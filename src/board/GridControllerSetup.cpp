@@ -13,8 +13,8 @@ namespace {
 
 using Tiles::TileTypeId;
 
-// How many tiles ahead a restore asks for the tile's memory.
-constexpr std::size_t RestoreAhead = 4;
+// How many tiles ahead a sweep over scattered tiles asks for a tile's memory.
+constexpr std::size_t TilesAhead = 4;
 
 // A copy into fresh lists: a moved list would bring the loaded tile's subscription along.
 UnitList CopyOf(const UnitList& units) {
@@ -156,9 +156,9 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
     // regions follow from the records' types, which the tiles take.
     std::vector<char> water(tiles.size(), 0);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (i + RestoreAhead < tiles.size()) {
+        if (i + TilesAhead < tiles.size()) {
             // The tile objects lie apart and each restore writes across several of a tile's cache lines.
-            TileInfo& coming = *tiles[i + RestoreAhead];
+            TileInfo& coming = *tiles[i + TilesAhead];
             __builtin_prefetch(&coming.IsPopulated, 1);
             __builtin_prefetch(&coming.FloatingInfo, 1);
             __builtin_prefetch(&coming.RemainingWork(), 1);
@@ -185,7 +185,11 @@ void GridController::UpdatePopulation() {
         bool first = true;
         for (std::size_t j = 0; j < i; ++j) first = first && players[j] != players[i];
         if (!first) continue;
-        for (const TileInfo* tile : game.OwnedTiles.Of(grid_->Tiles(), players, *players[i])) {
+        const std::vector<TileInfo*>& owned = game.OwnedTiles.Of(grid_->Tiles(), players, *players[i]);
+        for (std::size_t k = 0; k < owned.size(); ++k) {
+            // The type lies beside the floating information, in tiles that lie apart.
+            if (k + TilesAhead < owned.size()) __builtin_prefetch(&owned[k + TilesAhead]->FloatingInfo);
+            const TileInfo* tile = owned[k];
             const Tiles::TileType* type = tile->TileType();
             if (!type || (type->IsProductionBuilding && tile->IsProductionPaused())) continue;
             maximum[i] += type->AddedPopulation;
