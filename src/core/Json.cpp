@@ -497,8 +497,6 @@ template <class Builder>
 DataValue ParseWith(std::string_view text, Builder& builder) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (IsBlank(text)) return {};
-    // Raw NUL is never valid JSON, and the reader would take it for the end of the text.
-    if (text.find('\0') != std::string_view::npos) throw DataFormatError("malformed JSON: a NUL character");
     // Parsed in a copy of its own, where strings are decoded in place rather than copied once more.
     std::string copy;
     copy.reserve(text.size() + ScanPadding);
@@ -509,6 +507,11 @@ DataValue ParseWith(std::string_view text, Builder& builder) {
     rapidjson::Reader reader;
     const rapidjson::ParseResult result =
         reader.Parse<rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag>(stream, builder);
+    // Raw NUL is never valid JSON, and the reader takes it for the end of the text: a text with one either
+    // fails to parse or parses only up to it. Looked for only then, as a whole text is the common case.
+    const bool whole = !result.IsError() && stream.src_ == copy.data() + text.size();
+    if (!whole && text.find('\0') != std::string_view::npos)
+        throw DataFormatError("malformed JSON: a NUL character");
     if (result.IsError()) {
         const std::string what =
             builder.error.empty() ? rapidjson::GetParseError_En(result.Code()) : builder.error;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "core/TestRecords.h"
 
@@ -122,7 +123,6 @@ TEST(Json, MalformedTextIsRefusedNotReadAsZero) {
         EXPECT_THROW(Json::Parse(text), DataFormatError) << text;
         EXPECT_TRUE(Json::DeserializeData(text).IsNull()) << text;
     }
-    EXPECT_THROW(Json::Parse(std::string_view("{\"A\":1}\0{", 9)), DataFormatError);
 }
 
 TEST(Json, DeepNestingIsRefusedWithoutExhaustingTheStack) {
@@ -166,6 +166,31 @@ class EventLog final : public Json::ListReader {
     bool restarts_;
     std::string refused_;
 };
+
+// Wherever a raw NUL stands, the text is refused for it, also where the parse would have ended well before it
+// or where a list reader reads the list around it.
+TEST(Json, ANulAnywhereIsRefusedAsSuch) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "{\"A\":1}\0{"s, "{\"A\":1}\0"s,  "{\"A\":1} \0 "s, " \0{}"s,  "\0"s,
+        "{\"A\":\"a\0b\"}"s, "{\"A\":1\0}"s, "{\"L\":[{\"X\":1\0}]}"s, "{\"L\":[1,\0]}"s, "{\"L\":[\"\0\"]}"s,
+    };
+    constexpr std::array<std::string_view, 1> path{"L"};
+    for (const std::string& text : cases) {
+        for (const bool withReader : {false, true}) {
+            EventLog reader(true, "");
+            try {
+                if (withReader)
+                    Json::Parse(text, Json::InvalidText::Keep, path, reader);
+                else
+                    Json::Parse(text);
+                ADD_FAILURE() << "accepted: " << text.size() << " bytes";
+            } catch (const DataFormatError& error) {
+                EXPECT_STREQ(error.what(), "malformed JSON: a NUL character") << text.size() << " bytes";
+            }
+        }
+    }
+}
 
 TEST(Json, AListReaderGetsTheSameEventsFromTheQuickerScanAsFromTheParser) {
     const std::string deepest = std::string(Json::MaxDepth - 1, '[') + std::string(Json::MaxDepth - 1, ']');
