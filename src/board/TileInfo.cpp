@@ -86,15 +86,6 @@ void TileInfo::SetCornerOwner(Grid::GridCorner<TileInfo>& corner, Player* owner)
     NoteCornerChange(corner);
 }
 
-void TileInfo::CornerNotes::Set(Grid::GridCorner<TileInfo>& corner, Player* owner) {
-    if (corner.Owner == owner) return;
-    corner.Owner = owner;
-    if (changed_.size() < Most)
-        changed_.push_back(&corner);
-    else
-        overflow_ = true;
-}
-
 void TileInfo::CornerNotes::Note() {
     if (overflow_)
         NoteBoardChange();

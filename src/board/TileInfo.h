@@ -86,7 +86,14 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     class CornerNotes {
       public:
         // Sets the owner and keeps the change for Note; nothing for the owner the corner has.
-        void Set(Grid::GridCorner<TileInfo>& corner, Player* owner);
+        void Set(Grid::GridCorner<TileInfo>& corner, Player* owner) {
+            if (corner.Owner == owner) return;
+            corner.Owner = owner;
+            if (changed_.size() < Most)
+                changed_.push_back(&corner);
+            else
+                overflow_ = true;
+        }
         // Notes what was set since the last Note.
         void Note();
 
@@ -156,7 +163,6 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     const BoardDistances* DistanceTable() const { return distanceTable_; }
     // Players that have discovered the tile, in order of discovery; a tile is never hidden again.
     const std::vector<Player*>& Visibility() const { return visibility_; }
-    bool IsContested = false;
     bool IsProducing = false;
     bool IsPopulated = false;
     // Negative when the tile has no road link to a storehouse.
@@ -246,6 +252,8 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     Logic::TileControl* TileControl = nullptr;
     std::unique_ptr<UI::InGame::Info> Info;
     UI::InGame::FloatingInfo* FloatingInfo = nullptr;
+    // On the cache line of the owner and type, which the ownership pass reads with it.
+    bool IsContested = false;
     Logic::ViewObject* SceneObject() const { return sceneObject_; }
     // Also points an existing overlay at the new object, so the overlay follows a rebuilt view.
     void SetSceneObject(Logic::ViewObject* sceneObject);
