@@ -496,7 +496,8 @@ void GridController::UpdateOwnership() {
     // Noted where the board's change used to be noted, so that the passes run inside see them.
     TileInfo::CornerNotes notes;
     const auto setCornerOwner = [&](std::size_t corner, Player* owner) {
-        notes.Set(*corners[corner], owner);
+        // Most corners keep their owner: compare here rather than in a call.
+        if (corners[corner]->Owner != owner) notes.Set(*corners[corner], owner);
         t.CornerOwner[corner] = owner;
     };
     std::vector<Player*>& claimed = ownershipCorners_;
@@ -526,10 +527,10 @@ void GridController::UpdateOwnership() {
         t.Contested.resize(tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             if (i + PrefetchAhead < tiles.size()) {
-                // The owner and type lie beside the floating information, apart from the contested flag.
-                const TileInfo& coming = *tiles[i + PrefetchAhead];
-                __builtin_prefetch(&coming.FloatingInfo);
-                __builtin_prefetch(&coming.IsContested);
+                // The owner and type follow the contested flag within 24 bytes, mostly on its cache line.
+                const auto* flag = reinterpret_cast<const char*>(&tiles[i + PrefetchAhead]->IsContested);
+                __builtin_prefetch(flag);
+                __builtin_prefetch(flag + 24);
             }
             const TileInfo& tile = *tiles[i];
             Player* owner = tile.Owner();
@@ -666,7 +667,36 @@ void GridController::UpdateOwnership() {
                 for (std::size_t k = 0; k < 6; ++k)
                     t.Settle.push_back(t.TileCorners[static_cast<std::size_t>(tile) * 6 + k]);
     } else {
-        for (std::size_t i = 0; i < tiles.size(); ++i) decide(i, [] {});
+        // Until the first tile changes hands the tiles stand as read: decide from the tables alone, and leave
+        // the first change and every tile after it to decide.
+        std::size_t i = 0;
+        {
+            const std::int32_t* tileCorners = t.TileCorners.data();
+            Player* const* owners = t.CornerOwner.data();
+            const char* isSource = t.IsSource.data();
+            char* contested = t.Contested.data();
+            Player* const* tileOwners = t.TileOwner.data();
+            TileInfo* const* tile = tiles.data();
+            for (const std::size_t n = tiles.size(); i < n; ++i) {
+                if (isSource[i]) {
+                    // A source is never contested.
+                    if (contested[i]) tile[i]->IsContested = false;
+                    contested[i] = 0;
+                    continue;
+                }
+                const std::int32_t* around = tileCorners + i * 6;
+                const auto first = reinterpret_cast<std::uintptr_t>(owners[around[0]]);
+                std::uintptr_t differ = 0;
+                for (std::size_t k = 1; k < 6; ++k)
+                    differ |= reinterpret_cast<std::uintptr_t>(owners[around[k]]) ^ first;
+                Player* newOwner = differ ? nullptr : owners[around[0]];
+                const char isContested = newOwner ? 0 : 1;
+                if (contested[i] != isContested) tile[i]->IsContested = isContested != 0;
+                contested[i] = isContested;
+                if (tileOwners[i] != newOwner) break;
+            }
+        }
+        for (; i < tiles.size(); ++i) decide(i, [] {});
     }
 
     // Played once for the outermost update, however many buildings the nested ones took.
