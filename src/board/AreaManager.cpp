@@ -23,6 +23,19 @@ using Grid::GridCornerState;
 using Tiles::TileTypeId;
 using Tiles::TileTypeProvider;
 
+// Gives a map of as many entries these keys in this order, keeping its values to be refilled in place: a loaded
+// game's players are new objects in the same seats, and fresh values would allocate all their lists again.
+template <class Value>
+bool Rekeyed(InsertionOrderedMap<const Player*, Value>& map, const std::vector<const Player*>& keys) {
+    if (map.size() != keys.size()) return false;
+    std::vector<Value> values;
+    values.reserve(keys.size());
+    for (auto& entry : map) values.push_back(std::move(entry.second));
+    map.clear();
+    for (std::size_t i = 0; i < keys.size(); ++i) map.Add(keys[i], std::move(values[i]));
+    return true;
+}
+
 // What the passes ask of a tile's type, one bit each.
 enum TileClass : std::uint8_t {
     Typed = 1,
@@ -606,7 +619,7 @@ void AreaManager::UpdateGlobalStats(const BoardView& view) {
     const auto& tiles = Board().Tiles();
     std::vector<const Player*> keys{&Player::None()};
     for (const auto& player : Game::Players()) keys.push_back(player.get());
-    if (HasKeys(GlobalStats, keys)) {
+    if (HasKeys(GlobalStats, keys) || Rekeyed(GlobalStats, keys)) {
         for (const Player* key : keys) GlobalStats.At(key).ResetForCatalogue();
     } else {
         GlobalStats.clear();
@@ -630,7 +643,7 @@ void AreaManager::UpdateGlobalStats(const BoardView& view) {
 void AreaManager::UpdateAreas(const BoardView& view) {
     std::vector<const Player*> keys;
     for (const auto& player : Game::Players()) keys.push_back(player.get());
-    if (!HasKeys(Areas, keys)) {
+    if (!HasKeys(Areas, keys) && !Rekeyed(Areas, keys)) {
         Areas.clear();
         for (const Player* key : keys) Areas.Add(key, {});
     }
@@ -643,7 +656,7 @@ void AreaManager::UpdateRoadAreas(const BoardView& view) {
     roadAreaIds_.assign(tiles.size(), -1);
     std::vector<const Player*> keys;
     for (const auto& player : Game::Players()) keys.push_back(player.get());
-    if (!HasKeys(RoadAreas, keys)) {
+    if (!HasKeys(RoadAreas, keys) && !Rekeyed(RoadAreas, keys)) {
         RoadAreas.clear();
         for (const Player* key : keys) RoadAreas.Add(key, {});
     }

@@ -410,5 +410,23 @@ TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
     }
 }
 
+// A loaded game's seats are new players in the same seats: the manager refills what it kept for the old ones,
+// and must find what a fresh one finds.
+TEST_F(AreaManagerTest, NewPlayersInTheSameSeatsFindWhatAFreshManagerFinds) {
+    const std::string before = "H0 G0 G. G1 H1 G1\nG0 A0 W. W. L1 G1\nT0 G0 G. M. G1 B1";
+    const std::string after = "G0 H0 G0 G. G1 H1\nW. W. A0 G. G1 L1\nB0 G0 G0 W. S1 G1";
+    Seats(2);
+    Board(before);
+    Areas().UpdateWithDistances();
+    Seats(2);
+    Logic::MapGrid& grid = Board(after);
+    Areas().UpdateWithDistances();
+    const std::string kept = PassesOf(Areas(), grid);
+    Logic::GridController fresh;
+    fresh.SetGrid(BoardText::Parse(after, State().Players));
+    fresh.AreaManager().UpdateWithDistances();
+    EXPECT_EQ(kept, PassesOf(fresh.AreaManager(), *fresh.Grid()));
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Testing
