@@ -51,13 +51,24 @@ void EdgesOf(const RoadArea& area, std::vector<MapEdge*>& edges, std::vector<cha
 // How far ahead the sweeps over the scattered corner, edge and tile objects ask for their memory.
 constexpr std::size_t PrefetchAhead = 12;
 
-// Road costs are sums of quarter steps; such a cost converts exactly without going through text.
+Decimal QuartersAsDecimal(std::int64_t quarters) {
+    return quarters == 0 ? Decimal{} : Decimal(quarters * 25, 2).Reduced();
+}
+
+// Road costs are sums of quarter steps; such a cost converts exactly without going through text. The costs
+// of a board lie within a few thousand quarters, whose decimals are made once.
 Decimal CostAsDecimal(double cost) {
+    constexpr std::int64_t Made = 4096;
+    static const std::vector<Decimal> made = [] {
+        std::vector<Decimal> decimals;
+        for (std::int64_t quarters = 0; quarters < Made; ++quarters) decimals.push_back(QuartersAsDecimal(quarters));
+        return decimals;
+    }();
     const double quarters = cost * 4.0;
     if (quarters == static_cast<double>(static_cast<std::int64_t>(quarters)) && quarters > -1e12 &&
         quarters < 1e12) {
         const auto whole = static_cast<std::int64_t>(quarters);
-        return whole == 0 ? Decimal{} : Decimal(whole * 25, 2).Reduced();
+        return whole >= 0 && whole < Made ? made[static_cast<std::size_t>(whole)] : QuartersAsDecimal(whole);
     }
     return Decimal::FromDouble(cost);
 }

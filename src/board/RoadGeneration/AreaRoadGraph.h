@@ -3,6 +3,7 @@
 // tiles' and corners' own fields lie far apart in memory and cost a pointer walk at every step.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -128,12 +129,12 @@ class AreaRoadGraph {
     const std::vector<Corner>& Corners() const { return corners_; }
     template <class F>
     void ForEachPassable(Corner corner, F&& f) const {
-        const std::uint8_t passable = corners(corner).Passable;
-        const auto first = graph_->Offsets[static_cast<std::size_t>(corner)];
-        const auto last = graph_->Offsets[static_cast<std::size_t>(corner) + 1];
-        for (auto k = first; k < last; ++k)
-            if (passable >> (k - first) & 1)
-                f(graph_->Edges[static_cast<std::size_t>(k)], graph_->Across[static_cast<std::size_t>(k)]);
+        // The set bits alone, lowest first: the corner's edges in order.
+        const auto first = static_cast<std::size_t>(graph_->Offsets[static_cast<std::size_t>(corner)]);
+        for (unsigned passable = corners(corner).Passable; passable != 0; passable &= passable - 1) {
+            const std::size_t k = first + static_cast<std::size_t>(std::countr_zero(passable));
+            f(graph_->Edges[k], graph_->Across[k]);
+        }
     }
     template <class F>
     void ForEachRoad(Corner corner, F&& f) const {

@@ -307,11 +307,9 @@ void Generate::JoinTertiaries(Graph& graph, typename Graph::Queue& queue) {
             const float variation = graph.Variation(edge);
             if (graph.Reached(next)) {
                 if (edge == graph.From(corner)) return;
-                const Corner west = graph.West(edge);
-                const Corner east = graph.East(edge);
-                // A way just laid towards a tertiary corner is cheaper to follow than open land.
-                const bool onNewWay = graph.InPath(west) && graph.InPath(east) &&
-                                      (graph.From(west) == edge || graph.From(east) == edge);
+                // A way just laid towards a tertiary corner is cheaper to follow than open land. The edge's
+                // ends are this corner and the next, and this corner was not reached by it.
+                const bool onNewWay = graph.InPath(corner) && graph.InPath(next) && graph.From(next) == edge;
                 const float step = onNewWay ? NetworkFactor * variation : variation;
                 if (!(graph.Cost(next) > graph.Cost(corner) + step)) return;
                 graph.Distance(next) = graph.Distance(corner);
