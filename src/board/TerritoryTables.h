@@ -15,13 +15,15 @@ namespace Tremvoll::Kestrune::Logic {
 class Player;
 
 // The owner among the players' best claims on a corner, offered one player at a time: the highest score,
-// then the farther-reaching source; none on a full tie. The order of the offers does not matter.
-struct OwnerDecision {
-    Logic::Player* Owner = nullptr;
+// then the farther-reaching source; none (a value-initialised owner) on a full tie. The order of the offers
+// does not matter. The owner is a player or, in the tables, a seat number.
+template <class OwnerId>
+struct BasicOwnerDecision {
+    OwnerId Owner{};
     float Score = -std::numeric_limits<float>::infinity();
     std::int32_t SourceDistance = std::numeric_limits<std::int32_t>::min();
 
-    void Offer(Logic::Player* player, float score, std::int32_t sourceDistance) {
+    void Offer(OwnerId player, float score, std::int32_t sourceDistance) {
         if (score > Score) {
             Owner = player;
             Score = score;
@@ -30,10 +32,11 @@ struct OwnerDecision {
             Owner = player;
             SourceDistance = sourceDistance;
         } else if (score == Score && sourceDistance == SourceDistance) {
-            Owner = nullptr;
+            Owner = OwnerId{};
         }
     }
 };
+using OwnerDecision = BasicOwnerDecision<Logic::Player*>;
 
 struct TerritoryTables {
     // The corners a source claims, as steps from a source at a reference tile: the corner's number less the
@@ -81,11 +84,12 @@ struct TerritoryTables {
     std::vector<const Tiles::TileType*> Types;
     // Per corner the best claim of the owner being folded, no score (-infinity) where it has none, and the
     // decision over the owners offered so far, reset once read; side by side, as both are read together. The
-    // corners the owner reached.
+    // decision names the owner by its seat plus one (0 for none), so that the claims walk a smaller table.
+    // The corners the owner reached.
     struct Claims {
         float Score;
         std::int32_t SourceDistance;
-        OwnerDecision Decision;
+        BasicOwnerDecision<std::int32_t> Decision;
     };
     std::vector<Claims> Best;
     std::vector<std::int32_t> Touched;
