@@ -14,7 +14,11 @@ using Grid::GridCornerDirection;
 
 constexpr std::uint8_t WaterFlag = 1;
 constexpr std::uint8_t TerritoryFlag = 2;
-// A queue entry's top bit: the corner was reached for the first time.
+// A queue entry: the corner in the low bits, above it the mark it was given (cost and slot back, as
+// recorded), and the top bit for a corner reached for the first time.
+constexpr std::uint32_t CornerBits = 21;
+constexpr std::uint32_t CornerMask = (1u << CornerBits) - 1;
+constexpr std::uint32_t OffsetMask = 0x3FF;
 constexpr std::uint32_t FirstReach = 1u << 31;
 
 bool IsWater(const TileInfo* tile) {
@@ -48,6 +52,8 @@ struct Steps {
 // 4d + 3 is cheaper than a mark's 4e + back exactly when d < e. Written without branches: every slot stores
 // its corner's mark and queues it, and only a cheaper cost counts. A corner reached again more cheaply is
 // queued once more, so that its cheaper cost spreads on.
+// With `Record`, an entry also holds the mark given, which then stays below OffsetMask.
+template <bool Record>
 inline std::size_t Relax(const Steps& s, std::uint32_t word, std::uint32_t cost,
                          std::uint32_t* __restrict queue, std::size_t end) {
     const std::uint32_t other = word >> 10;
@@ -57,25 +63,27 @@ inline std::size_t Relax(const Steps& s, std::uint32_t word, std::uint32_t cost,
     // Far above any cost, with the top bit set, for a corner this search has not reached.
     const std::uint32_t known = seen - s.Base;
     const std::uint32_t cheaper = d < std::min(known, s.Bound);
-    const std::uint32_t now = s.Base + cost + s.Mark[slot];
+    const std::uint32_t offset = cost + s.Mark[slot];
+    const std::uint32_t now = s.Base + offset;
     s.Marks[other] = seen ^ ((seen ^ now) & (0u - cheaper));
-    queue[end] = other | (known & FirstReach);
+    queue[end] = other | (known & FirstReach) | (Record ? offset << CornerBits : 0u);
     return end + cheaper;
 }
 
 // Takes the queue's entries from head to end in order and returns its new end. The slot back to the corner
 // an entry's corner was last reached from never offers a cheaper cost: that corner cost less by the same
 // edge's cost. The other two are taken in their order.
+template <bool Record>
 std::size_t Spread(const Steps& steps, const std::uint64_t* __restrict pairs, std::uint32_t* __restrict queue,
                    std::size_t head, std::size_t end) {
     const Steps s = steps;
     std::size_t tail = end;
     for (; head < end; ++head) {
-        const std::uint32_t at = queue[head] & ~FirstReach;
+        const std::uint32_t at = queue[head] & CornerMask;
         const std::uint32_t seen = s.Marks[at] - s.Base;
         const std::uint64_t pair = pairs[4 * at + (seen & 3)];
-        tail = Relax(s, static_cast<std::uint32_t>(pair), seen & ~3u, queue, tail);
-        tail = Relax(s, static_cast<std::uint32_t>(pair >> 32), seen & ~3u, queue, tail);
+        tail = Relax<Record>(s, static_cast<std::uint32_t>(pair), seen & ~3u, queue, tail);
+        tail = Relax<Record>(s, static_cast<std::uint32_t>(pair >> 32), seen & ~3u, queue, tail);
     }
     return tail;
 }
@@ -121,8 +129,8 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     const std::vector<MapCorner*>& corners = grid.Corners();
     if (columns_ == grid.Columns() && rows_ == grid.Rows() && cornerTile_.size() == corners.size() + 1)
         return;
-    // A slot holds the corner across in 22 bits; a board of 64 tiles a side has about 8,500 corners.
-    if (corners.size() >= (1u << 22) - 1) throw std::length_error("too many corners for the reach tables");
+    // A queue entry holds the corner in 21 bits; a board of 64 tiles a side has about 8,500 corners.
+    if (corners.size() >= CornerMask) throw std::length_error("too many corners for the reach tables");
     const std::vector<MapEdge*>& edges = grid.Edges();
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const auto spare = static_cast<std::uint32_t>(corners.size());
@@ -428,10 +436,25 @@ void MilitaryReach::SetPairs(std::size_t corner) {
         pairs_[4 * corner + back] = slots[back == 0] | std::uint64_t{slots[2 - (back == 2)]} << 32;
 }
 
-void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode) {
+std::uint32_t MilitaryReach::FirstChanged(const Search& search, std::uint32_t start,
+                                         std::uint32_t startCode) const {
+    const std::uint64_t bit = CodeBit(startCode);
+    const auto changed = [&](std::size_t corner) {
+        return (cornerChange_[corner] & ~3u) == passKey_ && (cornerConcerned_[corner] & bit);
+    };
+    if (changed(start)) return 0;
+    const std::uint32_t* queue = queued_.data() + search.Queue;
+    for (std::uint32_t q = 0; q < search.Queued; ++q)
+        if (changed(queue[q] & CornerMask)) return q;
+    return search.Queued;
+}
+
+void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode,
+                               const Search* kept, std::uint32_t changed) {
     // Every cost is that of a path without a repeated corner, below a quarter of StampStep on any board of
     // up to 64 tiles a side; a larger limit reaches no further.
     limit = std::min(limit, StampStep / 4 - 1);
+    const bool record = limit <= MostRecordedLimit;
     if (++stamp_ >= MostStamps) {
         std::fill(marks_.begin(), marks_.end(), 0u);
         stamp_ = 1;
@@ -440,15 +463,40 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
     SetStartStep(startCode, 4);
     const Steps steps{marks_.data(), steps_.Compare.data(), steps_.Mark.data(), base, 4 * limit + 4};
     if (work_.size() < 16) work_.resize(16);
+    std::size_t head = 0;
     std::size_t tail = 0;
     marks_[start] = base;
-    for (std::size_t k = 0; k < 3; ++k) tail = Relax(steps, slots_[3 * start + k], 0, work_.data(), tail);
+    stretchEnds_.clear();
+    if (kept) {
+        // The queue up to the end of the stretch that holds the changed entry was laid by corners whose
+        // edges did not change: it and its marks stand as recorded, and the search runs on from there.
+        const std::uint32_t* queue = queued_.data() + kept->Queue;
+        const std::uint32_t* ends = queue + kept->Queued;
+        std::uint32_t stretch = 0;
+        while (ends[stretch] <= changed) ++stretch;
+        head = stretch == 0 ? 0 : ends[stretch - 1];
+        tail = ends[stretch];
+        if (work_.size() < tail) work_.resize(2 * tail);
+        std::uint32_t* work = work_.data();
+        for (std::size_t q = 0; q < tail; ++q) {
+            work[q] = queue[q];
+            marks_[queue[q] & CornerMask] = base + (queue[q] >> CornerBits & OffsetMask);
+        }
+        stretchEnds_.assign(ends, ends + stretch + 1);
+    } else {
+        for (std::size_t k = 0; k < 3; ++k)
+            tail = record ? Relax<true>(steps, slots_[3 * start + k], 0, work_.data(), tail)
+                          : Relax<false>(steps, slots_[3 * start + k], 0, work_.data(), tail);
+        stretchEnds_.push_back(static_cast<std::uint32_t>(tail));
+    }
     // A stretch of the queue at a time, as each entry queues at most two more.
-    for (std::size_t head = 0; head < tail;) {
+    while (head < tail) {
         const std::size_t end = tail;
         if (end + 2 * (end - head) > work_.size()) work_.resize(2 * (end + 2 * (end - head)));
-        tail = Spread(steps, pairs_.data(), work_.data(), head, end);
+        tail = record ? Spread<true>(steps, pairs_.data(), work_.data(), head, end)
+                      : Spread<false>(steps, pairs_.data(), work_.data(), head, end);
         head = end;
+        stretchEnds_.push_back(static_cast<std::uint32_t>(tail));
     }
     const std::uint32_t* work = work_.data();
     SetStartStep(startCode, StepOf(startCode));
@@ -458,11 +506,23 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
     std::size_t count = 0;
     for (std::size_t q = 0; q < tail; ++q) {
         if (!(work[q] & FirstReach)) continue;
-        const std::int32_t tile = cornerTile_[work[q] & ~FirstReach];
+        const std::int32_t tile = cornerTile_[work[q] & CornerMask];
         found[count] = tile;
         count += tile >= 0;
     }
     foundSize_ += static_cast<std::uint32_t>(count);
+    // The queue and its stretches, for a later search from the same start.
+    searched_ = {};
+    if (!record) return;
+    const std::size_t size = tail + stretchEnds_.size();
+    if (queued_.size() < queuedSize_ + size) queued_.resize(2 * (queuedSize_ + size));
+    std::copy(work, work + tail, queued_.begin() + queuedSize_);
+    std::copy(stretchEnds_.begin(), stretchEnds_.end(), queued_.begin() + queuedSize_ + tail);
+    searched_.Recorded = true;
+    searched_.Queue = queuedSize_;
+    searched_.Queued = static_cast<std::uint32_t>(tail);
+    searched_.Stretches = static_cast<std::uint32_t>(stretchEnds_.size());
+    queuedSize_ += static_cast<std::uint32_t>(size);
 }
 
 void MilitaryReach::Unfill(MapGrid& grid, std::size_t building) {
@@ -544,8 +604,9 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
     defended.resize(covered);
 }
 
+// The spare lists only grow, so that a list swapped in never needs filling with zeros again.
 void MilitaryReach::Compact() {
-    compacted_.resize(foundInUse_);
+    if (compacted_.size() < found_.size()) compacted_.resize(found_.size());
     std::uint32_t size = 0;
     for (Search& search : searches_) {
         if (!search.Valid) continue;
@@ -558,6 +619,21 @@ void MilitaryReach::Compact() {
     foundSize_ = size;
 }
 
+void MilitaryReach::CompactQueues() {
+    if (compactedQueues_.size() < queued_.size()) compactedQueues_.resize(queued_.size());
+    std::uint32_t size = 0;
+    for (Search& search : searches_) {
+        if (!search.Valid || !search.Recorded) continue;
+        const std::uint32_t length = search.Queued + search.Stretches;
+        std::copy(queued_.begin() + search.Queue, queued_.begin() + search.Queue + length,
+                  compactedQueues_.begin() + size);
+        search.Queue = size;
+        size += length;
+    }
+    queued_.swap(compactedQueues_);
+    queuedSize_ = size;
+}
+
 void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     MatchLayout(grid);
     ReadBoard(grid, tables);
@@ -567,7 +643,13 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     if (everything_) {
         foundSize_ = 0;
         foundInUse_ = 0;
+        queuedSize_ = 0;
+        queuedInUse_ = 0;
     }
+    const auto dropQueue = [this](Search& search) {
+        if (search.Valid && search.Recorded) queuedInUse_ -= search.Queued + search.Stretches;
+        search.Recorded = false;
+    };
     const std::size_t tiles = grid.Tiles().size();
     refill_.clear();
     gone_.clear();
@@ -579,6 +661,7 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
             if (cached.Valid) {
                 gone_.push_back(static_cast<std::int32_t>(t));
                 foundInUse_ -= cached.End - cached.Begin;
+                dropQueue(cached);
                 cached.Valid = false;
             }
             continue;
@@ -595,9 +678,21 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
             search = search || (changes & EdgesChanged);
             refill = refill || (changes & TileChanged);
         }
+        // A search read what its queue shows: one whose queue met no changed corner runs as before, and
+        // one that did runs on from its recorded queue before the first such corner.
+        const bool resumable = search && cached.Valid && cached.Recorded && cached.Limit == limit &&
+                               cached.StartCode == startCode;
+        const std::uint32_t changed = resumable ? FirstChanged(cached, start, startCode) : 0;
+        if (resumable && changed == cached.Queued) search = false;
         if (search) {
             const std::uint32_t begin = foundSize_;
-            SearchFrom(start, limit, startCode);
+            SearchFrom(start, limit, startCode, resumable && changed > 0 ? &cached : nullptr, changed);
+            dropQueue(cached);
+            cached.Recorded = searched_.Recorded;
+            cached.Queue = searched_.Queue;
+            cached.Queued = searched_.Queued;
+            cached.Stretches = searched_.Stretches;
+            if (cached.Recorded) queuedInUse_ += cached.Queued + cached.Stretches;
             if (cached.Valid && std::equal(found_.begin() + cached.Begin, found_.begin() + cached.End,
                                            found_.begin() + begin, found_.begin() + foundSize_)) {
                 foundSize_ = begin;
@@ -625,6 +720,7 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     }
     // The stretches of searches done again are dropped once they outweigh the ones in use.
     if (foundSize_ > 2 * foundInUse_ + 4096) Compact();
+    if (queuedSize_ > 2 * queuedInUse_ + 4096) CompactQueues();
 }
 
 }  // namespace Tremvoll::Kestrune::Logic

@@ -52,7 +52,14 @@ class MilitaryReach {
         // The found tiles, in the order first reached, in found_.
         std::uint32_t Begin = 0;
         std::uint32_t End = 0;
+        // Where recorded, its queue as it ran and the queue's length after each stretch, in queued_.
+        bool Recorded = false;
+        std::uint32_t Queue = 0;
+        std::uint32_t Queued = 0;
+        std::uint32_t Stretches = 0;
     };
+    // A search's queue holds the marks it gave where the limit keeps them in a queue entry.
+    static constexpr std::uint32_t MostRecordedLimit = 250;
 
     void ClearLists(MapGrid& grid);
     void MatchLayout(const MapGrid& grid);
@@ -134,13 +141,20 @@ class MilitaryReach {
         for (std::uint32_t back = 0; back < 4; ++back) SetStep(steps_, back << 8 | code, step);
     }
     void SetPairs(std::size_t corner);
-    // Appends to the found list the tiles of the corners in reach, in the order first reached.
-    void SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode);
+    // The first entry of a kept search's queue at a corner whose edges changed for it: 0 for its start,
+    // its length for none.
+    std::uint32_t FirstChanged(const Search& search, std::uint32_t start, std::uint32_t startCode) const;
+    // Appends to the found list the tiles of the corners in reach, in the order first reached, and records
+    // its queue in searched_. With `kept`, a recorded search from the same start whose queue first meets a
+    // changed corner at `changed`, it runs on from that queue.
+    void SearchFrom(std::uint32_t start, std::uint32_t limit, std::uint32_t startCode, const Search* kept,
+                    std::uint32_t changed);
     // Takes a building's entries out of every list; `Fill` puts them back, in building order.
     void Unfill(MapGrid& grid, std::size_t building);
     template <bool InOrder>
     void Fill(MapGrid& grid, std::size_t building, const Search& search);
     void Compact();
+    void CompactQueues();
     // Hex distance between two tiles by index.
     std::int32_t Distance(std::size_t from, std::size_t to) const {
         const std::int32_t x = tileCube_[2 * from] - tileCube_[2 * to];
@@ -216,6 +230,14 @@ class MilitaryReach {
     std::vector<std::int32_t> compacted_;
     std::uint32_t foundSize_ = 0;
     std::uint32_t foundInUse_ = 0;
+    // The searches' recorded queues, with those of searches done again left behind until CompactQueues;
+    // the last search's record, and its stretch ends while it runs.
+    std::vector<std::uint32_t> queued_;
+    std::vector<std::uint32_t> compactedQueues_;
+    std::uint32_t queuedSize_ = 0;
+    std::uint32_t queuedInUse_ = 0;
+    Search searched_;
+    std::vector<std::uint32_t> stretchEnds_;
 
     // The buildings whose lists this pass refills, and those that are no longer buildings.
     std::vector<std::int32_t> refill_;

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/BoardFixture.h"
@@ -54,6 +55,16 @@ class GridControllerTest : public BoardFixture {
     static std::string Positions(const std::vector<TileInfo*>& tiles) {
         std::string text;
         for (const TileInfo* tile : tiles) text += (text.empty() ? "" : " ") + Position(tile);
+        return text;
+    }
+    // Every tile's five reach lists.
+    std::string ReachLists() {
+        std::string text;
+        for (const TileInfo* tile : Controller().Grid()->Tiles())
+            for (const auto* list : {&tile->TilesInReachFromHere, &tile->TilesDefendedFromHere,
+                                     &tile->MilitaryBuildingsDefendHere, &tile->MilitaryBuildingsCanReachHere,
+                                     &tile->MilitaryBuildingsInReachFromHere})
+                text += Position(tile) + ": " + Positions(*list) + "\n";
         return text;
     }
     std::string StorehouseDistances() {
@@ -404,15 +415,6 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
         }
     }
     Board(rows[0] + "\n" + rows[1] + "\n" + rows[2] + "\n");
-    const auto lists = [this] {
-        std::string text;
-        for (const TileInfo* tile : Controller().Grid()->Tiles())
-            for (const auto* list : {&tile->TilesInReachFromHere, &tile->TilesDefendedFromHere,
-                                     &tile->MilitaryBuildingsDefendHere, &tile->MilitaryBuildingsCanReachHere,
-                                     &tile->MilitaryBuildingsInReachFromHere})
-                text += Position(tile) + ": " + Positions(*list) + "\n";
-        return text;
-    };
     const auto water = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Water);
     const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
     const auto barracks = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Barracks);
@@ -449,10 +451,43 @@ TEST_F(GridControllerTest, ReachKeptBetweenPassesMatchesAFreshPass) {
     for (const auto& change : changes) {
         change();
         Controller().UpdateMilitaryReachability();
-        const std::string kept = lists();
+        const std::string kept = ReachLists();
         Controller().ForgetPasses();
         Controller().UpdateMilitaryReachability();
-        EXPECT_EQ(kept, lists());
+        EXPECT_EQ(kept, ReachLists());
+    }
+}
+
+// A search whose queue meets a changed corner runs on from its kept queue before it: the lists must come out
+// as a fresh pass fills them, in order, wherever the change falls in the search.
+TEST_F(GridControllerTest, ReachRunOnFromAKeptQueueMatchesAFreshPass) {
+    Seats(3);
+    std::string text;
+    for (int row = 0; row < 11; ++row) {
+        for (int column = 0; column < 15; ++column) {
+            const char* owner = column < 10 ? "0" : "1";
+            const bool building = row == 5 && (column == 7 || column == 12);
+            text += std::string(building ? "B" : "G") + owner + " ";
+        }
+        text += "\n";
+    }
+    Board(text);
+    const auto claim = [this](int column, int row, int seat) {
+        for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+            TileInfo::SetCornerOwner(*At(column, row).GetCorner(direction), &Seat(seat));
+    };
+    // A third player's land near, halfway and far from the barracks at 7,5, then given back.
+    const std::vector<std::tuple<int, int, int>> changes = {
+        {7, 3, 2}, {5, 8, 2}, {9, 2, 2}, {3, 5, 2}, {11, 7, 2}, {7, 3, 0}, {9, 2, 0}, {11, 7, 1}, {2, 1, 2},
+    };
+    Controller().UpdateMilitaryReachability();
+    for (const auto& [column, row, seat] : changes) {
+        claim(column, row, seat);
+        Controller().UpdateMilitaryReachability();
+        const std::string kept = ReachLists();
+        Controller().ForgetPasses();
+        Controller().UpdateMilitaryReachability();
+        EXPECT_EQ(kept, ReachLists()) << column << "," << row;
     }
 }
 
