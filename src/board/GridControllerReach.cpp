@@ -232,7 +232,7 @@ std::size_t MilitaryReach::HolderOf(const Player* owner) {
     return holders_.size();
 }
 
-std::uint8_t MilitaryReach::EdgeCode(std::size_t edge) const {
+inline std::uint8_t MilitaryReach::EdgeCode(std::size_t edge) const {
     const std::int32_t north = edgeTiles_[2 * edge];
     const std::int32_t south = edgeTiles_[2 * edge + 1];
     if (north < 0 || south < 0 ||
@@ -295,18 +295,31 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
     }
     edgeCode_.resize(edges);
     for (std::size_t e = 0; e < edges; ++e) edgeCode_[e] = EdgeCode(e);
-    marks_.assign(cornerTile_.size(), 0);
+    // Marks of earlier searches read as not reached, whatever board they were on.
+    if (marks_.size() != cornerTile_.size()) {
+        marks_.assign(cornerTile_.size(), 0);
+        stamp_ = 0;
+    }
     slots_.resize(3 * cornerTile_.size());
     pairs_.resize(4 * cornerTile_.size());
+    const std::uint8_t* codes = edgeCode_.data();
+    const std::int32_t* slotEdge = slotEdge_.data();
+    const std::uint32_t* links = links_.data();
+    std::uint32_t* slots = slots_.data();
+    std::uint64_t* pairs = pairs_.data();
     for (std::size_t c = 0; c < cornerTile_.size(); ++c) {
+        std::uint32_t slot[3];
         for (std::size_t k = 0; k < 3; ++k) {
-            const std::int32_t edge = slotEdge_[3 * c + k];
-            slots_[3 * c + k] =
-                links_[3 * c + k] << 8 | (edge < 0 ? 0u : edgeCode_[static_cast<std::size_t>(edge)]);
+            const std::int32_t edge = slotEdge[3 * c + k];
+            slot[k] = links[3 * c + k] << 8 | (edge < 0 ? 0u : codes[edge]);
+            slots[3 * c + k] = slot[k];
         }
-        SetPairs(c);
+        // As SetPairs lays them.
+        pairs[4 * c] = slot[1] | std::uint64_t{slot[2]} << 32;
+        pairs[4 * c + 1] = slot[0] | std::uint64_t{slot[2]} << 32;
+        pairs[4 * c + 2] = slot[0] | std::uint64_t{slot[1]} << 32;
+        pairs[4 * c + 3] = slot[0] | std::uint64_t{slot[2]} << 32;
     }
-    stamp_ = 0;
 }
 
 bool MilitaryReach::ReadLoggedChanges(const MapGrid& grid) {
@@ -571,12 +584,8 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
     // Both lists were emptied; they take every found tile at most once.
     std::vector<TileInfo*>& reach = building.TilesInReachFromHere;
     std::vector<TileInfo*>& defended = building.TilesDefendedFromHere;
-    reach.resize(search.End - search.Begin);
-    defended.resize(search.End - search.Begin);
-    TileInfo** reachOut = reach.data();
-    TileInfo** defendedOut = defended.data();
-    std::size_t reached = 0;
-    std::size_t covered = 0;
+    // Grown as found rather than sized first, which would fill them with nulls.
+    reach.reserve(search.End - search.Begin);
     for (std::uint32_t f = search.Begin; f < search.End; ++f) {
         const std::int32_t index = found[f];
         const auto t = static_cast<std::size_t>(index);
@@ -585,10 +594,8 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
         const bool own = ownerOf[t] == owner;
         const bool land = !(flags & WaterFlag);
         const bool defends = land & own & (Distance(from, t) <= defense);
-        reachOut[reached] = tile;
-        reached += land;
-        defendedOut[covered] = tile;
-        covered += defends;
+        if (land) reach.push_back(tile);
+        if (defends) defended.push_back(tile);
         if (!(flags & TerritoryFlag)) continue;
         if (defends) {
             put(tile->MilitaryBuildingsDefendHere, tile, t);
@@ -600,8 +607,6 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
             targets.push_back(2 * index + 1);
         }
     }
-    reach.resize(reached);
-    defended.resize(covered);
 }
 
 // The spare lists only grow, so that a list swapped in never needs filling with zeros again.
