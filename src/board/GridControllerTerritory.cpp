@@ -18,7 +18,7 @@ namespace {
 using Tiles::TileTypeId;
 
 // How many tiles or corners ahead a sweep over their objects asks for their memory: the sweeps wait on it.
-constexpr std::size_t PrefetchAhead = 12;
+constexpr std::size_t PrefetchAhead = 32;
 
 bool IsSource(const TileInfo& tile) {
     return tile.TileType() && tile.TileType()->TerritoryDistance >= 0;
@@ -298,7 +298,7 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
         for (std::size_t n = 0; n < reaches; ++n) {
             TerritoryTables::Claims& claim = best[touched[n]];
             if (only && claim.Decision.Score == none) t.Offered.push_back(touched[n]);
-            claim.Decision.Offer(owner, claim.Score, claim.SourceDistance);
+            claim.Decision.Offer(static_cast<std::int32_t>(seat + 1), claim.Score, claim.SourceDistance);
             claim.Score = none;
         }
     }
@@ -311,8 +311,11 @@ Player* ClaimedOwner(const TerritoryTables& t, std::size_t corner) {
     const std::array<std::int32_t, 3>& around = t.CornerTiles[corner];
     for (const std::int32_t tile : around) {
         if (tile < 0) break;
-        if (!t.IsSource[static_cast<std::size_t>(tile)])
-            return around[2] < 0 ? nullptr : t.Best[corner].Decision.Owner;
+        if (!t.IsSource[static_cast<std::size_t>(tile)]) {
+            if (around[2] < 0) return nullptr;
+            const std::int32_t seat = t.Best[corner].Decision.Owner;
+            return seat ? t.Owners[static_cast<std::size_t>(seat - 1)] : nullptr;
+        }
         owner = t.TileOwner[static_cast<std::size_t>(tile)];
     }
     return owner;
