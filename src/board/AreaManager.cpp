@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
@@ -138,8 +139,8 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
     shape.earlier.assign(tiles.size() * 2, count);
     shape.later.assign(tiles.size() * 2, count);
     shape.southWestCorner.assign(tiles.size(), -1);
-    shape.columnOf.assign(tiles.size(), 0);
-    shape.rowOf.assign(tiles.size(), 0);
+    shape.cubeX.assign(tiles.size(), 0);
+    shape.cubeZ.assign(tiles.size(), 0);
     shape.tileCorners.assign(tiles.size() * 6, -1);
     const auto rows = static_cast<std::size_t>(grid.Rows());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
@@ -161,8 +162,10 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
             shape.southWestCorner[t] = corner->Index;
         for (std::size_t k = 0; k < 6; ++k)
             if (const MapCorner* corner = tiles[t]->Corners()[k]) shape.tileCorners[t * 6 + k] = corner->Index;
-        shape.columnOf[t] = static_cast<std::int16_t>(tiles[t]->Column);
-        shape.rowOf[t] = static_cast<std::int16_t>(tiles[t]->Row);
+        // As GridHelper::GetDistance places a tile.
+        const int column = tiles[t]->Column;
+        shape.cubeX[t] = column;
+        shape.cubeZ[t] = tiles[t]->Row - (column + column % 2) / 2;
     }
     const auto padCorner = static_cast<std::int32_t>(corners.size());
     shape.cornerOthers.assign(corners.size() * 3, padCorner);
@@ -1254,10 +1257,15 @@ void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const
             any = true;
         }
     }
+    // GridHelper::GetDistance from the reference, inline over the tiles' cube coordinates.
+    const std::int32_t x = shape.cubeX[reference];
+    const std::int32_t z = shape.cubeZ[reference];
     for (const std::int32_t index : area.Indexes) {
         const auto i = static_cast<std::size_t>(index);
-        headquarter[i] = Grid::GridHelper::GetDistance(shape.columnOf[reference], shape.rowOf[reference], shape.columnOf[i],
-                                                       shape.rowOf[i]);
+        const std::int32_t dx = std::abs(shape.cubeX[i] - x);
+        const std::int32_t dz = std::abs(shape.cubeZ[i] - z);
+        const std::int32_t dy = std::abs(shape.cubeX[i] + shape.cubeZ[i] - x - z);
+        headquarter[i] = std::max(dx, std::max(dy, dz));
     }
 
     std::uint8_t* state = scratchMarks_.data();

@@ -165,8 +165,9 @@ class AreaManager {
         std::vector<std::int32_t> earlier;
         std::vector<std::int32_t> later;
         std::vector<std::int32_t> southWestCorner;
-        std::vector<std::int16_t> columnOf;
-        std::vector<std::int16_t> rowOf;
+        // Cube coordinates x and z of the hex distance.
+        std::vector<std::int32_t> cubeX;
+        std::vector<std::int32_t> cubeZ;
         // Three per corner in ConnectedEdges order: the corner at the edge's far end, and the edge's north
         // and south tiles. An edge without both tiles, like a missing one, leads to the padding corner (the
         // corner count) between padding tiles.
