@@ -528,7 +528,14 @@ void GridController::UpdateOwnership() {
         t.Types.resize(tiles.size());
         t.TileOwner.resize(tiles.size());
         t.Contested.resize(tiles.size());
+        // The claims table waits for the fold below: ask for a share of its lines with each tile, so that its
+        // memory comes in while the sweep waits on the tiles' own.
+        const char* claimsTable = reinterpret_cast<const char*>(t.Best.data());
+        const std::size_t claimLines = t.Best.size() * sizeof(TerritoryTables::Claims) / 64 + 1;
+        const std::size_t linesPerTile = claimLines / tiles.size() + 1;
         for (std::size_t i = 0; i < tiles.size(); ++i) {
+            for (std::size_t l = i * linesPerTile; l < (i + 1) * linesPerTile && l < claimLines; ++l)
+                __builtin_prefetch(claimsTable + l * 64, 1, 2);
             if (i + PrefetchAhead < tiles.size()) {
                 // The owner and type follow the contested flag within 24 bytes, mostly on its cache line.
                 const auto* flag = reinterpret_cast<const char*>(&tiles[i + PrefetchAhead]->IsContested);
