@@ -156,18 +156,20 @@ void GridController::UpdatePaths() {
                        cache.EdgeStates.size() == edgeCount;
     const bool written = cache.WrittenGrid == &grid && cache.WrittenStates.size() == cornerCount &&
                    cache.WrittenEdgeStates.size() == edgeCount && cache.WrittenDistances.size() == tiles.size();
+    // Without what was written, the pass writes everything and reads nothing of these first.
     if (!written) {
-        cache.WrittenStates.assign(cornerCount, GridCornerState::Empty);
-        cache.WrittenCosts.assign(cornerCount, 0.0);
-        cache.WrittenEdgeStates.assign(edgeCount, GridEdgeState::Empty);
-        cache.WrittenDistances.assign(tiles.size(), 0.0);
+        cache.WrittenStates.resize(cornerCount);
+        cache.WrittenCosts.resize(cornerCount);
+        cache.WrittenEdgeStates.resize(edgeCount);
+        cache.WrittenDistances.resize(tiles.size());
     }
     if (!known) {
         cache.Grid = &grid;
         cache.Separate = false;
-        cache.States.assign(cornerCount, GridCornerState::Empty);
-        cache.Costs.assign(cornerCount, -1.0);
-        cache.EdgeStates.assign(edgeCount, GridEdgeState::Empty);
+        // No area is kept: the sweeps below reset every corner and edge.
+        cache.States.resize(cornerCount);
+        cache.Costs.resize(cornerCount);
+        cache.EdgeStates.resize(edgeCount);
         cache.LastAt.assign(cornerCount, 0);
         cache.LastStarts.clear();
         cache.LastInputs.clear();
