@@ -289,10 +289,12 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
                                  touched[reaches] = corner;
                                  reaches += claim.Score == none ? 1 : 0;
                                  // On equal scores the earlier claim stays: the tie-break reads its source.
+                                 // Without a branch, as which claim is better follows no pattern.
                                  const float score = scores[step];
-                                 const bool better = score > claim.Score;
-                                 claim.Score = better ? score : claim.Score;
-                                 claim.SourceDistance = better ? territoryDistance : claim.SourceDistance;
+                                 const std::int32_t keep = (score > claim.Score ? 1 : 0) - 1;
+                                 claim.SourceDistance =
+                                     (claim.SourceDistance & keep) | (territoryDistance & ~keep);
+                                 claim.Score = std::max(claim.Score, score);
                              });
         }
         for (std::size_t n = 0; n < reaches; ++n) {
