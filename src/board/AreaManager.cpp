@@ -565,15 +565,18 @@ bool AreaManager::UpdateChanged() {
         for (std::size_t p = 0; p < players.size(); ++p) {
             const auto seat = static_cast<std::uint8_t>(p + 1);
             std::vector<RoadArea>& areas = RoadAreas.At(players[p].get());
-            if (roadSeats & bit(seat)) {
-                FindPlayerRoadAreas(*players[p], view, areas, scratchRoadAreaIds_, flood_);
-                continue;
+            if (!(roadSeats & bit(seat))) continue;
+            // Of the corners an earlier seat that does not walk again took, a walk reads only its start corners:
+            // taken where a road area of their owner holds them.
+            SourcesOf(*players[p], flood_.sources);
+            for (const TileInfo* source : flood_.sources) {
+                const auto start = static_cast<std::size_t>(shape.southWestCorner[IndexOf(*source, grid)]);
+                const std::uint8_t owner = flood_.state[start];
+                if (owner == NoSeat || owner >= seat || (roadSeats & bit(owner))) continue;
+                if (holding(RoadAreas.At(players[owner - 1u].get()), static_cast<std::int32_t>(start)))
+                    flood_.state[start] = Taken;
             }
-            // What this seat's walks took, for the later seats that walk again.
-            if (!(roadSeats >> seat >> 1)) continue;
-            for (const RoadArea& area : areas)
-                for (const std::int32_t c : area.Indexes)
-                    if (flood_.state[static_cast<std::size_t>(c)] == seat) flood_.state[static_cast<std::size_t>(c)] = Taken;
+            FindPlayerRoadAreas(*players[p], view, areas, scratchRoadAreaIds_, flood_);
         }
     }
     // A corner counts for the tile whose south-west corner it is; only the walk of its owner takes it.

@@ -428,5 +428,31 @@ TEST_F(AreaManagerTest, NewPlayersInTheSameSeatsFindWhatAFreshManagerFinds) {
     EXPECT_EQ(kept, PassesOf(fresh.AreaManager(), *fresh.Grid()));
 }
 
+// A source whose start corner lies in the road area of an earlier seat: when only the later seat walks again,
+// its walk must still find that corner taken.
+TEST_F(AreaManagerTest, AWalkAgainFindsTheStartCornerAnEarlierSeatTook) {
+    Logic::MapGrid& grid = Board(R"(
+        H0 G0 G0 B1 G1 G1
+        G0 G0 G0 G1 G1 G1
+    )");
+    Logic::MapCorner& start = *At(3, 0).GetCorner(Logic::Grid::GridCornerDirection::SouthWest);
+    // It and the corners next to it are seat 0's, so that seat 0's network reaches it.
+    TileInfo::SetCornerOwner(start, &Seat(0));
+    for (const auto& [direction, edge] : start.ConnectedEdges())
+        TileInfo::SetCornerOwner(edge->GetOppositeCorner(start), &Seat(0));
+    Areas().Update();
+    bool taken = false;
+    for (const Logic::RoadArea& area : Areas().RoadAreas.At(&Seat(0)))
+        for (const Logic::MapCorner* corner : area.Corners) taken = taken || corner == &start;
+    ASSERT_TRUE(taken);
+    // Seat 1 alone walks again.
+    At(5, 1).SetOwner(nullptr);
+    Areas().UpdateWithDistances();
+    const std::string updated = PassesOf(Areas(), grid);
+    Areas().Invalidate();
+    Areas().UpdateWithDistances();
+    EXPECT_EQ(updated, PassesOf(Areas(), grid));
+}
+
 }  // namespace
 }  // namespace Tremvoll::Kestrune::Testing
