@@ -43,7 +43,7 @@ TEST_F(OwnedTilesTest, ListsStayWhatAFreshSweepFindsAsOwnersChange) {
 
 // After a full ownership pass in which no tile changed hands the sweep reads the owners from the pass's flat
 // tables; they must find what the tiles hold, and go unused once an owner changed.
-TEST_F(OwnedTilesTest, ASweepOverTheOwnershipPasssTablesFindsWhatTheTilesHold) {
+TEST_F(OwnedTilesTest, ASweepOverTheOwnershipPassTablesFindsWhatTheTilesHold) {
     Board("G. G. G. G. G.\nG. H0 G. H1 G.\nG. G. G. G. G.");
     Controller().UpdateOwnership();
     // A full pass again, as a load runs it: nothing changes hands now.
