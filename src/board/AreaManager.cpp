@@ -595,7 +595,33 @@ bool AreaManager::UpdateChanged() {
                            roadAreaIds_.size() == tiles.size() && RoadAreas.size() == players.size();
         if (known) {
             // Without branches: most tiles keep their number.
-            for (std::size_t t = 0; t < tiles.size(); ++t) {
+            std::size_t t = 0;
+#if defined(__SSE2__)
+            // Sixteen tiles at a time against each seat walked anew; a dropped number becomes -1 by or-ing
+            // its mask.
+            std::uint8_t walked[64];
+            std::size_t walkedCount = 0;
+            for (std::size_t p = 0; p < players.size(); ++p)
+                if (roadSeats & bit(static_cast<std::uint8_t>(p + 1))) walked[walkedCount++] = static_cast<std::uint8_t>(p + 1);
+            for (; t + 16 <= tiles.size(); t += 16) {
+                auto* at = reinterpret_cast<__m128i*>(roadAreaSeats_.data() + t);
+                const __m128i seatsHere = _mm_loadu_si128(at);
+                __m128i dropped = _mm_setzero_si128();
+                for (std::size_t w = 0; w < walkedCount; ++w)
+                    dropped = _mm_or_si128(dropped,
+                                           _mm_cmpeq_epi8(seatsHere, _mm_set1_epi8(static_cast<char>(walked[w]))));
+                _mm_storeu_si128(at, _mm_andnot_si128(dropped, seatsHere));
+                const __m128i low = _mm_unpacklo_epi8(dropped, dropped);
+                const __m128i high = _mm_unpackhi_epi8(dropped, dropped);
+                const __m128i words[4] = {_mm_unpacklo_epi16(low, low), _mm_unpackhi_epi16(low, low),
+                                          _mm_unpacklo_epi16(high, high), _mm_unpackhi_epi16(high, high)};
+                for (std::size_t k = 0; k < 4; ++k) {
+                    auto* ids = reinterpret_cast<__m128i*>(roadAreaIds_.data() + t + k * 4);
+                    _mm_storeu_si128(ids, _mm_or_si128(_mm_loadu_si128(ids), words[k]));
+                }
+            }
+#endif
+            for (; t < tiles.size(); ++t) {
                 const bool dropped = (roadSeats >> roadAreaSeats_[t] & 1) != 0;
                 roadAreaIds_[t] = dropped ? -1 : roadAreaIds_[t];
                 roadAreaSeats_[t] = dropped ? NoSeat : roadAreaSeats_[t];
