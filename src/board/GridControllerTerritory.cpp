@@ -308,7 +308,8 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
 
 // A corner next to any other tile takes the decision, none on the rim; one among sources alone takes the
 // owner of the last of them.
-Player* ClaimedOwner(const TerritoryTables& t, std::size_t corner) {
+// Inline: the full pass asks it for every corner.
+[[gnu::always_inline]] inline Player* ClaimedOwner(const TerritoryTables& t, std::size_t corner) {
     Player* owner = nullptr;
     const std::array<std::int32_t, 3>& around = t.CornerTiles[corner];
     for (const std::int32_t tile : around) {
