@@ -269,7 +269,12 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
     tileFlags_.resize(tiles.size());
     formerOwner_.resize(tiles.size());
     formerFlags_.resize(tiles.size());
+    // How many objects ahead, as the areas pass asks.
+    constexpr std::size_t ahead = 12;
     for (std::size_t t = 0; t < tiles.size(); ++t) {
+        // The tile and corner objects lie apart: ask for the coming ones early. A tile's owner and type share
+        // a cache line with FloatingInfo.
+        if (!tables && t + ahead < tiles.size()) __builtin_prefetch(&tiles[t + ahead]->FloatingInfo);
         tileOwner_[t] = tables ? tables->TileOwners[t] : tiles[t]->Owner();
         tileType_[t] = tables ? tables->TileTypes[t] : tiles[t]->TileType();
         tileFlags_[t] = FlagsOf(tileType_[t]);
@@ -281,6 +286,7 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
         const Player* lastOwner = nullptr;
         std::size_t lastHolder = 0;
         for (std::size_t c = 0; c < corners.size() && lastHolder <= MostHolders; ++c) {
+            if (!tables && c + ahead < corners.size()) __builtin_prefetch(&corners[c + ahead]->Owner);
             const Player* owner = tables ? tables->CornerOwners[c] : corners[c]->Owner;
             if (owner != lastOwner) {
                 lastOwner = owner;
