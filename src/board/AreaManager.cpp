@@ -82,6 +82,34 @@ std::vector<Element*>& ListAt(TileTypeLists<Element>& lists, std::int16_t positi
     return lists.ListAt(static_cast<std::size_t>(position));
 }
 
+#if defined(__SSE2__)
+// Per byte of `seats`, all ones where it is one of the `count` seat codes.
+inline __m128i AmongSeats(__m128i seats, const std::uint8_t* codes, std::size_t count) {
+    __m128i among = _mm_setzero_si128();
+    for (std::size_t i = 0; i < count; ++i)
+        among = _mm_or_si128(among, _mm_cmpeq_epi8(seats, _mm_set1_epi8(static_cast<char>(codes[i]))));
+    return among;
+}
+// The byte masks of sixteen tiles widened to their four words each.
+struct Words {
+    __m128i at[4];
+};
+inline Words Widened(__m128i bytes) {
+    const __m128i low = _mm_unpacklo_epi8(bytes, bytes);
+    const __m128i high = _mm_unpackhi_epi8(bytes, bytes);
+    return {{_mm_unpacklo_epi16(low, low), _mm_unpackhi_epi16(low, low), _mm_unpacklo_epi16(high, high),
+             _mm_unpackhi_epi16(high, high)}};
+}
+#endif
+
+// The seat codes up to `last` whose bit `bits` holds, into `codes` (room for 64); their count.
+inline std::size_t SeatCodesOf(std::uint64_t bits, std::size_t last, std::uint8_t* codes) {
+    std::size_t count = 0;
+    for (std::size_t seat = 0; seat <= last && seat < 64; ++seat)
+        if (bits >> seat & 1) codes[count++] = static_cast<std::uint8_t>(seat);
+    return count;
+}
+
 }  // namespace
 
 void BoardDistances::Attach(const MapGrid& grid, const std::vector<const Player*>& players) {
@@ -600,24 +628,16 @@ bool AreaManager::UpdateChanged() {
             // Sixteen tiles at a time against each seat walked anew; a dropped number becomes -1 by or-ing
             // its mask.
             std::uint8_t walked[64];
-            std::size_t walkedCount = 0;
-            for (std::size_t p = 0; p < players.size(); ++p)
-                if (roadSeats & bit(static_cast<std::uint8_t>(p + 1))) walked[walkedCount++] = static_cast<std::uint8_t>(p + 1);
+            const std::size_t walkedCount = SeatCodesOf(roadSeats, players.size(), walked);
             for (; t + 16 <= tiles.size(); t += 16) {
                 auto* at = reinterpret_cast<__m128i*>(roadAreaSeats_.data() + t);
                 const __m128i seatsHere = _mm_loadu_si128(at);
-                __m128i dropped = _mm_setzero_si128();
-                for (std::size_t w = 0; w < walkedCount; ++w)
-                    dropped = _mm_or_si128(dropped,
-                                           _mm_cmpeq_epi8(seatsHere, _mm_set1_epi8(static_cast<char>(walked[w]))));
+                const __m128i dropped = AmongSeats(seatsHere, walked, walkedCount);
                 _mm_storeu_si128(at, _mm_andnot_si128(dropped, seatsHere));
-                const __m128i low = _mm_unpacklo_epi8(dropped, dropped);
-                const __m128i high = _mm_unpackhi_epi8(dropped, dropped);
-                const __m128i words[4] = {_mm_unpacklo_epi16(low, low), _mm_unpackhi_epi16(low, low),
-                                          _mm_unpacklo_epi16(high, high), _mm_unpackhi_epi16(high, high)};
+                const Words words = Widened(dropped);
                 for (std::size_t k = 0; k < 4; ++k) {
                     auto* ids = reinterpret_cast<__m128i*>(roadAreaIds_.data() + t + k * 4);
-                    _mm_storeu_si128(ids, _mm_or_si128(_mm_loadu_si128(ids), words[k]));
+                    _mm_storeu_si128(ids, _mm_or_si128(_mm_loadu_si128(ids), words.at[k]));
                 }
             }
 #endif
@@ -1059,7 +1079,26 @@ void AreaManager::DistancesPass(bool fresh) {
     std::int32_t* headquarter = table.Headquarter.data();
     std::int32_t* storage = table.Storage.data();
     if (keep) {
-        for (std::size_t index = 0; index < tiles.size(); ++index) {
+        std::size_t index = 0;
+#if defined(__SSE2__)
+        // Sixteen tiles at a time, as most keep theirs.
+        std::uint8_t redone[64];
+        const std::size_t redoneCount = SeatCodesOf(statSeats_, players.size(), redone);
+        const __m128i unreached = _mm_set1_epi32(DistanceInfo::Unreached);
+        for (; index + 16 <= tiles.size(); index += 16) {
+            const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(writtenSeats_.data() + index));
+            const __m128i now = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seats.data() + index));
+            const Words redo =
+                Widened(_mm_or_si128(AmongSeats(was, redone, redoneCount), AmongSeats(now, redone, redoneCount)));
+            for (std::size_t k = 0; k < 4; ++k)
+                for (std::int32_t* field : {headquarter, storage}) {
+                    auto* at = reinterpret_cast<__m128i*>(field + index + k * 4);
+                    _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(redo.at[k], _mm_loadu_si128(at)),
+                                                      _mm_and_si128(redo.at[k], unreached)));
+                }
+        }
+#endif
+        for (; index < tiles.size(); ++index) {
             const std::uint64_t redo = (statSeats_ >> writtenSeats_[index] | statSeats_ >> seats[index]) & 1;
             headquarter[index] = redo ? DistanceInfo::Unreached : headquarter[index];
             storage[index] = redo ? DistanceInfo::Unreached : storage[index];
