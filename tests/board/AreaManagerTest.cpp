@@ -193,6 +193,19 @@ TEST_F(AreaManagerTest, DistanceFieldsOnALine) {
     EXPECT_EQ(field(&DistanceInfo::StorageDist), "- 1 0 1 - - -\n");
 }
 
+// The tiles read their board's table: a board of the same size set up after another reads its own fields.
+TEST_F(AreaManagerTest, ANewBoardOfTheSameSizeReadsItsOwnDistances) {
+    const auto border = [this] {
+        return Layer([](const TileInfo& tile) { return BoardText::Distance(tile.Distances().BorderDist); });
+    };
+    for (const auto& [board, expected] : {std::pair{"H0 G0 G.", "1 0 -\n"}, std::pair{"G. G0 H0", "- 0 1\n"}}) {
+        Board(board);
+        EXPECT_EQ(border(), "- - -\n") << board << ": before any pass";
+        Areas().UpdateWithDistances();
+        EXPECT_EQ(border(), expected) << board;
+    }
+}
+
 TEST_F(AreaManagerTest, DistanceFieldEdgeCases) {
     struct Case {
         const char* about;
