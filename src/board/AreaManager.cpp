@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -135,6 +136,21 @@ bool BoardDistances::IsAttached(const MapGrid& grid) const {
 
 void BoardDistances::SetPlayers(const std::vector<const Player*>& players) {
     const std::size_t tiles = Border.size();
+    if (players.size() == Players.size() && ToPlayer.size() == tiles * players.size()) {
+        // As many seats as before: the table stays where it is, the lanes of changed seats drop their keys.
+        const std::size_t lanes = players.size();
+        if (!std::equal(Players.begin(), Players.end(), players.begin(), std::not_equal_to<>{})) {
+            for (std::size_t p = 0; p < lanes; ++p) {
+                if (Players[p] == players[p]) continue;
+                for (std::size_t t = 0; t < tiles; ++t) ToPlayer[t * lanes + p] = PlayerDistances::NoKey;
+            }
+        } else {
+            // Every seat changed, as in a load: one sweep.
+            std::fill(ToPlayer.begin(), ToPlayer.end(), PlayerDistances::NoKey);
+        }
+        Players = players;
+        return;
+    }
     std::vector<std::int32_t> toPlayer(tiles * players.size(), PlayerDistances::NoKey);
     for (std::size_t p = 0; p < players.size(); ++p) {
         if (p >= Players.size() || Players[p] != players[p]) continue;

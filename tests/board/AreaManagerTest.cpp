@@ -441,6 +441,41 @@ TEST_F(AreaManagerTest, NewPlayersInTheSameSeatsFindWhatAFreshManagerFinds) {
     EXPECT_EQ(kept, PassesOf(fresh.AreaManager(), *fresh.Grid()));
 }
 
+// Other players in the seats: a seat that keeps its player keeps its distances, a changed one reads none,
+// whether the seat count stays (the table is reused) or not.
+TEST_F(AreaManagerTest, OtherSeatPlayersKeepOnlyTheStayingSeatsDistances) {
+    Logic::MapGrid& grid = Board("G. G. G.");
+    Logic::Player a, b, c;
+    Logic::BoardDistances table;
+    table.Attach(grid, {&a, &b});
+    for (std::size_t tile = 0; tile < 3; ++tile) {
+        table.SetToPlayer(tile, &a, static_cast<std::int32_t>(tile));
+        table.SetToPlayer(tile, &b, 7);
+    }
+    const auto lanes = [&table] {
+        std::string text;
+        for (std::size_t tile = 0; tile < 3; ++tile) {
+            const auto distances = table.Read(tile).DistanceToPlayer;
+            for (const Logic::Player* player : table.Players) {
+                const std::int32_t* distance = distances.Find(player);
+                text += distance ? std::to_string(*distance) : "-";
+            }
+            text += " ";
+        }
+        return text;
+    };
+    table.SetPlayers({&a, &c});
+    EXPECT_EQ(lanes(), "0- 1- 2- ");
+    table.SetToPlayer(2, &c, 5);
+    table.SetPlayers({&b, &c});
+    EXPECT_EQ(lanes(), "-- -- -5 ");
+    table.SetPlayers({&b, &c, &a});
+    EXPECT_EQ(lanes(), "--- --- -5- ");
+    table.SetToPlayer(0, &a, 9);
+    table.SetPlayers({&c, &a, &b});
+    EXPECT_EQ(lanes(), "--- --- --- ");
+}
+
 // A source whose start corner lies in the road area of an earlier seat: when only the later seat walks again,
 // its walk must still find that corner taken.
 TEST_F(AreaManagerTest, AWalkAgainFindsTheStartCornerAnEarlierSeatTook) {
