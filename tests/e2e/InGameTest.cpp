@@ -253,9 +253,11 @@ TEST_F(InGameTest, TurningToPortraitShowsThePortraitVariantAndKeepsTheGame) {
     EXPECT_EQ(screen.State.CurrentActiveTile, selected);
     EXPECT_EQ(screen.State.ActiveContextTab, tab);
     EXPECT_EQ(screen.State.DisplayPlayer(), player);
-    // The two-row top bar and the context panel below the board.
+    // The two-row top bar and the context panel below the board, once the camera has come to rest in the
+    // new window: it moves on its own clock, so a busy machine shows it elsewhere after a few frames.
     // The board shows through the gaps between the bar's parts, and its pointers move on their own
     // clock: the bar's region allows twice the usual share of differing pixels.
+    Frames(40);
     ExpectPicture("ingame-portrait", RegionOf(Find("TopBar"), 0), 100);
     ExpectPicture("ingame-portrait", RegionOf(&Screen()->ContextPanelSlot()));
 
