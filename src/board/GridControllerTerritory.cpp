@@ -680,36 +680,7 @@ void GridController::UpdateOwnership() {
                 for (std::size_t k = 0; k < 6; ++k)
                     t.Settle.push_back(t.TileCorners[static_cast<std::size_t>(tile) * 6 + k]);
     } else {
-        // Until the first tile changes hands the tiles stand as read: decide from the tables alone, and leave
-        // the first change and every tile after it to decide.
-        std::size_t i = 0;
-        {
-            const std::int32_t* tileCorners = t.TileCorners.data();
-            Player* const* owners = t.CornerOwner.data();
-            const char* isSource = t.IsSource.data();
-            char* contested = t.Contested.data();
-            Player* const* tileOwners = t.TileOwner.data();
-            TileInfo* const* tile = tiles.data();
-            for (const std::size_t n = tiles.size(); i < n; ++i) {
-                if (isSource[i]) {
-                    // A source is never contested.
-                    if (contested[i]) tile[i]->IsContested = false;
-                    contested[i] = 0;
-                    continue;
-                }
-                const std::int32_t* around = tileCorners + i * 6;
-                const auto first = reinterpret_cast<std::uintptr_t>(owners[around[0]]);
-                std::uintptr_t differ = 0;
-                for (std::size_t k = 1; k < 6; ++k)
-                    differ |= reinterpret_cast<std::uintptr_t>(owners[around[k]]) ^ first;
-                Player* newOwner = differ ? nullptr : owners[around[0]];
-                const char isContested = newOwner ? 0 : 1;
-                if (contested[i] != isContested) tile[i]->IsContested = isContested != 0;
-                contested[i] = isContested;
-                if (tileOwners[i] != newOwner) break;
-            }
-        }
-        for (; i < tiles.size(); ++i) decide(i, [] {});
+        for (std::size_t i = 0; i < tiles.size(); ++i) decide(i, [] {});
     }
 
     // Played once for the outermost update, however many buildings the nested ones took.
