@@ -157,13 +157,13 @@ void GridController::RestoreGrid(const BoardRecord& board, std::int32_t columns,
     std::vector<char> water(tiles.size(), 0);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         if (i + TilesAhead < tiles.size()) {
-            // The tile objects lie apart and each restore writes across several of a tile's cache lines.
-            TileInfo& coming = *tiles[i + TilesAhead];
-            __builtin_prefetch(&coming.IsPopulated, 1);
-            __builtin_prefetch(&coming.FloatingInfo, 1);
-            __builtin_prefetch(&coming.RemainingWork(), 1);
-            __builtin_prefetch(&coming.CurrentNavalUnits(), 1);
-            __builtin_prefetch(&coming.Visibility(), 1);
+            // The tile objects lie apart and each restore writes the run of a tile's fields from its
+            // construction action to its discoveries, across several cache lines.
+            const TileInfo& coming = *tiles[i + TilesAhead];
+            const auto* first = reinterpret_cast<const char*>(&coming.ConstructionActionId);
+            const auto* last = reinterpret_cast<const char*>(&coming.Visibility() + 1) - 1;
+            for (const char* line = first; line < last; line += 64) __builtin_prefetch(line, 1);
+            __builtin_prefetch(last, 1);
         }
         tiles[i]->Restore(records[i], board, players);
         tiles[i]->EndUpdate();

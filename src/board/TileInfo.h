@@ -163,16 +163,10 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     const BoardDistances* DistanceTable() const { return distanceTable_; }
     // Players that have discovered the tile, in order of discovery; a tile is never hidden again.
     const std::vector<Player*>& Visibility() const { return visibility_; }
-    bool IsProducing = false;
-    bool IsPopulated = false;
     // Negative when the tile has no road link to a storehouse.
     Decimal StorehouseDistance;
-    // The action that started the construction; its cost is partly refunded when the construction stops.
-    // Kept by id: the action objects live with the turn engine.
-    std::optional<Actions::ActionId> ConstructionActionId;
     // The registered action of ConstructionActionId, or none.
     const Actions::ActionBase* ConstructionAction() const;
-    Logic::Tribe ConstructionTribe = Logic::Tribe::Roman;
     std::vector<TileInfo*> MilitaryBuildingsInReachFromHere;
     std::vector<TileInfo*> MilitaryBuildingsCanReachHere;
     std::vector<TileInfo*> MilitaryBuildingsDefendHere;
@@ -252,8 +246,15 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     Logic::TileControl* TileControl = nullptr;
     std::unique_ptr<UI::InGame::Info> Info;
     UI::InGame::FloatingInfo* FloatingInfo = nullptr;
+    // The action that started the construction; its cost is partly refunded when the construction stops.
+    // Kept by id: the action objects live with the turn engine.
+    std::optional<Actions::ActionId> ConstructionActionId;
     // On the cache line of the owner and type, which the ownership pass reads with it.
     bool IsContested = false;
+    // Beside the owner and type too: the gains step sets these and a load writes them with the owner.
+    bool IsProducing = false;
+    bool IsPopulated = false;
+    Logic::Tribe ConstructionTribe = Logic::Tribe::Roman;
     Logic::ViewObject* SceneObject() const { return sceneObject_; }
     // Also points an existing overlay at the new object, so the overlay follows a rebuilt view.
     void SetSceneObject(Logic::ViewObject* sceneObject);
@@ -294,10 +295,9 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     bool updateBlock_ = false;
     Decimal remainingWork_;
     Decimal totalWork_;
+    // What a load writes, from the owner on, lies together.
     UnitList landUnits_;
     UnitList navalUnits_;
-    Subscription landUnitsSubscription_;
-    Subscription navalUnitsSubscription_;
     bool isProductionPaused_ = false;
     bool catapultLoaded_ = false;
     bool isRecruitingSoldier_ = false;
@@ -310,6 +310,9 @@ class TileInfo : public Grid::GridTile<TileInfo>, public IJsonSerializable {
     bool isBuildingShipRepeated_ = false;
     bool isLoadingCatapultRepeated_ = false;
     std::vector<Player*> visibility_;
+    // After the lists they follow, so that they are let go of first.
+    Subscription landUnitsSubscription_;
+    Subscription navalUnitsSubscription_;
     Logic::ViewObject* sceneObject_ = nullptr;
 };
 
