@@ -223,11 +223,26 @@ TerritoryTables::Pattern* PatternFor(TerritoryTables& t, const CornerGraph& grap
     return &pattern;
 }
 
+// Steps of a reach in corner order whose corner, the offset plus `first`, lies within [lo, hi].
+template <class Visit>
+void VisitSteps(const std::vector<TerritoryTables::PatternStep>& steps, std::int32_t first, std::int32_t lo,
+                std::int32_t hi, Visit&& visit) {
+    auto step = steps.begin();
+    if (lo > std::numeric_limits<std::int32_t>::min())
+        step = std::lower_bound(
+            steps.begin(), steps.end(), lo - first,
+            [](const TerritoryTables::PatternStep& s, std::int32_t offset) { return s.Offset < offset; });
+    for (; step != steps.end() && step->Offset <= hi - first; ++step) visit(first + step->Offset, step->Step);
+}
+
 // Calls visit(corner, step) for every corner a source on the tile claims. Away from the rim the claimed
 // corners are the same shape wherever the source stands, so the search runs once per distance and parity.
+// Within [lo, hi] alone where given: a pass that redoes a few corners skips the rest of a reach at once.
 template <class Visit>
 void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t tile,
-                      std::int32_t territoryDistance, Visit&& visit) {
+                      std::int32_t territoryDistance, Visit&& visit,
+                      std::int32_t lo = std::numeric_limits<std::int32_t>::min(),
+                      std::int32_t hi = std::numeric_limits<std::int32_t>::max() / 2) {
     const std::int32_t column = tile / t.Rows;
     const std::int32_t row = tile % t.Rows;
     const std::int32_t margin = territoryDistance + 3;
@@ -245,12 +260,11 @@ void VisitSourceReach(TerritoryTables& t, const CornerGraph& graph, std::int32_t
             std::sort(own.Steps.begin(), own.Steps.end(),
                       [](const auto& a, const auto& b) { return a.Offset < b.Offset; });
         }
-        for (const TerritoryTables::PatternStep& step : own.Steps) visit(step.Offset, step.Step);
+        VisitSteps(own.Steps, 0, lo, hi, visit);
         return;
     }
     const TerritoryTables::Pattern& pattern = *PatternFor(t, graph, territoryDistance, column % 2);
-    const std::int32_t first = t.TileCorners[static_cast<std::size_t>(tile) * 6];
-    for (const TerritoryTables::PatternStep& step : pattern.Steps) visit(first + step.Offset, step.Step);
+    VisitSteps(pattern.Steps, t.TileCorners[static_cast<std::size_t>(tile) * 6], lo, hi, visit);
 }
 
 // How far from a source of the distance the tiles around the corners it claims may stand, anywhere on the
@@ -270,6 +284,14 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
     constexpr float none = -std::numeric_limits<float>::infinity();
     TerritoryTables::Claims* best = t.Best.data();
     std::int32_t* touched = t.Touched.data();
+    // What `only` marks are the corners listed in t.Affected: no reach needs visiting beyond them.
+    std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    std::int32_t hi = std::numeric_limits<std::int32_t>::max() / 2;
+    if (only && !t.Affected.empty()) {
+        const auto bounds = std::minmax_element(t.Affected.begin(), t.Affected.end());
+        lo = *bounds.first;
+        hi = *bounds.second;
+    }
     for (std::size_t seat = 0; seat < t.Owners.size(); ++seat) {
         Player* owner = t.Owners[seat];
         std::size_t reaches = 0;
@@ -282,20 +304,21 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
             for (std::int32_t d = 0; d <= 2 * territoryDistance; ++d)
                 t.Scores[static_cast<std::size_t>(d)] = TerritoryClaim{owner, &tile, d}.Score();
             const float* scores = t.Scores.data();
-            VisitSourceReach(t, graph, source.Tile, territoryDistance,
-                             [&](std::int32_t corner, std::int32_t step) {
-                                 if (only && !only[corner]) return;
-                                 TerritoryTables::Claims& claim = best[corner];
-                                 touched[reaches] = corner;
-                                 reaches += claim.Score == none ? 1 : 0;
-                                 // On equal scores the earlier claim stays: the tie-break reads its source.
-                                 // Without a branch, as which claim is better follows no pattern.
-                                 const float score = scores[step];
-                                 const std::int32_t keep = (score > claim.Score ? 1 : 0) - 1;
-                                 claim.SourceDistance =
-                                     (claim.SourceDistance & keep) | (territoryDistance & ~keep);
-                                 claim.Score = std::max(claim.Score, score);
-                             });
+            VisitSourceReach(
+                t, graph, source.Tile, territoryDistance,
+                [&](std::int32_t corner, std::int32_t step) {
+                    if (only && !only[corner]) return;
+                    TerritoryTables::Claims& claim = best[corner];
+                    touched[reaches] = corner;
+                    reaches += claim.Score == none ? 1 : 0;
+                    // On equal scores the earlier claim stays: the tie-break reads its source.
+                    // Without a branch, as which claim is better follows no pattern.
+                    const float score = scores[step];
+                    const std::int32_t keep = (score > claim.Score ? 1 : 0) - 1;
+                    claim.SourceDistance = (claim.SourceDistance & keep) | (territoryDistance & ~keep);
+                    claim.Score = std::max(claim.Score, score);
+                },
+                lo, hi);
         }
         for (std::size_t n = 0; n < reaches; ++n) {
             TerritoryTables::Claims& claim = best[touched[n]];
