@@ -292,18 +292,32 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
         lo = *bounds.first;
         hi = *bounds.second;
     }
+    // A claim's score by step follows from its source's type alone: worked out once per type in a pass, the
+    // types' scores one after another in t.Scores.
+    std::array<std::pair<const Tiles::TileType*, std::size_t>, 8> scored{};
+    std::size_t types = 0;
+    t.Scores.clear();
     for (std::size_t seat = 0; seat < t.Owners.size(); ++seat) {
         Player* owner = t.Owners[seat];
         std::size_t reaches = 0;
         for (std::size_t s = 0; s < t.Sources.size(); ++s) {
             const TerritoryTables::Source& source = t.Sources[s];
             if (source.Seat != static_cast<std::int32_t>(seat) || !take(s)) continue;
-            const TileInfo& tile = *tiles[static_cast<std::size_t>(source.Tile)];
-            const std::int32_t territoryDistance = tile.TileType()->TerritoryDistance;
-            t.Scores.resize(static_cast<std::size_t>(2 * territoryDistance + 1));
-            for (std::int32_t d = 0; d <= 2 * territoryDistance; ++d)
-                t.Scores[static_cast<std::size_t>(d)] = TerritoryClaim{owner, &tile, d}.Score();
-            const float* scores = t.Scores.data();
+            const Tiles::TileType* type = t.SourceType[static_cast<std::size_t>(source.Tile)];
+            const std::int32_t territoryDistance = type->TerritoryDistance;
+            std::size_t at = 0;
+            while (at < types && scored[at].first != type) ++at;
+            const std::size_t first = at < types ? scored[at].second : t.Scores.size();
+            if (at == types) {
+                const TileInfo& tile = *tiles[static_cast<std::size_t>(source.Tile)];
+                t.Scores.resize(first + static_cast<std::size_t>(2 * territoryDistance + 1));
+                for (std::int32_t d = 0; d <= 2 * territoryDistance; ++d)
+                    t.Scores[first + static_cast<std::size_t>(d)] = TerritoryClaim{owner, &tile, d}.Score();
+                // Past the few types a board holds, the last one's place is taken anew.
+                if (types < scored.size()) ++types;
+                scored[types - 1] = {type, first};
+            }
+            const float* scores = t.Scores.data() + first;
             VisitSourceReach(
                 t, graph, source.Tile, territoryDistance,
                 [&](std::int32_t corner, std::int32_t step) {
