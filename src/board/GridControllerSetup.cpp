@@ -23,6 +23,28 @@ UnitList CopyOf(const UnitList& units) {
     return copy;
 }
 
+// Each seat's population from its owned tiles.
+void CountPopulation(const std::vector<TileInfo*>& tiles, GameState& game, std::vector<int>& maximum,
+                     std::vector<int>& current) {
+    const auto& players = game.Players;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        // A player seated twice counts at its first seat alone.
+        bool first = true;
+        for (std::size_t j = 0; j < i; ++j) first = first && players[j] != players[i];
+        if (!first) continue;
+        const std::vector<TileInfo*>& owned = game.OwnedTiles.Of(tiles, players, *players[i]);
+        for (std::size_t k = 0; k < owned.size(); ++k) {
+            // The type lies beside the floating information, in tiles that lie apart.
+            if (k + TilesAhead < owned.size()) __builtin_prefetch(&owned[k + TilesAhead]->FloatingInfo);
+            const TileInfo* tile = owned[k];
+            const Tiles::TileType* type = tile->TileType();
+            if (!type || (type->IsProductionBuilding && tile->IsProductionPaused())) continue;
+            maximum[i] += type->AddedPopulation;
+            current[i] += type->RequiredPopulation;
+        }
+    }
+}
+
 }  // namespace
 
 void GridController::FollowTile(TileInfo& tile) {
@@ -180,21 +202,24 @@ void GridController::UpdatePopulation() {
     const auto& players = game.Players;
     std::vector<int> maximum(players.size(), 0);
     std::vector<int> current(players.size(), 0);
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        // A player seated twice counts at its first seat alone.
-        bool first = true;
-        for (std::size_t j = 0; j < i; ++j) first = first && players[j] != players[i];
-        if (!first) continue;
-        const std::vector<TileInfo*>& owned = game.OwnedTiles.Of(grid_->Tiles(), players, *players[i]);
-        for (std::size_t k = 0; k < owned.size(); ++k) {
-            // The type lies beside the floating information, in tiles that lie apart.
-            if (k + TilesAhead < owned.size()) __builtin_prefetch(&owned[k + TilesAhead]->FloatingInfo);
-            const TileInfo* tile = owned[k];
-            const Tiles::TileType* type = tile->TileType();
-            if (!type || (type->IsProductionBuilding && tile->IsProductionPaused())) continue;
-            maximum[i] += type->AddedPopulation;
-            current[i] += type->RequiredPopulation;
+    if (const BoardTables* tables = Tables()) {
+        // Right after an ownership pass (a load, a turn's completions) its flat tables give every owner and
+        // type; only a production building's own pause needs its tile.
+        const std::vector<TileInfo*>& tiles = grid_->Tiles();
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            const Player* owner = tables->TileOwners[t];
+            const Tiles::TileType* type = tables->TileTypes[t];
+            if (!owner || !type || (type->IsProductionBuilding && tiles[t]->IsProductionPaused())) continue;
+            // A player seated twice counts at its first seat alone.
+            for (std::size_t i = 0; i < players.size(); ++i)
+                if (players[i].get() == owner) {
+                    maximum[i] += type->AddedPopulation;
+                    current[i] += type->RequiredPopulation;
+                    break;
+                }
         }
+    } else {
+        CountPopulation(grid_->Tiles(), game, maximum, current);
     }
     for (std::size_t i = 0; i < players.size(); ++i) {
         players[i]->SetMaximumPopulation(maximum[i]);

@@ -77,6 +77,38 @@ TEST_F(GridControllerSetupTest, PausedProductionBuildingsNeitherHouseNorEmploy) 
     EXPECT_EQ(heard.size(), 1u);  // nothing changed, nothing raised
 }
 
+TEST_F(GridControllerSetupTest, PopulationFromTheOwnershipTablesMatchesTheCountOverTheTiles) {
+    Board(R"(
+        G. G. G. G. G. G. G. G. G. G. G. G. G. G.
+        G. A0 H0 L0 G. G. G. G. G. G. G. A1 H1 G.
+        G. G. G. G. G. G. G. G. G. G. G. G. G. G.
+    )");
+    At(1, 1).SetIsProductionPaused(true);  // seat 0's farm
+    const auto figures = [&] {
+        std::vector<int> out;
+        for (int seat = 0; seat < 2; ++seat) {
+            out.push_back(Seat(seat).CurrentPopulation());
+            out.push_back(Seat(seat).MaximumPopulation());
+        }
+        return out;
+    };
+    // A full pass that moves no tile, as in a load, leaves its tables standing.
+    Controller().UpdateOwnership();
+    Controller().ForgetPasses();
+    Controller().UpdateOwnership();
+    ASSERT_NE(Controller().Tables(), nullptr);
+    Controller().UpdatePopulation();
+    const std::vector<int> fromTables = figures();
+    Seat(0).SetCurrentPopulation(-1);
+    Seat(1).SetCurrentPopulation(-1);
+    // No longer standing: the count reads every owned tile.
+    Logic::TileInfo::NoteBoardChange();
+    ASSERT_EQ(Controller().Tables(), nullptr);
+    Controller().UpdatePopulation();
+    EXPECT_EQ(fromTables, figures());
+    EXPECT_EQ(fromTables, (std::vector<int>{1, 6, 2, 6}));
+}
+
 TEST_F(GridControllerSetupTest, AHeadquartersShowsItsUpgradeOnceItsOwnerHasAdministration) {
     Board("G. H0 G. H.\nG. G. A0 G.");
     // Every tile's view shows what it was last told; a farm is never told.
