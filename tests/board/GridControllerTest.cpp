@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "board/BoardFixture.h"
+#include "board/RoadGeneration/Generate.h"
 
 namespace Tremvoll::Kestrune::Testing {
 namespace {
@@ -69,6 +71,20 @@ class GridControllerTest : public BoardFixture {
     }
     std::string StorehouseDistances() {
         return Layer([](const TileInfo& tile) { return tile.StorehouseDistance.ToString(); });
+    }
+
+    // The corners' and edges' roads, their looks and the storehouse distances.
+    std::string Roads() {
+        std::string text;
+        for (const auto* corner : Controller().Grid()->Corners())
+            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + " ";
+        for (const MapEdge* edge : Controller().Grid()->Edges()) {
+            const RecordingView::Road look = view_.Roads.at(edge);
+            text += std::to_string(static_cast<int>(edge->State)) + std::to_string(look.visible) +
+                    std::to_string(look.stone) + std::to_string(look.boat) + " ";
+        }
+        for (const auto& [tile, stone] : view_.StoneRoads) text += Position(tile) + (stone ? "s " : "e ");
+        return text + "\n" + StorehouseDistances();
     }
 
     RecordingView view_;
@@ -201,18 +217,7 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         G0 H0 G0 F0 A0 G. H1 G1 F1 G1 A1 G. T0 G0 A0 G0 G. G. G.
         G0 G0 G0 G0 G0 G. G1 G1 G1 G1 G1 G. G0 G0 G0 G0 G. G. G.
     )");
-    const auto roads = [this] {
-        std::string text;
-        for (const auto* corner : Controller().Grid()->Corners())
-            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + " ";
-        for (const MapEdge* edge : Controller().Grid()->Edges()) {
-            const RecordingView::Road look = view_.Roads.at(edge);
-            text += std::to_string(static_cast<int>(edge->State)) + std::to_string(look.visible) +
-                    std::to_string(look.stone) + std::to_string(look.boat) + " ";
-        }
-        for (const auto& [tile, stone] : view_.StoneRoads) text += Position(tile) + (stone ? "s " : "e ");
-        return text + "\n" + StorehouseDistances();
-    };
+    const auto roads = [this] { return Roads(); };
     Controller().UpdatePaths();
     const std::string before = roads();
     const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
@@ -253,6 +258,48 @@ TEST_F(GridControllerTest, RoadsKeptForUnchangedAreasMatchRoadsLaidAfresh) {
         EXPECT_EQ(kept, roads()) << "change " << c;
     }
     EXPECT_NE(before, roads());
+}
+
+// The layout over the road board's tables leaves every corner as the layout over the corners' own fields does,
+// down to the fields a later area may read: three network corners to join, tertiaries, forests.
+TEST_F(GridControllerTest, TableLayoutLeavesTheCornersAsTheLayoutOverTheirOwnFields) {
+    Board(R"(
+        G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G.
+        G0 H0 G0 A0 G0 F0 F0 G0 A0 G0 F0 F0 G0 L0 G0 G0 G.
+        G0 G0 G0 G0 G0 F0 F0 G0 G0 G0 F0 F0 G0 G0 S0 G0 G.
+        G0 S0 G0 G0 A0 G0 G0 G0 L0 G0 G0 G0 G0 F0 F0 G0 G.
+        G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 F0 F0 G0 G.
+    )");
+    const auto fields = [this] {
+        std::string text;
+        for (const auto* corner : Controller().Grid()->Corners())
+            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + ":" +
+                    std::to_string(corner->RoadGenCost) + ":" + std::to_string(corner->RoadGenDistance) + ":" +
+                    std::to_string(corner->RoadGenDistance2) + ":" +
+                    std::to_string(corner->RoadGenCheapestPathFrom ? corner->RoadGenCheapestPathFrom->Index : -1) +
+                    ":" + std::to_string(corner->RoadGenInPath) + std::to_string(corner->RoadGenReached) + ":" +
+                    std::to_string(corner->RoadGenCluster) + " ";
+        for (const MapEdge* edge : Controller().Grid()->Edges()) text += std::to_string(static_cast<int>(edge->State));
+        return text;
+    };
+    Controller().UpdatePaths();
+    const std::string tables = fields();
+    std::size_t laid = 0;
+    for (const auto& [seat, areas] : Controller().AreaManager().RoadAreas)
+        for (const Logic::RoadArea& area : areas) {
+            std::vector<MapEdge*> edges;
+            for (const auto* corner : area.Corners)
+                for (const auto& [direction, edge] : corner->ConnectedEdges())
+                    if (std::find(edges.begin(), edges.end(), edge) == edges.end()) edges.push_back(edge);
+            const Logic::Player* player = area.Corners.front()->Owner;
+            const Logic::PlayerResearchInfo research(*player);
+            Logic::Grid::RoadGeneration::Generate::GeneratePaths3<TileInfo>(
+                edges, area.Corners,
+                [&](const MapEdge& edge) { return Logic::AreaManager::IsPassable(edge, player, research); }, false);
+            ++laid;
+        }
+    EXPECT_EQ(laid, 1u);
+    EXPECT_EQ(tables, fields());
 }
 
 // The roads pass reads only what the change log names where it holds every change since its last read; the

@@ -115,6 +115,8 @@ class AreaRoadGraph {
     using Edge = std::int32_t;
     using Queue = StablePriorityQueue<std::int32_t, DenseQueuedKeys<std::int32_t>>;
     static constexpr Edge NoEdge = -1;
+    // Every edge a corner may cross leads to a corner of the area, and the layout sets all the area's fields.
+    static constexpr bool OwnCornersOnly = true;
 
     // The area's corners in order, with per corner the edges its player may cross (bit i for the corner's
     // i-th edge) and, by corner index, the corners' road classes. False when such an edge leads out of the
@@ -127,6 +129,8 @@ class AreaRoadGraph {
     void Store(double* costs, GridEdgeState* edgeStates) const;
 
     const std::vector<Corner>& Corners() const { return corners_; }
+    // Scratch for the layout's own lists.
+    std::vector<Corner>& Open() { return open_; }
     template <class F>
     void ForEachPassable(Corner corner, F&& f) const {
         // The set bits alone, lowest first: the corner's edges in order.
@@ -215,6 +219,7 @@ class AreaRoadGraph {
     std::vector<EdgeFields> edgeFields_;
     std::vector<std::int32_t> links_;
     std::vector<Corner> corners_;
+    std::vector<Corner> open_;
     // A corner belongs to the loaded area when its mark equals the area's.
     std::vector<std::uint32_t> marks_;
     std::uint32_t mark_ = 0;

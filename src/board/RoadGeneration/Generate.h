@@ -71,6 +71,8 @@ class Generate {
     template <class Graph>
     static void JoinNetwork(Graph& graph, typename Graph::Queue& queue);
     template <class Graph>
+    static void ReachRest(Graph& graph, typename Graph::Queue& queue);
+    template <class Graph>
     static void CostAlongNetwork(Graph& graph, double stepCost);
     template <class Graph>
     static void JoinTertiaries(Graph& graph, typename Graph::Queue& queue);
@@ -133,6 +135,8 @@ class PointerGraph {
     using Edge = GridEdge<T>*;
     using Queue = StablePriorityQueue<Corner>;
     static constexpr Edge NoEdge = nullptr;
+    // The layout may reach corners beyond the given ones, whose fields then stay as it leaves them.
+    static constexpr bool OwnCornersOnly = false;
 
     PointerGraph(const Generate::EdgeList<T>& edges, const Generate::CornerList<T>& corners,
                  const Generate::PassableFunc<T>& isPassable)
@@ -231,6 +235,11 @@ void Generate::JoinNetwork(Graph& graph, typename Graph::Queue& queue) {
         queue.Enqueue(corner, graph.Cost(corner));
     }
     while (clusters > 0 && queue.Count() > 0) {
+        if constexpr (Graph::OwnCornersOnly)
+            if (clusters == 1) {
+                ReachRest(graph, queue);
+                return;
+            }
         const Corner corner = queue.Dequeue();
         graph.ForEachPassable(corner, [&](const Edge edge, const Corner next) {
             if (graph.Reached(next)) {
@@ -251,6 +260,30 @@ void Generate::JoinNetwork(Graph& graph, typename Graph::Queue& queue) {
             queue.Enqueue(next, distance);
         });
     }
+}
+
+// With one network left, growing on joins nothing more: of what it would still write, the later phases write
+// everything anew but the clusters, which are the one network's for every corner it reaches.
+template <class Graph>
+void Generate::ReachRest(Graph& graph, typename Graph::Queue& queue) {
+    using Corner = typename Graph::Corner;
+    using Edge = typename Graph::Edge;
+    std::vector<Corner>& open = graph.Open();
+    open.clear();
+    for (const Corner corner : graph.Corners())
+        if (graph.Reached(corner)) open.push_back(corner);
+    while (!open.empty()) {
+        const Corner corner = open.back();
+        open.pop_back();
+        const std::int32_t cluster = graph.Cluster(corner);
+        graph.ForEachPassable(corner, [&](const Edge, const Corner next) {
+            if (graph.Reached(next)) return;
+            graph.Reached(next) = true;
+            graph.NewCluster(next, cluster);
+            open.push_back(next);
+        });
+    }
+    queue.Clear();
 }
 
 // Breadth first along the laid roads, primaries first: each road step costs `stepCost`.
