@@ -107,7 +107,13 @@ void GridController::UpdateMilitaryReachability() {
 void MilitaryReach::Forget() {
     holders_.clear();
     edgeCode_.clear();
-    for (Search& search : searches_) search.Valid = false;
+    for (Search& search : searches_) {
+        search.Valid = false;
+        search.Bits = -1;
+        search.BitsKnown = false;
+    }
+    foundBits_.clear();
+    freeBits_.clear();
     for (std::vector<std::int32_t>& targets : targets_) targets.clear();
 }
 
@@ -205,17 +211,18 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
         }
     }
     cornerReach_[corners.size()] = static_cast<std::int32_t>(reachTiles_.size());
-    tileCube_.resize(2 * tiles.size());
+    tileRecords_.assign(tiles.size(), {});
     tileStart_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
         const std::int32_t column = tiles[t]->Column;
-        tileCube_[2 * t] = column;
-        tileCube_[2 * t + 1] = tiles[t]->Row - (column + column % 2) / 2;
+        tileRecords_[t].X = static_cast<std::int16_t>(column);
+        tileRecords_[t].Z = static_cast<std::int16_t>(tiles[t]->Row - (column + column % 2) / 2);
         tileStart_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthEast)->Index;
     }
     columns_ = grid.Columns();
     rows_ = grid.Rows();
     searches_.assign(tiles.size(), {});
+    bitWords_ = (tiles.size() + 63) / 64;
     targets_.assign(tiles.size(), {});
     tileChange_.assign(tiles.size(), 0);
     cornerChange_.assign(corners.size(), 0);
@@ -236,8 +243,8 @@ inline std::uint8_t MilitaryReach::EdgeCode(std::size_t edge) const {
     const std::int32_t north = edgeTiles_[2 * edge];
     const std::int32_t south = edgeTiles_[2 * edge + 1];
     if (north < 0 || south < 0 ||
-        (tileFlags_[static_cast<std::size_t>(north)] & tileFlags_[static_cast<std::size_t>(south)] &
-         WaterFlag))
+        (tileRecords_[static_cast<std::size_t>(north)].Flags &
+         tileRecords_[static_cast<std::size_t>(south)].Flags & WaterFlag))
         return 0;
     const std::uint8_t east = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * edge])];
     const std::uint8_t west = cornerHolder_[static_cast<std::size_t>(edgeCorners_[2 * edge + 1])];
@@ -264,9 +271,7 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
     const std::vector<TileInfo*>& tiles = grid.Tiles();
     const std::vector<MapCorner*>& corners = grid.Corners();
     const std::size_t edges = grid.Edges().size();
-    tileOwner_.resize(tiles.size());
     tileType_.resize(tiles.size());
-    tileFlags_.resize(tiles.size());
     formerOwner_.resize(tiles.size());
     formerFlags_.resize(tiles.size());
     // How many objects ahead, as the areas pass asks.
@@ -275,9 +280,9 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
         // The tile and corner objects lie apart: ask for the coming ones early. A tile's owner and type share
         // a cache line with FloatingInfo.
         if (!tables && t + ahead < tiles.size()) __builtin_prefetch(&tiles[t + ahead]->FloatingInfo);
-        tileOwner_[t] = tables ? tables->TileOwners[t] : tiles[t]->Owner();
+        tileRecords_[t].Owner = tables ? tables->TileOwners[t] : tiles[t]->Owner();
         tileType_[t] = tables ? tables->TileTypes[t] : tiles[t]->TileType();
-        tileFlags_[t] = FlagsOf(tileType_[t]);
+        tileRecords_[t].Flags = FlagsOf(tileType_[t]);
     }
     // An edge's code takes a byte: once the owners seen outnumber what it holds, they are numbered afresh.
     cornerOwner_.resize(corners.size());
@@ -357,14 +362,15 @@ bool MilitaryReach::ReadChanges(const MapGrid& grid) {
     const auto readTile = [&](std::size_t t) {
         const Player* owner = tiles[t]->Owner();
         const Tiles::TileType* type = tiles[t]->TileType();
-        if (owner == tileOwner_[t] && type == tileType_[t]) return;
+        TileRecord& record = tileRecords_[t];
+        if (owner == record.Owner && type == tileType_[t]) return;
         const std::uint8_t flags = FlagsOf(type);
-        if ((flags ^ tileFlags_[t]) & WaterFlag) waterTiles_.push_back(static_cast<std::int32_t>(t));
-        formerOwner_[t] = tileOwner_[t];
-        formerFlags_[t] = tileFlags_[t];
-        tileOwner_[t] = owner;
+        if ((flags ^ record.Flags) & WaterFlag) waterTiles_.push_back(static_cast<std::int32_t>(t));
+        formerOwner_[t] = record.Owner;
+        formerFlags_[t] = record.Flags;
+        record.Owner = owner;
         tileType_[t] = type;
-        tileFlags_[t] = flags;
+        record.Flags = flags;
         changedTiles_.push_back(static_cast<std::int32_t>(t));
     };
     const auto readCorner = [&](std::size_t c) {
@@ -418,8 +424,43 @@ void MilitaryReach::ReadBoard(const MapGrid& grid, const BoardTables* tables) {
     logRevision_ = revision;
 }
 
+const std::uint64_t* MilitaryReach::FoundBits(Search& search) {
+    if (search.Bits < 0) {
+        search.BitsKnown = false;
+        if (freeBits_.empty()) {
+            search.Bits = static_cast<std::int32_t>(foundBits_.size() / bitWords_);
+            foundBits_.resize(foundBits_.size() + bitWords_);
+        } else {
+            search.Bits = freeBits_.back();
+            freeBits_.pop_back();
+        }
+    }
+    std::uint64_t* bits = foundBits_.data() + static_cast<std::size_t>(search.Bits) * bitWords_;
+    if (!search.BitsKnown) {
+        std::fill(bits, bits + bitWords_, 0ull);
+        for (std::uint32_t f = search.Begin; f < search.End; ++f) {
+            const auto t = static_cast<std::uint32_t>(found_[f]);
+            bits[t >> 6] |= 1ull << (t & 63);
+        }
+        search.BitsKnown = true;
+    }
+    return bits;
+}
+
 std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
-                                         const Search& search) const {
+                                         Search& search) {
+    const Player* owner = tileRecords_[building].Owner;
+    const std::uint32_t startMark = cornerChange_[start];
+    std::uint64_t concerned = (startMark & ~3u) == passKey_ ? cornerConcerned_[start] : 0;
+    std::uint32_t changes = 0;
+    // The lists read of a found tile only whether it is water and a territory building and whether the
+    // building's owner holds it.
+    const auto see = [&](std::size_t t) {
+        const bool shows = formerFlags_[t] != tileRecords_[t].Flags ||
+                           (formerOwner_[t] == owner) != (tileRecords_[t].Owner == owner);
+        changes |= shows ? tileChange_[t] & TileChanged : 0u;
+        concerned |= tileConcerned_[t];
+    };
     if (markedTiles_.size() <= MostNearChecks) {
         // A corner reached at cost d lies at most d corner steps away, and every step along an edge moves
         // at most half a tile: the tiles next to the corners a search reads stand within this many tiles.
@@ -428,23 +469,18 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
         for (const std::int32_t tile : markedTiles_)
             near = near || Distance(building, static_cast<std::size_t>(tile)) <= radius;
         if (!near) return 0;
-    }
-    const std::uint32_t* change = tileChange_.data();
-    const std::uint32_t key = passKey_;
-    const Player* owner = tileOwner_[building];
-    const std::uint32_t startMark = cornerChange_[start];
-    std::uint64_t concerned = (startMark & ~3u) == key ? cornerConcerned_[start] : 0;
-    std::uint32_t changes = 0;
-    for (std::uint32_t f = search.Begin; f < search.End; ++f) {
-        const auto t = static_cast<std::size_t>(found_[f]);
-        const std::uint32_t mark = change[t];
-        if ((mark & ~3u) != key) continue;
-        // The lists read of a found tile only whether it is water and a territory building and whether the
-        // building's owner holds it.
-        const bool shows =
-            formerFlags_[t] != tileFlags_[t] || (formerOwner_[t] == owner) != (tileOwner_[t] == owner);
-        changes |= shows ? mark & TileChanged : 0u;
-        concerned |= tileConcerned_[t];
+        // Few marked tiles: each is looked up among the found ones.
+        const std::uint64_t* bits = FoundBits(search);
+        for (const std::int32_t tile : markedTiles_) {
+            const auto t = static_cast<std::uint32_t>(tile);
+            if (bits[t >> 6] >> (t & 63) & 1) see(t);
+        }
+    } else {
+        const std::uint32_t* change = tileChange_.data();
+        for (std::uint32_t f = search.Begin; f < search.End; ++f) {
+            const auto t = static_cast<std::size_t>(found_[f]);
+            if ((change[t] & ~3u) == passKey_) see(t);
+        }
     }
     return changes | (concerned & CodeBit(startCode) ? EdgesChanged : 0u);
 }
@@ -456,7 +492,7 @@ void MilitaryReach::SetPairs(std::size_t corner) {
 }
 
 std::uint32_t MilitaryReach::FirstChanged(const Search& search, std::uint32_t start,
-                                         std::uint32_t startCode) const {
+                                          std::uint32_t startCode) const {
     const std::uint64_t bit = CodeBit(startCode);
     const auto changed = [&](std::size_t corner) {
         return (cornerChange_[corner] & ~3u) == passKey_ && (cornerConcerned_[corner] & bit);
@@ -523,11 +559,12 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
     EnsureFound(foundSize_ + tail);
     std::int32_t* found = found_.data() + foundSize_;
     std::size_t count = 0;
+    // Without a branch: which entries reach a corner first follows no pattern.
+    const std::int32_t* cornerTile = cornerTile_.data();
     for (std::size_t q = 0; q < tail; ++q) {
-        if (!(work[q] & FirstReach)) continue;
-        const std::int32_t tile = cornerTile_[work[q] & CornerMask];
+        const std::int32_t tile = cornerTile[work[q] & CornerMask];
         found[count] = tile;
-        count += tile >= 0;
+        count += (work[q] >> 31) & static_cast<std::uint32_t>(tile >= 0);
     }
     foundSize_ += static_cast<std::uint32_t>(count);
     // The queue and its stretches, for a later search from the same start.
@@ -564,10 +601,9 @@ template <bool Fresh>
 void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) {
     TileInfo* const* tiles = grid.Tiles().data();
     const std::int32_t* found = found_.data();
-    const std::uint8_t* flagsOf = tileFlags_.data();
-    const Player* const* ownerOf = tileOwner_.data();
+    const TileRecord* records = tileRecords_.data();
     TileInfo& building = *tiles[from];
-    const Player* owner = ownerOf[from];
+    const TileRecord here = records[from];
     const int defense = tileType_[from]->DefenseDistance;
     const std::int32_t rows = grid.Rows();
     std::vector<std::int32_t>& targets = targets_[from];
@@ -587,23 +623,28 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
         into.insert(at, &building);
     };
     list(&building, from);
-    // Both lists were emptied; they take every found tile at most once.
-    std::vector<TileInfo*>& reach = building.TilesInReachFromHere;
-    std::vector<TileInfo*>& defended = building.TilesDefendedFromHere;
-    // Grown as found rather than sized first, which would fill them with nulls.
-    reach.reserve(search.End - search.Begin);
+    // The building's own lists are laid without branches in spare space, then copied in: which found
+    // tiles are land and which it defends follows no pattern.
+    const std::size_t size = search.End - search.Begin;
+    if (spareTiles_.size() < 2 * size) spareTiles_.resize(4 * size);
+    TileInfo** reach = spareTiles_.data();
+    TileInfo** defended = reach + size;
+    std::size_t reached = 0;
+    std::size_t defends = 0;
     for (std::uint32_t f = search.Begin; f < search.End; ++f) {
         const std::int32_t index = found[f];
         const auto t = static_cast<std::size_t>(index);
         TileInfo* tile = tiles[t];
-        const std::uint8_t flags = flagsOf[t];
-        const bool own = ownerOf[t] == owner;
-        const bool land = !(flags & WaterFlag);
-        const bool defends = land & own & (Distance(from, t) <= defense);
-        if (land) reach.push_back(tile);
-        if (defends) defended.push_back(tile);
-        if (!(flags & TerritoryFlag)) continue;
-        if (defends) {
+        const TileRecord record = records[t];
+        const bool own = record.Owner == here.Owner;
+        const bool land = !(record.Flags & WaterFlag);
+        const bool defend = land & own & (CubeDistance(here, record) <= defense);
+        reach[reached] = tile;
+        reached += land;
+        defended[defends] = tile;
+        defends += defend;
+        if (!(record.Flags & TerritoryFlag)) continue;
+        if (defend) {
             put(tile->MilitaryBuildingsDefendHere, tile, t);
             targets.push_back(2 * index);
         }
@@ -613,6 +654,9 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
             targets.push_back(2 * index + 1);
         }
     }
+    // Both lists were emptied; they take every found tile at most once.
+    building.TilesInReachFromHere.assign(reach, reach + reached);
+    building.TilesDefendedFromHere.assign(defended, defended + defends);
 }
 
 // The spare lists only grow, so that a list swapped in never needs filling with zeros again.
@@ -667,12 +711,13 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     // Every search before any list is filled, so that the search tables stay in the cache.
     for (std::size_t t = 0; t < tiles; ++t) {
         Search& cached = searches_[t];
-        const Player* owner = tileOwner_[t];
-        if (!owner || !(tileFlags_[t] & TerritoryFlag)) {
+        const Player* owner = tileRecords_[t].Owner;
+        if (!owner || !(tileRecords_[t].Flags & TerritoryFlag)) {
             if (cached.Valid) {
                 gone_.push_back(static_cast<std::int32_t>(t));
                 foundInUse_ -= cached.End - cached.Begin;
                 dropQueue(cached);
+                DropBits(cached);
                 cached.Valid = false;
             }
             continue;
@@ -711,6 +756,10 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
                 if (cached.Valid) foundInUse_ -= cached.End - cached.Begin;
                 cached.Begin = begin;
                 cached.End = foundSize_;
+                // A pass after a few changes lays its new found tiles' bits at once, for the next pass to
+                // look its changes up in; after a full pass they are laid as first needed.
+                cached.BitsKnown = false;
+                if (!fresh) FoundBits(cached);
                 foundInUse_ += cached.End - cached.Begin;
                 refill = true;
             }

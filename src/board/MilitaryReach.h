@@ -57,6 +57,9 @@ class MilitaryReach {
         std::uint32_t Queue = 0;
         std::uint32_t Queued = 0;
         std::uint32_t Stretches = 0;
+        // Its slot in foundBits_, -1 for none, and whether the slot holds its found tiles.
+        std::int32_t Bits = -1;
+        bool BitsKnown = false;
     };
     // A search's queue holds the marks it gave where the limit keeps them in a queue entry.
     static constexpr std::uint32_t MostRecordedLimit = 250;
@@ -115,7 +118,14 @@ class MilitaryReach {
     // The change marks of the tiles a kept search found and of the corner it started from; a found tile's
     // change counts only where the building's lists would read it otherwise.
     std::uint32_t ChangesSeen(std::size_t building, std::uint32_t start, std::uint32_t startCode,
-                              const Search& search) const;
+                              Search& search);
+    // A bit per tile, set for the tiles the search found; laid when first asked for after they changed.
+    const std::uint64_t* FoundBits(Search& search);
+    void DropBits(Search& search) {
+        if (search.Bits >= 0) freeBits_.push_back(search.Bits);
+        search.Bits = -1;
+        search.BitsKnown = false;
+    }
     void EnsureFound(std::size_t size) {
         if (found_.size() < size) found_.resize(2 * size);
     }
@@ -157,8 +167,19 @@ class MilitaryReach {
     void CompactQueues();
     // Hex distance between two tiles by index.
     std::int32_t Distance(std::size_t from, std::size_t to) const {
-        const std::int32_t x = tileCube_[2 * from] - tileCube_[2 * to];
-        const std::int32_t z = tileCube_[2 * from + 1] - tileCube_[2 * to + 1];
+        return CubeDistance(tileRecords_[from], tileRecords_[to]);
+    }
+    // What a list refill reads of a tile, in one record: its owner and flags as last read, and its cube
+    // coordinates x and z.
+    struct TileRecord {
+        const Player* Owner = nullptr;
+        std::int16_t X = 0;
+        std::int16_t Z = 0;
+        std::uint8_t Flags = 0;
+    };
+    static std::int32_t CubeDistance(const TileRecord& from, const TileRecord& to) {
+        const std::int32_t x = from.X - to.X;
+        const std::int32_t z = from.Z - to.Z;
         return std::max({std::abs(x), std::abs(x + z), std::abs(z)});
     }
 
@@ -166,8 +187,8 @@ class MilitaryReach {
     // the corner across above the slot there that leads back, and the edge (a missing edge leads to the
     // spare corner past the last); per corner the tile it stands for in reach, the one to its north-west,
     // -1 for none, and the reach tiles it marks (see MarkCorner); per edge its north and south tiles and its
-    // east and west corners; per tile its cube coordinates x and z, its south-east corner, the corner it is
-    // the reach tile of and its edges, -1 past the last.
+    // east and west corners; per tile its south-east corner, the corner it is the reach tile of and its
+    // edges, -1 past the last.
     std::int32_t columns_ = -1;
     std::int32_t rows_ = -1;
     std::vector<std::uint32_t> links_;
@@ -177,18 +198,16 @@ class MilitaryReach {
     std::vector<std::int32_t> reachTiles_;
     std::vector<std::int32_t> edgeTiles_;
     std::vector<std::int32_t> edgeCorners_;
-    std::vector<std::int32_t> tileCube_;
     std::vector<std::int32_t> tileStart_;
     std::vector<std::int32_t> tileCorner_;
     std::vector<std::int32_t> tileEdges_;
 
-    // What the last pass read: per tile its owner, type and flags, per corner its owner and holder. Per
+    // What the last pass read: per tile its record and type, per corner its owner and holder. Per
     // edge: 0 where it is never crossed, 1 where no holder holds both ends, else 1 + the holder. The
     // holders are the owners seen since the last Forget, numbered from 1.
     std::vector<const Player*> holders_;
-    std::vector<const Player*> tileOwner_;
+    std::vector<TileRecord> tileRecords_;
     std::vector<const Tiles::TileType*> tileType_;
-    std::vector<std::uint8_t> tileFlags_;
     // Per tile changed in this pass its owner and flags before.
     std::vector<const Player*> formerOwner_;
     std::vector<std::uint8_t> formerFlags_;
@@ -228,6 +247,10 @@ class MilitaryReach {
     std::vector<Search> searches_;
     std::vector<std::int32_t> found_;
     std::vector<std::int32_t> compacted_;
+    // The searches' found tiles as bits, bitWords_ words a slot, and the slots free.
+    std::vector<std::uint64_t> foundBits_;
+    std::vector<std::int32_t> freeBits_;
+    std::size_t bitWords_ = 0;
     std::uint32_t foundSize_ = 0;
     std::uint32_t foundInUse_ = 0;
     // The searches' recorded queues, with those of searches done again left behind until CompactQueues;
@@ -245,6 +268,8 @@ class MilitaryReach {
     // Per building the entries it put in other tiles' lists: the tile's index times 2, plus 1 for
     // MilitaryBuildingsCanReachHere rather than MilitaryBuildingsDefendHere.
     std::vector<std::vector<std::int32_t>> targets_;
+    // Room for a building's own two lists while they are laid.
+    std::vector<TileInfo*> spareTiles_;
 
     // The tiles that may hold entries of the passes over filledGrid_, once each, and per tile whether it
     // stands among them.
