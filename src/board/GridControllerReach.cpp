@@ -608,21 +608,10 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
     const std::int32_t rows = grid.Rows();
     std::vector<std::int32_t>& targets = targets_[from];
     targets.clear();
-    const auto list = [this](TileInfo* tile, std::size_t index) {
-        if (listed_[index]) return;
-        listed_[index] = 1;
-        filled_.push_back(tile);
-    };
-    // Every list holds its buildings in tile order: a fresh pass fills them in that order, a later one puts
-    // a building in its place.
     const auto put = [&](std::vector<TileInfo*>& into, TileInfo* tile, std::size_t index) {
-        if (into.empty()) list(tile, index);
-        auto at = into.end();
-        if constexpr (!Fresh)
-            while (at != into.begin() && TileIndex(*(at - 1), rows) > static_cast<std::int32_t>(from)) --at;
-        into.insert(at, &building);
+        Put<Fresh>(into, tile, index, &building, from, rows);
     };
-    list(&building, from);
+    Listed(&building, from);
     // The building's own lists are laid without branches in spare space, then copied in: which found
     // tiles are land and which it defends follows no pattern.
     const std::size_t size = search.End - search.Begin;
@@ -657,6 +646,75 @@ void MilitaryReach::Fill(MapGrid& grid, std::size_t from, const Search& search) 
     // Both lists were emptied; they take every found tile at most once.
     building.TilesInReachFromHere.assign(reach, reach + reached);
     building.TilesDefendedFromHere.assign(defended, defended + defends);
+}
+
+void MilitaryReach::Mend(MapGrid& grid, std::size_t from) {
+    TileInfo* const* tiles = grid.Tiles().data();
+    const Search& search = searches_[from];
+    const std::int32_t* found = found_.data();
+    const TileRecord* records = tileRecords_.data();
+    TileInfo& building = *tiles[from];
+    const TileRecord here = records[from];
+    const int defense = tileType_[from]->DefenseDistance;
+    // Which of the building's lists a tile stands in, by bit: its reach, the tiles it defends, the
+    // buildings in its reach, and as a target the tile's defenders and the buildings that reach it.
+    constexpr std::uint32_t InReach = 1, InDefended = 2, InBuildings = 4, DefendsIt = 8, ReachesIt = 16;
+    const auto listsOf = [&](const TileRecord& record) {
+        const bool own = record.Owner == here.Owner;
+        const bool land = !(record.Flags & WaterFlag);
+        const bool defend = land & own & (CubeDistance(here, record) <= defense);
+        const bool territory = record.Flags & TerritoryFlag;
+        return (land ? InReach : 0u) | (defend ? InDefended : 0u) | (territory && !own ? InBuildings : 0u) |
+               (territory && defend ? DefendsIt : 0u) | (territory && !own ? ReachesIt : 0u);
+    };
+    // A tile's place in an own list: after the found tiles before it that stand in that list now, as
+    // the tiles are mended in found order.
+    const auto placeIn = [&](std::vector<TileInfo*>& into, std::uint32_t f, std::uint32_t in,
+                             TileInfo* tile) {
+        std::size_t place = 0;
+        for (std::uint32_t e = search.Begin; e < f; ++e)
+            place += (listsOf(records[static_cast<std::size_t>(found[e])]) & in) != 0;
+        into.insert(into.begin() + static_cast<std::ptrdiff_t>(place), tile);
+    };
+    const auto drop = [](std::vector<TileInfo*>& from, TileInfo* tile) {
+        const auto at = std::find(from.begin(), from.end(), tile);
+        if (at != from.end()) from.erase(at);
+    };
+    std::vector<std::int32_t>& targets = targets_[from];
+    for (std::uint32_t f = search.Begin; f < search.End; ++f) {
+        const auto t = static_cast<std::size_t>(found[f]);
+        if (!(TileChanges(t) & TileChanged)) continue;
+        TileRecord before = records[t];
+        before.Owner = formerOwner_[t];
+        before.Flags = formerFlags_[t];
+        const std::uint32_t was = listsOf(before);
+        const std::uint32_t now = listsOf(records[t]);
+        TileInfo* tile = tiles[t];
+        for (const auto& [in, list] : {std::pair{InReach, &building.TilesInReachFromHere},
+                                       std::pair{InDefended, &building.TilesDefendedFromHere},
+                                       std::pair{InBuildings, &building.MilitaryBuildingsInReachFromHere}}) {
+            if ((was ^ now) & in) {
+                if (now & in)
+                    placeIn(*list, f, in, tile);
+                else
+                    drop(*list, tile);
+            }
+        }
+        for (const auto& [in, list, target] :
+             {std::tuple{DefendsIt, &tile->MilitaryBuildingsDefendHere, 2 * static_cast<std::int32_t>(t)},
+              std::tuple{ReachesIt, &tile->MilitaryBuildingsCanReachHere,
+                         2 * static_cast<std::int32_t>(t) + 1}}) {
+            if (!((was ^ now) & in)) continue;
+            if (now & in) {
+                Put<false>(*list, tile, t, &building, from, grid.Rows());
+                targets.push_back(target);
+            } else {
+                drop(*list, &building);
+                const auto at = std::find(targets.begin(), targets.end(), target);
+                if (at != targets.end()) targets.erase(at);
+            }
+        }
+    }
 }
 
 // The spare lists only grow, so that a list swapped in never needs filling with zeros again.
@@ -707,6 +765,7 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
     };
     const std::size_t tiles = grid.Tiles().size();
     refill_.clear();
+    mend_.clear();
     gone_.clear();
     // Every search before any list is filled, so that the search tables stay in the cache.
     for (std::size_t t = 0; t < tiles; ++t) {
@@ -729,10 +788,12 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
         // met no changed edge finds what it found last time, and its lists change only with a found tile.
         bool search = !cached.Valid || cached.Limit != limit || cached.StartCode != startCode;
         bool refill = fresh || !cached.Valid || (TileChanges(t) & TileChanged);
+        // Lists whose found tiles stand as they were but some changed are mended in place.
+        bool mend = false;
         if (cached.Valid && !markedTiles_.empty() && !(search && refill)) {
             const std::uint32_t changes = ChangesSeen(t, start, startCode, cached);
             search = search || (changes & EdgesChanged);
-            refill = refill || (changes & TileChanged);
+            mend = changes & TileChanged;
         }
         // A search read what its queue shows: one whose queue met no changed corner runs as before, and
         // one that did runs on from its recorded queue before the first such corner.
@@ -767,7 +828,10 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
         cached.Valid = true;
         cached.Limit = limit;
         cached.StartCode = startCode;
-        if (refill) refill_.push_back(static_cast<std::int32_t>(t));
+        if (refill)
+            refill_.push_back(static_cast<std::int32_t>(t));
+        else if (mend)
+            mend_.push_back(static_cast<std::int32_t>(t));
     }
     if (fresh) {
         for (const std::int32_t t : gone_) targets_[static_cast<std::size_t>(t)].clear();
@@ -776,6 +840,7 @@ void MilitaryReach::Update(MapGrid& grid, const BoardTables* tables) {
         // Out of every list first, so that a building is put back in its place among those kept.
         for (const std::int32_t t : gone_) Unfill(grid, static_cast<std::size_t>(t));
         for (const std::int32_t t : refill_) Unfill(grid, static_cast<std::size_t>(t));
+        for (const std::int32_t t : mend_) Mend(grid, static_cast<std::size_t>(t));
         for (const std::int32_t t : refill_) Fill<false>(grid, static_cast<std::size_t>(t), searches_[t]);
     }
     // The stretches of searches done again are dropped once they outweigh the ones in use.

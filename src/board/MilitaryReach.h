@@ -163,6 +163,27 @@ class MilitaryReach {
     void Unfill(MapGrid& grid, std::size_t building);
     template <bool InOrder>
     void Fill(MapGrid& grid, std::size_t building, const Search& search);
+    // Mends the lists of a building whose found tiles stand as they were after some of them changed.
+    void Mend(MapGrid& grid, std::size_t building);
+    // Notes a tile as holding entries of this pass.
+    void Listed(TileInfo* tile, std::size_t index) {
+        if (listed_[index]) return;
+        listed_[index] = 1;
+        filled_.push_back(tile);
+    }
+    // Every list holds its buildings in tile order: a fresh pass fills them in that order, a later one puts
+    // a building in its place.
+    template <bool Fresh>
+    void Put(std::vector<TileInfo*>& into, TileInfo* tile, std::size_t index, TileInfo* building,
+             std::size_t from, std::int32_t rows) {
+        if (into.empty()) Listed(tile, index);
+        auto at = into.end();
+        if constexpr (!Fresh)
+            while (at != into.begin() &&
+                   (*(at - 1))->Row + (*(at - 1))->Column * rows > static_cast<std::int32_t>(from))
+                --at;
+        into.insert(at, building);
+    }
     void Compact();
     void CompactQueues();
     // Hex distance between two tiles by index.
@@ -262,8 +283,10 @@ class MilitaryReach {
     Search searched_;
     std::vector<std::uint32_t> stretchEnds_;
 
-    // The buildings whose lists this pass refills, and those that are no longer buildings.
+    // The buildings whose lists this pass refills, those whose lists it mends, and those that are no
+    // longer buildings.
     std::vector<std::int32_t> refill_;
+    std::vector<std::int32_t> mend_;
     std::vector<std::int32_t> gone_;
     // Per building the entries it put in other tiles' lists: the tile's index times 2, plus 1 for
     // MilitaryBuildingsCanReachHere rather than MilitaryBuildingsDefendHere.
