@@ -538,7 +538,8 @@ void GridController::UpdateOwnership() {
     t.Kept = false;
     // Noted where the board's change used to be noted, so that the passes run inside see them.
     TileInfo::CornerNotes notes;
-    const auto setCornerOwner = [&](std::size_t corner, Player* owner) {
+    // Inline: the full pass sets every corner through it.
+    const auto setCornerOwner = [&](std::size_t corner, Player* owner) __attribute__((always_inline)) {
         // Most corners keep their owner: compare here rather than in a call.
         if (corners[corner]->Owner != owner) notes.Set(*corners[corner], owner);
         t.CornerOwner[corner] = owner;
