@@ -1159,7 +1159,56 @@ void AreaManager::DistancesPass(bool fresh) {
     }
     writes.resize(writeCount);
     const std::size_t count = players.size();
-    for (const std::int32_t write : writes) {
+#if defined(__SSE2__)
+    const bool vectors = count <= Lanes;
+    if (vectors) {
+        // One group: a tile's lanes are one vector, its owner's lane picked by a mask per seat code.
+        __m128i ownerLanes[Lanes + 1];
+        ownerLanes[NoSeat] = _mm_setzero_si128();
+        for (std::size_t seat = 1; seat <= Lanes; ++seat) {
+            std::array<std::int16_t, Lanes> lane{};
+            lane[seat - 1] = -1;
+            ownerLanes[seat] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lane.data()));
+        }
+        const __m128i far = _mm_set1_epi16(Far);
+        const __m128i noKey = _mm_set1_epi32(PlayerDistances::NoKey);
+        // Lanes 0-3 or 4-7 as 32 bits, sign and all.
+        auto widen = [](__m128i row, bool upper) {
+            return _mm_srai_epi32(upper ? _mm_unpackhi_epi16(row, row) : _mm_unpacklo_epi16(row, row), 16);
+        };
+        for (const std::int32_t write : writes) {
+            const auto index = static_cast<std::size_t>(write);
+            const std::uint8_t seat = seats[index];
+            const __m128i row = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&scratchSteps_[index * Lanes]));
+            const __m128i owner = ownerLanes[seat];
+            const __m128i isFar = _mm_cmpeq_epi16(row, far);
+            std::array<std::int32_t, Lanes> keys;
+            for (std::size_t half = 0; half < 2; ++half) {
+                const __m128i d = widen(row, half == 1);
+                const __m128i o = widen(owner, half == 1);
+                const __m128i f = widen(isFar, half == 1);
+                const __m128i signedDistance = _mm_sub_epi32(_mm_xor_si128(d, o), o);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(keys.data() + half * 4),
+                                 _mm_or_si128(_mm_andnot_si128(f, signedDistance), _mm_and_si128(f, noKey)));
+            }
+            std::copy_n(keys.begin(), count, table.ToPlayer.data() + index * count);
+            // The nearest other seat's ring; the owner's lane and the lanes past the seats count as far.
+            __m128i nearest = _mm_or_si128(_mm_andnot_si128(owner, row), _mm_and_si128(owner, far));
+            nearest = _mm_min_epi16(nearest, _mm_shuffle_epi32(nearest, _MM_SHUFFLE(1, 0, 3, 2)));
+            nearest = _mm_min_epi16(nearest, _mm_shuffle_epi32(nearest, _MM_SHUFFLE(2, 3, 0, 1)));
+            nearest = _mm_min_epi16(nearest, _mm_shufflelo_epi16(nearest, _MM_SHUFFLE(2, 3, 0, 1)));
+            const auto enemy = static_cast<std::int16_t>(_mm_cvtsi128_si32(nearest));
+            const std::int32_t own = seat == NoSeat ? Far : scratchSteps_[index * Lanes + seat - 1u];
+            table.Border[index] = own == Far ? DistanceInfo::Unreached : own;
+            table.Enemy[index] = enemy == Far ? DistanceInfo::Unreached : enemy;
+        }
+    }
+#else
+    const bool vectors = false;
+#endif
+    // Else tile by tile.
+    for (std::size_t w = vectors ? writes.size() : 0; w < writes.size(); ++w) {
+        const auto write = writes[w];
         const auto index = static_cast<std::size_t>(write);
         std::int32_t enemy = DistanceInfo::Unreached;
         // The owner's lane, none for a tile without a seat; its ring is the tile's border distance.
@@ -1272,13 +1321,14 @@ void AreaManager::RingsFromBorder(const std::vector<const std::vector<Area>*>& a
         using Row = __m128i;
         const Row one = _mm_set1_epi16(1);
         const Row far = _mm_set1_epi16(Far);
+        // The tile above in the column comes last: the chain from tile to tile is one step and one minimum.
         auto relax = [&](std::size_t index, const std::int32_t* from, Row& along) {
             auto* at = reinterpret_cast<Row*>(steps + index * Lanes);
-            Row best = _mm_min_epi16(_mm_loadu_si128(at), _mm_add_epi16(along, one));
-            for (std::size_t k = 0; k < 2; ++k) {
-                const auto* other = reinterpret_cast<const Row*>(steps + static_cast<std::size_t>(from[k]) * Lanes);
-                best = _mm_min_epi16(best, _mm_add_epi16(_mm_loadu_si128(other), one));
-            }
+            const auto* first = reinterpret_cast<const Row*>(steps + static_cast<std::size_t>(from[0]) * Lanes);
+            const auto* second = reinterpret_cast<const Row*>(steps + static_cast<std::size_t>(from[1]) * Lanes);
+            const Row around = _mm_min_epi16(_mm_loadu_si128(first), _mm_loadu_si128(second));
+            const Row best = _mm_min_epi16(_mm_min_epi16(_mm_loadu_si128(at), _mm_add_epi16(around, one)),
+                                           _mm_add_epi16(along, one));
             _mm_storeu_si128(at, best);
             along = best;
         };
