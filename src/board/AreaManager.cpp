@@ -292,8 +292,20 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
     for (std::size_t c = 0; c < corners; ++c) view.cornerSeats[c] = cachedSeat(view.cornerOwners[c]);
     view.tileSeats[tiles] = NoSeat;
     view.cornerSeats[corners] = NoSeat;
-    for (std::size_t t = 0; t < tiles; ++t)
-        view.classes[t] = TypeClass(view.positionById, words[t], view.positions[t], view.roads[t]);
+    // Neighbouring tiles mostly share their type too.
+    std::uintptr_t lastType = 0;
+    std::int16_t lastPosition = -1;
+    std::uint8_t lastRoad = static_cast<std::uint8_t>(GridCornerState::Empty);
+    std::uint8_t lastClass = 0;
+    for (std::size_t t = 0; t < tiles; ++t) {
+        if (words[t] != lastType) {
+            lastType = words[t];
+            lastClass = TypeClass(view.positionById, lastType, lastPosition, lastRoad);
+        }
+        view.classes[t] = lastClass;
+        view.positions[t] = lastPosition;
+        view.roads[t] = lastRoad;
+    }
 }
 
 void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
