@@ -255,6 +255,9 @@ class GridController {
         std::vector<PassableEntry> PassableOf;
         Grid::RoadGeneration::AreaRoadGraph Roads;
         Grid::RoadGeneration::AreaRoadGraph::Queue Queue;
+        // Per area in order how its tertiaries were joined when it was last laid; the last pass's alike.
+        std::vector<Grid::RoadGeneration::AreaRoadGraph::Record> Records;
+        std::vector<Grid::RoadGeneration::AreaRoadGraph::Record> LastRecords;
         std::vector<MapEdge*> Edges;
         std::vector<char> Seen;
     };

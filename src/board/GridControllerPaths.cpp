@@ -178,6 +178,8 @@ void GridController::UpdatePaths() {
         cache.LastAreaStart.assign(1, 0);
         cache.Touch.assign(cornerCount, 0);
         cache.TouchMark = 0;
+        cache.Records.clear();
+        cache.LastRecords.clear();
     }
 
     // The corners that may read otherwise than last time: whose owner changed or that touch a tile whose type
@@ -308,6 +310,16 @@ void GridController::UpdatePaths() {
     const auto kept = [keep, claimed](std::int32_t corner) {
         return keep[claimed[static_cast<std::size_t>(corner)]] != 0;
     };
+    // Each area takes the record of the last pass's area that started at its start corner: any record of this
+    // board tells truly how its own tertiaries were joined.
+    cache.Records.resize(areaCount);
+    for (std::size_t a = 0; a < areaCount; ++a) {
+        const std::int32_t last = known ? cache.LastAt[static_cast<std::size_t>(areaCorners[cache.AreaStart[a]])] : 0;
+        if (last != 0 && static_cast<std::size_t>(last) <= cache.LastRecords.size())
+            std::swap(cache.Records[a], cache.LastRecords[static_cast<std::size_t>(last) - 1]);
+        else
+            cache.Records[a].Valid = false;
+    }
     for (const std::int32_t start : cache.LastStarts) cache.LastAt[static_cast<std::size_t>(start)] = 0;
     cache.LastStarts.clear();
     for (std::size_t a = 0; a < areaCount; ++a) {
@@ -408,6 +420,9 @@ void GridController::UpdatePaths() {
     bool roadsWritten = written;
 
     if (cache.Seen.size() != edgeCount) cache.Seen.assign(edgeCount, 0);
+    // A pass that lays everything, as after a load, records nothing: the areas a game changes are laid again
+    // in the passes after it, and recorded there.
+    const bool recordLayouts = !allChanged;
     for (std::size_t a = 0; a < areaCount; ++a) {
         if (keep[a + 1]) continue;
         RoadArea& area = *cache.Areas[a].second;
@@ -417,9 +432,10 @@ void GridController::UpdatePaths() {
         const std::uint8_t bits = roadPlayers.Bits(roadPlayer);
         const bool linked = ChooseStartCorner(area, states);
         if (cache.Roads.Load(board, areaCorners + first, count, cache.Passable.data() + first, states)) {
-            Grid::RoadGeneration::Generate::Lay(cache.Roads, cache.Queue, bits & 1);
+            cache.Roads.LayRecorded(cache.Queue, bits & 1, cache.Records[a], recordLayouts);
             cache.Roads.Store(costs, edgeStates);
         } else {
+            cache.Records[a].Valid = false;
             writeRoads();
             const PlayerResearchInfo research = ResearchOf(bits);
             EdgesOf(area, cache.Edges, cache.Seen);
@@ -482,6 +498,7 @@ void GridController::UpdatePaths() {
     cache.WrittenGrid = &grid;
     cache.AreaCorners.swap(cache.LastAreaCorners);
     cache.AreaStart.swap(cache.LastAreaStart);
+    cache.Records.swap(cache.LastRecords);
 
     // The looks, for a view: the default hooks show nothing.
     if (typeid(*hooks_) == typeid(GridControllerHooks)) return;

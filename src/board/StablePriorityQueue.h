@@ -149,6 +149,35 @@ class StablePriorityQueue {
     }
 
   private:
+    struct Entry;
+
+  public:
+    // The queue as it stands, outdated entries and the next order included, to go on from it later.
+    struct Saved {
+        std::vector<Entry> Heap;
+        // Per heap entry its key where it is current, else 0.
+        std::vector<std::uint64_t> Current;
+        std::size_t Count = 0;
+        std::uint32_t NextOrder = 0;
+    };
+    void Save(Saved& saved) const {
+        saved.Heap = heap_;
+        saved.Current.resize(heap_.size());
+        for (std::size_t i = 0; i < heap_.size(); ++i)
+            saved.Current[i] = keys_.Get(heap_[i].item) == heap_[i].key ? heap_[i].key : 0;
+        saved.Count = count_;
+        saved.NextOrder = nextOrder_;
+    }
+    void Restore(const Saved& saved) {
+        Clear();
+        heap_ = saved.Heap;
+        for (std::size_t i = 0; i < heap_.size(); ++i)
+            if (saved.Current[i] != 0) keys_.Set(heap_[i].item, saved.Current[i]);
+        count_ = saved.Count;
+        nextOrder_ = saved.NextOrder;
+    }
+
+  private:
     // The priority in the high half, ordered as the numbers are, and the order of first entry in the low
     // half, which breaks ties: one comparison decides. No key is 0.
     struct Entry {

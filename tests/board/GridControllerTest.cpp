@@ -83,8 +83,24 @@ class GridControllerTest : public BoardFixture {
             text += std::to_string(static_cast<int>(edge->State)) + std::to_string(look.visible) +
                     std::to_string(look.stone) + std::to_string(look.boat) + " ";
         }
-        for (const auto& [tile, stone] : view_.StoneRoads) text += Position(tile) + (stone ? "s " : "e ");
+        for (const TileInfo* tile : Controller().Grid()->Tiles())
+            if (const auto stone = view_.StoneRoads.find(tile); stone != view_.StoneRoads.end())
+                text += Position(tile) + (stone->second ? "s " : "e ");
         return text + "\n" + StorehouseDistances();
+    }
+
+    // Every corner's road and the layout's own fields, which a later area may read, and every edge's road.
+    std::string RoadFields() {
+        std::string text;
+        for (const auto* corner : Controller().Grid()->Corners())
+            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + ":" +
+                    std::to_string(corner->RoadGenCost) + ":" + std::to_string(corner->RoadGenDistance) + ":" +
+                    std::to_string(corner->RoadGenDistance2) + ":" +
+                    std::to_string(corner->RoadGenCheapestPathFrom ? corner->RoadGenCheapestPathFrom->Index : -1) +
+                    ":" + std::to_string(corner->RoadGenInPath) + std::to_string(corner->RoadGenReached) + ":" +
+                    std::to_string(corner->RoadGenCluster) + " ";
+        for (const MapEdge* edge : Controller().Grid()->Edges()) text += std::to_string(static_cast<int>(edge->State));
+        return text;
     }
 
     RecordingView view_;
@@ -270,18 +286,7 @@ TEST_F(GridControllerTest, TableLayoutLeavesTheCornersAsTheLayoutOverTheirOwnFie
         G0 S0 G0 G0 A0 G0 G0 G0 L0 G0 G0 G0 G0 F0 F0 G0 G.
         G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 F0 F0 G0 G.
     )");
-    const auto fields = [this] {
-        std::string text;
-        for (const auto* corner : Controller().Grid()->Corners())
-            text += std::to_string(static_cast<int>(corner->State)) + ":" + std::to_string(corner->Cost) + ":" +
-                    std::to_string(corner->RoadGenCost) + ":" + std::to_string(corner->RoadGenDistance) + ":" +
-                    std::to_string(corner->RoadGenDistance2) + ":" +
-                    std::to_string(corner->RoadGenCheapestPathFrom ? corner->RoadGenCheapestPathFrom->Index : -1) +
-                    ":" + std::to_string(corner->RoadGenInPath) + std::to_string(corner->RoadGenReached) + ":" +
-                    std::to_string(corner->RoadGenCluster) + " ";
-        for (const MapEdge* edge : Controller().Grid()->Edges()) text += std::to_string(static_cast<int>(edge->State));
-        return text;
-    };
+    const auto fields = [this] { return RoadFields(); };
     Controller().UpdatePaths();
     const std::string tables = fields();
     std::size_t laid = 0;
@@ -300,6 +305,58 @@ TEST_F(GridControllerTest, TableLayoutLeavesTheCornersAsTheLayoutOverTheirOwnFie
         }
     EXPECT_EQ(laid, 1u);
     EXPECT_EQ(tables, fields());
+}
+
+// An area laid again goes on from the layout it recorded before the first step that reads a changed corner;
+// the changes lie late, halfway and early in how the tertiaries are joined from the network in the west.
+TEST_F(GridControllerTest, RoadsLaidOnFromARecordedLayoutMatchRoadsLaidAfresh) {
+    const auto board = [this] {
+        view_.StoneRoads.clear();
+        view_.Roads.clear();
+        Board(R"(
+            G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G.
+            G0 H0 G0 A0 G0 F0 F0 G0 A0 G0 F0 F0 G0 L0 G0 G0 G.
+            G0 G0 G0 G0 G0 F0 F0 G0 G0 G0 F0 F0 G0 G0 A0 G0 G.
+            G0 S0 G0 G0 A0 G0 G0 G0 L0 G0 G0 G0 G0 F0 F0 G0 G.
+            G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 G0 F0 F0 G0 G.
+        )");
+    };
+    const auto farm = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Farm);
+    const auto grass = &Logic::Tiles::TileTypeProvider::Get(Logic::Tiles::TileTypeId::Grassland);
+    const auto owner = [this](int column, int row, Logic::Player* player) {
+        TileInfo::CornerNotes notes;
+        for (const auto direction : Logic::Grid::GridHelper::GetGridCornerDirections())
+            notes.Set(*At(column, row).GetCorner(direction), player);
+        notes.Note();
+        At(column, row).SetOwner(player);
+    };
+    const std::function<void()> changes[] = {
+        [&] { Controller().SetTileType(At(13, 3), grass); },  // a forest in the far east cleared
+        [&] { Controller().SetTileType(At(15, 0), farm); },   // a farm in the far east
+        [&] { owner(16, 2, &Seat(0)); },                      // the land grows east
+        [&] { owner(16, 2, nullptr); },                       // and shrinks back
+        [&] { Controller().SetTileType(At(10, 2), grass); },  // a forest halfway cleared
+        [&] {},
+        [&] { Controller().SetTileType(At(2, 0), farm); },    // a farm next to the headquarters
+        [&] { Controller().SetTileType(At(14, 4), grass); },  // the far east again
+        [&] { Controller().SetTileType(At(8, 3), grass); },   // a lumberjack halfway gone
+    };
+    // Each pass lays on from what the pass before recorded; then the same boards laid from nothing.
+    board();
+    Controller().UpdatePaths();
+    std::vector<std::string> kept;
+    for (const auto& change : changes) {
+        change();
+        Controller().UpdatePaths();
+        kept.push_back(Roads() + "\n" + RoadFields());
+    }
+    board();
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        changes[c]();
+        Controller().ForgetPasses();
+        Controller().UpdatePaths();
+        EXPECT_EQ(kept[c], Roads() + "\n" + RoadFields()) << "change " << c;
+    }
 }
 
 // The roads pass reads only what the change log names where it holds every change since its last read; the

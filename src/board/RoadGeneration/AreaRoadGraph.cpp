@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/RoadGeneration/Generate.h"
 #include "board/TileChangeLog.h"
 #include "board/TileInfo.h"
 
@@ -201,6 +202,150 @@ void AreaRoadGraph::ClearEdges() {
             edgeFields_[static_cast<std::size_t>(graph_->Edges[static_cast<std::size_t>(k)])].State =
                 GridEdgeState::Empty;
     }
+}
+
+namespace {
+
+// Areas smaller than this are joined anew: recording would cost about what it saves.
+constexpr std::size_t RecordFrom = 64;
+
+bool SameStart(const AreaRoadGraph::Record::Start& a, const AreaRoadGraph::Record::Start& b) {
+    return a.State == b.State && a.Passable == b.Passable && a.InPath == b.InPath &&
+           (!a.InPath || (a.Cost == b.Cost && a.Distance == b.Distance && a.TravelCost == b.TravelCost));
+}
+
+}  // namespace
+
+void AreaRoadGraph::ReadStarts(std::vector<Record::Start>& starts) const {
+    starts.resize(corners_.size());
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+        const CornerFields& fields = cornerFields_[static_cast<std::size_t>(corners_[i])];
+        starts[i] = {fields.TravelCost, fields.Cost, fields.Distance, fields.State, fields.Passable, fields.InPath};
+    }
+}
+
+std::size_t AreaRoadGraph::ResumeAt(const Record& record) {
+    if (!record.Valid || record.KeptCount == 0) return record.KeptCount;
+    if (positions_.size() != marks_.size()) {
+        positions_.assign(marks_.size(), 0);
+        near_.assign(marks_.size(), 0);
+    }
+    // The joining starts from the corners in the path, in order, with their costs: they must be the same.
+    std::size_t seed = 0;
+    const auto nextSeed = [&] {
+        while (seed < corners_.size() && !starts_[seed].InPath) ++seed;
+    };
+    for (std::size_t i = 0; i < record.Corners.size(); ++i) {
+        if (!record.Starts[i].InPath) continue;
+        nextSeed();
+        if (seed == corners_.size() || corners_[seed] != record.Corners[i] ||
+            !SameStart(starts_[seed], record.Starts[i]))
+            return record.KeptCount;
+        ++seed;
+    }
+    nextSeed();
+    if (seed != corners_.size()) return record.KeptCount;
+    // The corners that read otherwise now, are gone or are new to the area. Positions count from 1 and
+    // belong to this load where the corner's mark says so.
+    for (std::size_t i = 0; i < corners_.size(); ++i)
+        positions_[static_cast<std::size_t>(corners_[i])] = static_cast<std::uint32_t>(i) + 1;
+    std::vector<Corner>& changed = changed_;
+    changed.clear();
+    seen_.assign(corners_.size(), 0);
+    for (std::size_t i = 0; i < record.Corners.size(); ++i) {
+        const auto c = static_cast<std::size_t>(record.Corners[i]);
+        if (marks_[c] != mark_) {
+            changed.push_back(record.Corners[i]);
+            continue;
+        }
+        const std::size_t position = positions_[c] - 1;
+        seen_[position] = 1;
+        if (!SameStart(starts_[position], record.Starts[i])) changed.push_back(record.Corners[i]);
+    }
+    for (std::size_t i = 0; i < corners_.size(); ++i)
+        if (!seen_[i]) changed.push_back(corners_[i]);
+    // With the corners next to them: a step reads the road class of the corners it reaches.
+    const auto mark = [&](char value) {
+        for (const Corner corner : changed) {
+            const auto c = static_cast<std::size_t>(corner);
+            near_[c] = value;
+            for (auto k = graph_->Offsets[c]; k < graph_->Offsets[c + 1]; ++k)
+                near_[static_cast<std::size_t>(graph_->Across[static_cast<std::size_t>(k)])] = value;
+        }
+    };
+    mark(1);
+    std::size_t first = 0;
+    while (first < record.Steps.size() && !near_[static_cast<std::size_t>(record.Steps[first])]) ++first;
+    mark(0);
+    std::size_t kept = record.KeptCount;
+    for (std::size_t k = 0; k < record.KeptCount && record.Kept[k].Step <= first; ++k) kept = k;
+    return kept;
+}
+
+void AreaRoadGraph::SaveState(Record::State& state, std::size_t step, const Queue& queue) const {
+    state.Step = step;
+    state.Corners = corners_;
+    state.Fields.resize(corners_.size());
+    for (std::size_t i = 0; i < corners_.size(); ++i)
+        state.Fields[i] = cornerFields_[static_cast<std::size_t>(corners_[i])];
+    queue.Save(state.Waiting);
+}
+
+void AreaRoadGraph::RestoreState(const Record::State& state, Queue& queue) {
+    for (std::size_t i = 0; i < state.Corners.size(); ++i) {
+        CornerFields& fields = cornerFields_[static_cast<std::size_t>(state.Corners[i])];
+        // What the corner reads of its own, and its network, stay as loaded and laid now.
+        const GridCornerState loaded = fields.State;
+        const std::uint8_t passable = fields.Passable;
+        const std::int32_t cluster = fields.Cluster;
+        fields = state.Fields[i];
+        fields.State = loaded;
+        fields.Passable = passable;
+        fields.Cluster = cluster;
+    }
+    queue.Restore(state.Waiting);
+}
+
+bool AreaRoadGraph::LayRecorded(Queue& queue, bool improved, Record& record, bool recording) {
+    // Ahead of every quarter of the area's corners in steps, the layout is kept.
+    struct Recorder {
+        AreaRoadGraph& roads;
+        Record& record;
+        bool recording;
+        std::size_t quarter;
+
+        void Resume(AreaRoadGraph&, Queue& q, std::size_t& step) {
+            if (!recording) return;
+            roads.ReadStarts(roads.starts_);
+            const std::size_t at = roads.ResumeAt(record);
+            record.Starts.swap(roads.starts_);
+            record.Corners = roads.corners_;
+            if (at == record.KeptCount) {
+                record.KeptCount = 0;
+                record.Steps.clear();
+                return;
+            }
+            const Record::State& state = record.Kept[at];
+            roads.RestoreState(state, q);
+            step = state.Step;
+            record.KeptCount = at + 1;
+            record.Steps.resize(step);
+        }
+        void Before(std::size_t step, const AreaRoadGraph&, const Queue& q) {
+            if (!recording || step == 0 || step % quarter != 0) return;
+            if (record.KeptCount > 0 && record.Kept[record.KeptCount - 1].Step >= step) return;
+            if (record.Kept.size() <= record.KeptCount) record.Kept.emplace_back();
+            roads.SaveState(record.Kept[record.KeptCount++], step, q);
+        }
+        void Dequeued(Corner corner) {
+            if (recording) record.Steps.push_back(corner);
+        }
+    };
+    recording = recording && corners_.size() >= RecordFrom;
+    if (!recording) record.Valid = false;
+    const bool laid = Generate::Lay(*this, queue, improved, Recorder{*this, record, recording, corners_.size() / 4});
+    record.Valid = recording && laid;
+    return laid;
 }
 
 void AreaRoadGraph::Store(double* costs, GridEdgeState* edgeStates) const {

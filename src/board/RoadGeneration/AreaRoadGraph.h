@@ -181,6 +181,47 @@ class AreaRoadGraph {
     void ClearEdges();
 
   private:
+    struct CornerFields;
+
+  public:
+    // How the tertiaries of an area were joined when it was last laid on this board: what each corner read
+    // as the joining began, the corner each step took, and the layout as it stood before a few of the steps.
+    // Until a step takes a corner that reads otherwise now or lies next to one, joining them again does
+    // exactly what it did then, so a layout can go on from the last state kept before that step.
+    struct Record {
+        struct State {
+            std::size_t Step = 0;
+            std::vector<Corner> Corners;
+            std::vector<CornerFields> Fields;
+            Queue::Saved Waiting;
+        };
+        struct Start {
+            double TravelCost = 0.0;
+            float Cost = 0.0f;
+            float Distance = 0.0f;
+            GridCornerState State = GridCornerState::Empty;
+            std::uint8_t Passable = 0;
+            bool InPath = false;
+        };
+        bool Valid = false;
+        std::vector<Corner> Corners;
+        std::vector<Start> Starts;
+        std::vector<Corner> Steps;
+        std::vector<State> Kept;
+        std::size_t KeptCount = 0;
+    };
+    // Lays the loaded area as Generate::Lay does, going on from `record` where it allows, and, `recording`,
+    // leaves in it how this layout joined the tertiaries (else nothing). False on an error of generation.
+    bool LayRecorded(Queue& queue, bool improved, Record& record, bool recording);
+
+  private:
+    // Where the recorded joining may be taken up again with what stands now (the starts in starts_): the
+    // position in Kept, or KeptCount for nowhere.
+    std::size_t ResumeAt(const Record& record);
+    void ReadStarts(std::vector<Record::Start>& starts) const;
+    void SaveState(Record::State& state, std::size_t step, const Queue& queue) const;
+    void RestoreState(const Record::State& state, Queue& queue);
+
     struct CornerFields {
         double TravelCost = 0.0;
         float Cost = 0.0f;
@@ -220,6 +261,13 @@ class AreaRoadGraph {
     std::vector<std::int32_t> links_;
     std::vector<Corner> corners_;
     std::vector<Corner> open_;
+    // Scratch of ResumeAt, by corner: its position in the load plus one, and whether it or a corner next to
+    // it reads otherwise than recorded (left all 0).
+    std::vector<std::uint32_t> positions_;
+    std::vector<char> near_;
+    std::vector<Corner> changed_;
+    std::vector<char> seen_;
+    std::vector<Record::Start> starts_;
     // A corner belongs to the loaded area when its mark equals the area's.
     std::vector<std::uint32_t> marks_;
     std::uint32_t mark_ = 0;

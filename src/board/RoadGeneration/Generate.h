@@ -42,16 +42,30 @@ class Generate {
     static void GeneratePaths3(const EdgeList<T>& Edges, const CornerList<T>& corners,
                                const PassableFunc<T>& IsPassable, bool improved);
 
-    // The same over any view; `queue` is scratch. An error is logged, and what is laid so far stays.
-    template <class Graph>
-    static void Lay(Graph& graph, typename Graph::Queue& queue, bool improved) {
+    // Keeps nothing of how the tertiaries were joined.
+    struct NoRecord {
+        template <class Graph>
+        void Resume(Graph&, typename Graph::Queue&, std::size_t&) {}
+        template <class Graph>
+        void Before(std::size_t, const Graph&, const typename Graph::Queue&) {}
+        template <class Corner>
+        void Dequeued(Corner) {}
+    };
+
+    // The same over any view; `queue` is scratch. An error is logged, and what is laid so far stays (false).
+    // `record` sees the tertiaries joined: Resume once they are to be, which may go on from a state it kept,
+    // Before(step, ...) ahead of each step and Dequeued(corner) with the corner the step takes.
+    template <class Graph, class Record = NoRecord>
+    static bool Lay(Graph& graph, typename Graph::Queue& queue, bool improved, Record&& record = Record{}) {
         try {
             Reset(graph);
             JoinNetwork(graph, queue);
             CostAlongNetwork(graph, improved ? 0.5 : 0.75);
-            JoinTertiaries(graph, queue);
+            JoinTertiaries(graph, queue, record);
+            return true;
         } catch (const std::exception& error) {
             Log().error("Path generation error: {}", error.what());
+            return false;
         }
     }
 
@@ -74,8 +88,8 @@ class Generate {
     static void ReachRest(Graph& graph, typename Graph::Queue& queue);
     template <class Graph>
     static void CostAlongNetwork(Graph& graph, double stepCost);
-    template <class Graph>
-    static void JoinTertiaries(Graph& graph, typename Graph::Queue& queue);
+    template <class Graph, class Record>
+    static void JoinTertiaries(Graph& graph, typename Graph::Queue& queue, Record& record);
 
     template <class Graph>
     static void TracePathConnectedBy(Graph& graph, typename Graph::Edge connectingEdge,
@@ -316,8 +330,8 @@ void Generate::CostAlongNetwork(Graph& graph, double stepCost) {
     }
 }
 
-template <class Graph>
-void Generate::JoinTertiaries(Graph& graph, typename Graph::Queue& queue) {
+template <class Graph, class Record>
+void Generate::JoinTertiaries(Graph& graph, typename Graph::Queue& queue, Record& record) {
     using Corner = typename Graph::Corner;
     using Edge = typename Graph::Edge;
     queue.Clear();
@@ -334,8 +348,12 @@ void Generate::JoinTertiaries(Graph& graph, typename Graph::Queue& queue) {
             graph.Distance(corner) = 0.0f;
         }
     }
-    while (queue.Count() > 0) {
+    std::size_t step = 0;
+    record.Resume(graph, queue, step);
+    for (; queue.Count() > 0; ++step) {
+        record.Before(step, graph, queue);
         const Corner corner = queue.Dequeue();
+        record.Dequeued(corner);
         graph.ForEachPassable(corner, [&](const Edge edge, const Corner next) {
             const float variation = graph.Variation(edge);
             if (graph.Reached(next)) {
