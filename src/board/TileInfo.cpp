@@ -465,9 +465,10 @@ void TileInfo::Restore(const TileRecord& record, const BoardRecord& board,
     isBuildingShipRepeated_ = record.IsBuildingShipRepeated;
     isLoadingCatapult_ = record.IsLoadingCatapult;
     isLoadingCatapultRepeated_ = record.IsLoadingCatapultRepeated;
-    visibility_.clear();
+    // Sized once: a fresh tile's list would otherwise grow a seat at a time.
+    visibility_.resize(record.VisibleCount);
     for (std::uint32_t i = 0; i < record.VisibleCount; ++i)
-        visibility_.push_back(players[static_cast<std::size_t>(board.Visible[record.VisibleBegin + i])].get());
+        visibility_[i] = players[static_cast<std::size_t>(board.Visible[record.VisibleBegin + i])].get();
     ConstructionTribe = type.IsBuilding
                             ? NamedOr(record.ConstructionTribe, owner_ ? owner_->Tribe : Logic::Tribe::Roman)
                             : Logic::Tribe::Roman;
