@@ -363,7 +363,8 @@ void FoldClaims(TerritoryTables& t, const CornerGraph& graph, const std::vector<
 
 // A corner around a contested tile keeps its claimed owner only next to that owner's land.
 // Inline: the full pass asks it for every owned corner.
-[[gnu::always_inline]] inline Player* SettledOwner(const TerritoryTables& t, std::size_t corner, Player* claimed) {
+[[gnu::always_inline]] inline Player* SettledOwner(const TerritoryTables& t, std::size_t corner,
+                                                   Player* claimed) {
     if (!claimed) return nullptr;
     bool contested = false;
     for (const std::int32_t tile : t.CornerTiles[corner]) {
