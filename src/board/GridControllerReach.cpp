@@ -62,10 +62,10 @@ inline std::size_t Relax(const Steps& s, std::uint32_t word, std::uint32_t cost,
     const std::uint32_t seen = s.Marks[other];
     // Far above any cost, with the top bit set, for a corner this search has not reached.
     const std::uint32_t known = seen - s.Base;
-    const std::uint32_t cheaper = d < std::min(known, s.Bound);
+    const bool cheaper = d < std::min(known, s.Bound);
     const std::uint32_t offset = cost + s.Mark[slot];
     const std::uint32_t now = s.Base + offset;
-    s.Marks[other] = seen ^ ((seen ^ now) & (0u - cheaper));
+    s.Marks[other] = cheaper ? now : seen;
     queue[end] = other | (known & FirstReach) | (Record ? offset << CornerBits : 0u);
     return end + cheaper;
 }
