@@ -121,10 +121,24 @@ bool Int32Of(std::string_view text, std::int32_t& out) {
     const char* digits = negative ? at + 1 : at;
     const char* end = digits;
     std::int32_t value = 0;
-    while (digit(*end) && end - digits < 9) value = value * 10 + (*end++ - '0');
-    if (end == digits || (*digits == '0' && end - digits > 1) || digit(*end) || *end == '.' || *end == 'e' ||
-        *end == 'E')
-        return nullptr;
+    // Up to three digits make nearly every number of a board: read those without the loop. The text ends in
+    // NULs, so the byte after a digit is always there.
+    const auto d0 = static_cast<unsigned char>(digits[0] - '0');
+    const auto d1 = static_cast<unsigned char>(digits[1] - '0');
+    if (d0 < 10 && d1 >= 10) {
+        value = d0;
+        end = digits + 1;
+    } else if (d0 >= 1 && d0 < 10 && d1 < 10 && !digit(digits[2])) {
+        value = d0 * 10 + d1;
+        end = digits + 2;
+    } else if (d0 >= 1 && d0 < 10 && d1 < 10 && !digit(digits[3])) {
+        value = d0 * 100 + d1 * 10 + (digits[2] - '0');
+        end = digits + 3;
+    } else {
+        while (digit(*end) && end - digits < 9) value = value * 10 + (*end++ - '0');
+        if (end == digits || (*digits == '0' && end - digits > 1) || digit(*end)) return nullptr;
+    }
+    if (*end == '.' || *end == 'e' || *end == 'E') return nullptr;
     out = negative ? -value : value;
     return end;
 }

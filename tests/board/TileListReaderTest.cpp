@@ -114,6 +114,7 @@ TEST_F(TileListReaderTest, TheScanReadsWhatTheParsersEventsRead) {
         R"([{"X":1,"Y":1,"Type":105,"Visible":[],"Note":2}])",
         R"([{"X":1,"Y":1,"Type":4242,"Visible":[]}])",
         R"([{"X":1.5,"Y":1,"Type":105,"Visible":[]}])",
+        R"([{"X":12.5,"Y":1,"Type":105e0,"Visible":[-10,123]}])",
         R"([{"X":2147483648,"Y":1,"Type":105,"Visible":[]}])",
         R"([{"X":1,"Y":1,"Type":105,"Visible":[1e0]}])",
         R"([{"X":null,"Y":1,"Type":105,"Visible":[]}])",
