@@ -147,6 +147,12 @@ class StablePriorityQueue {
         heap_.clear();
         count_ = 0;
     }
+    // Every queued item, in no particular order.
+    template <class F>
+    void ForEachQueued(F&& f) const {
+        for (const Entry& entry : heap_)
+            if (keys_.Get(entry.item) == entry.key) f(entry.item);
+    }
 
   private:
     struct Entry;

@@ -282,10 +282,10 @@ template <class Graph>
 void Generate::ReachRest(Graph& graph, typename Graph::Queue& queue) {
     using Corner = typename Graph::Corner;
     using Edge = typename Graph::Edge;
+    // A corner that left the queue has reached every corner it may cross to: the rest grows from the queue.
     std::vector<Corner>& open = graph.Open();
     open.clear();
-    for (const Corner corner : graph.Corners())
-        if (graph.Reached(corner)) open.push_back(corner);
+    queue.ForEachQueued([&](const Corner corner) { open.push_back(corner); });
     while (!open.empty()) {
         const Corner corner = open.back();
         open.pop_back();
