@@ -360,6 +360,33 @@ std::string PassesOf(const Logic::AreaManager& areas, const Logic::MapGrid& grid
 
 // After a few changed tiles and corners the update redoes only what they touch: it must leave what a pass
 // over the whole board leaves.
+// The walks read what each edge's two tiles stop from a table kept with the tiles' types: a tile that turns to
+// forest or back must open or close its edges in the next update as in a pass over the whole board.
+TEST_F(AreaManagerTest, ARetypedTileOpensOrClosesItsEdgesAsAWholePassFinds) {
+    Logic::MapGrid& grid = Board(R"(
+        G0 H0 F0 T0 G0
+        G0 G0 F0 G0 G0
+        G0 G0 F0 G0 G0
+    )");
+    Areas().Update();
+    ASSERT_EQ(Areas().RoadAreas.At(&Seat(0)).size(), 2u) << "the forest column splits the roads";
+    const struct {
+        char letter;
+        std::size_t roadAreas;
+    } steps[] = {{'G', 1}, {'F', 2}};
+    for (const auto& step : steps) {
+        At(2, 1).SetTileType(&Logic::Tiles::TileTypeProvider::Get(BoardText::TypeOf(step.letter)));
+        Areas().Update();
+        Areas().UpdateDistances();
+        EXPECT_EQ(Areas().RoadAreas.At(&Seat(0)).size(), step.roadAreas) << step.letter;
+        const std::string updated = PassesOf(Areas(), grid);
+        Areas().Invalidate();
+        Areas().Update();
+        Areas().UpdateDistances();
+        EXPECT_EQ(updated, PassesOf(Areas(), grid)) << step.letter;
+    }
+}
+
 TEST_F(AreaManagerTest, UpdatesAfterChangesMatchAWholePass) {
     std::mt19937 random(7);
     const char letters[] = "GGGGGWFMHBTSAL";
