@@ -74,16 +74,21 @@ inline std::size_t Relax(const Steps& s, std::uint32_t word, std::uint32_t cost,
 // an entry's corner was last reached from never offers a cheaper cost: that corner cost less by the same
 // edge's cost. The other two are taken in their order.
 template <bool Record>
-std::size_t Spread(const Steps& steps, const std::uint64_t* __restrict pairs, std::uint32_t* __restrict queue,
+std::size_t Spread(const Steps& steps, const std::uint32_t* __restrict slots, std::uint32_t* __restrict queue,
                    std::size_t head, std::size_t end) {
     const Steps s = steps;
     std::size_t tail = end;
     for (; head < end; ++head) {
         const std::uint32_t at = queue[head] & CornerMask;
         const std::uint32_t seen = s.Marks[at] - s.Base;
-        const std::uint64_t pair = pairs[4 * at + (seen & 3)];
-        tail = Relax<Record>(s, static_cast<std::uint32_t>(pair), seen & ~3u, queue, tail);
-        tail = Relax<Record>(s, static_cast<std::uint32_t>(pair >> 32), seen & ~3u, queue, tail);
+        // Slots 1 and 2 after coming across 0, 0 and 1 after 2, else 0 and 2; a corner's slots share a
+        // cache line.
+        const std::uint32_t back = seen & 3;
+        const std::uint32_t* row = slots + 4 * at;
+        const std::uint32_t first = row[back == 0];
+        const std::uint32_t second = row[2 - (back == 2)];
+        tail = Relax<Record>(s, first, seen & ~3u, queue, tail);
+        tail = Relax<Record>(s, second, seen & ~3u, queue, tail);
     }
     return tail;
 }
@@ -261,8 +266,7 @@ void MilitaryReach::Recode(std::size_t edge) {
         const auto c = static_cast<std::size_t>(edgeCorners_[2 * edge + end]);
         for (std::size_t k = 0; k < 3; ++k)
             if (slotEdge_[3 * c + k] == static_cast<std::int32_t>(edge))
-                slots_[3 * c + k] = (slots_[3 * c + k] & ~0xFFu) | code;
-        SetPairs(c);
+                slots_[4 * c + k] = (slots_[4 * c + k] & ~0xFFu) | code;
         MarkCorner(c, concerned);
     }
 }
@@ -311,25 +315,17 @@ void MilitaryReach::ReadWholeBoard(const MapGrid& grid, const BoardTables* table
         marks_.assign(cornerTile_.size(), 0);
         stamp_ = 0;
     }
-    slots_.resize(3 * cornerTile_.size());
-    pairs_.resize(4 * cornerTile_.size());
+    slots_.resize(4 * cornerTile_.size());
     const std::uint8_t* codes = edgeCode_.data();
     const std::int32_t* slotEdge = slotEdge_.data();
     const std::uint32_t* links = links_.data();
     std::uint32_t* slots = slots_.data();
-    std::uint64_t* pairs = pairs_.data();
     for (std::size_t c = 0; c < cornerTile_.size(); ++c) {
-        std::uint32_t slot[3];
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t edge = slotEdge[3 * c + k];
-            slot[k] = links[3 * c + k] << 8 | (edge < 0 ? 0u : codes[edge]);
-            slots[3 * c + k] = slot[k];
+            slots[4 * c + k] = links[3 * c + k] << 8 | (edge < 0 ? 0u : codes[edge]);
         }
-        // As SetPairs lays them.
-        pairs[4 * c] = slot[1] | std::uint64_t{slot[2]} << 32;
-        pairs[4 * c + 1] = slot[0] | std::uint64_t{slot[2]} << 32;
-        pairs[4 * c + 2] = slot[0] | std::uint64_t{slot[1]} << 32;
-        pairs[4 * c + 3] = slot[0] | std::uint64_t{slot[2]} << 32;
+        slots[4 * c + 3] = 0;
     }
 }
 
@@ -485,12 +481,6 @@ std::uint32_t MilitaryReach::ChangesSeen(std::size_t building, std::uint32_t sta
     return changes | (concerned & CodeBit(startCode) ? EdgesChanged : 0u);
 }
 
-void MilitaryReach::SetPairs(std::size_t corner) {
-    const std::uint32_t* slots = slots_.data() + 3 * corner;
-    for (std::size_t back = 0; back < 4; ++back)
-        pairs_[4 * corner + back] = slots[back == 0] | std::uint64_t{slots[2 - (back == 2)]} << 32;
-}
-
 std::uint32_t MilitaryReach::FirstChanged(const Search& search, std::uint32_t start,
                                           std::uint32_t startCode) const {
     const std::uint64_t bit = CodeBit(startCode);
@@ -540,16 +530,16 @@ void MilitaryReach::SearchFrom(std::uint32_t start, std::uint32_t limit, std::ui
         stretchEnds_.assign(ends, ends + stretch + 1);
     } else {
         for (std::size_t k = 0; k < 3; ++k)
-            tail = record ? Relax<true>(steps, slots_[3 * start + k], 0, work_.data(), tail)
-                          : Relax<false>(steps, slots_[3 * start + k], 0, work_.data(), tail);
+            tail = record ? Relax<true>(steps, slots_[4 * start + k], 0, work_.data(), tail)
+                          : Relax<false>(steps, slots_[4 * start + k], 0, work_.data(), tail);
         stretchEnds_.push_back(static_cast<std::uint32_t>(tail));
     }
     // A stretch of the queue at a time, as each entry queues at most two more.
     while (head < tail) {
         const std::size_t end = tail;
         if (end + 2 * (end - head) > work_.size()) work_.resize(2 * (end + 2 * (end - head)));
-        tail = record ? Spread<true>(steps, pairs_.data(), work_.data(), head, end)
-                      : Spread<false>(steps, pairs_.data(), work_.data(), head, end);
+        tail = record ? Spread<true>(steps, slots_.data(), work_.data(), head, end)
+                      : Spread<false>(steps, slots_.data(), work_.data(), head, end);
         head = end;
         stretchEnds_.push_back(static_cast<std::uint32_t>(tail));
     }

@@ -150,7 +150,6 @@ class MilitaryReach {
     void SetStartStep(std::uint32_t code, std::uint32_t step) {
         for (std::uint32_t back = 0; back < 4; ++back) SetStep(steps_, back << 8 | code, step);
     }
-    void SetPairs(std::size_t corner);
     // The first entry of a kept search's queue at a corner whose edges changed for it: 0 for its start,
     // its length for none.
     std::uint32_t FirstChanged(const Search& search, std::uint32_t start, std::uint32_t startCode) const;
@@ -253,13 +252,11 @@ class MilitaryReach {
     std::vector<std::int32_t> changedTiles_;
     std::vector<std::int32_t> waterTiles_;
 
-    // Per corner its mark in the searches since the last stamp reset; its three slots, each the corner
-    // across above the slot back from there above the edge's code; and per slot back (3 for none) the two
-    // other slots, which a search takes from a corner reached across that one.
+    // Per corner its mark in the searches since the last stamp reset, and its three slots and a spare in
+    // four words, each slot the corner across above the slot back from there above the edge's code.
     StepTables steps_ = MakeSteps();
     std::vector<std::uint32_t> marks_;
     std::vector<std::uint32_t> slots_;
-    std::vector<std::uint64_t> pairs_;
     std::uint32_t stamp_ = 0;
     std::vector<std::uint32_t> work_;
 
