@@ -81,6 +81,8 @@ std::size_t Spread(const Steps& steps, const std::uint32_t* __restrict slots, st
     for (; head < end; ++head) {
         const std::uint32_t at = queue[head] & CornerMask;
         const std::uint32_t seen = s.Marks[at] - s.Base;
+        // A corner reached at the limit takes no further step: every step costs at least 1.
+        if (seen + 4 >= s.Bound) continue;
         // Slots 1 and 2 after coming across 0, 0 and 1 after 2, else 0 and 2; a corner's slots share a
         // cache line.
         const std::uint32_t back = seen & 3;
