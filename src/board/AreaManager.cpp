@@ -308,22 +308,6 @@ void AreaManager::Classify(const MapGrid& grid, const std::uintptr_t* words, Boa
     }
 }
 
-void AreaManager::ClassifyEdges(BoardView& view, const Shape& shape) {
-    const std::size_t corners = shape.cornerOthers.size() / 3;
-    view.edges.resize(corners * 3);
-    for (std::size_t c = 0; c < corners; ++c) ClassifyCornerEdges(view, shape, c);
-}
-
-void AreaManager::ClassifyCornerEdges(BoardView& view, const Shape& shape, std::size_t corner) {
-    for (std::size_t slot = corner * 3; slot < corner * 3 + 3; ++slot) {
-        const std::uint8_t n = view.classes[static_cast<std::size_t>(shape.cornerEdgeNorth[slot])];
-        const std::uint8_t s = view.classes[static_cast<std::size_t>(shape.cornerEdgeSouth[slot])];
-        constexpr std::uint8_t terrain = ForestClass | MountainClass;
-        view.edges[slot] = static_cast<std::uint8_t>((n & terrain) >> 2 | (s & terrain) |
-                                                     ((n & s & WaterClass) ? WaterEdge : 0));
-    }
-}
-
 void AreaManager::ClassifyTile(BoardView& view, std::size_t t) {
     view.classes[t] = ClassOf(view, view.types[t], view.positions[t], view.roads[t]);
 }
@@ -350,7 +334,6 @@ void AreaManager::Update() {
     distancesWritten_ = false;
     ringSeats_ = statSeats_ = AllSeats;
     Classify(Board(), areasSignature_.data() + HeadSize(Game::Players().size()), view_);
-    ClassifyEdges(view_, ShapeOf(Board()));
     catalogueSize_ = TileTypeProvider::Types().size();
     UpdateGlobalStats(view_);
     UpdateAreas(view_);
@@ -554,11 +537,6 @@ bool AreaManager::UpdateChanged() {
         relisted_.push_back(retyped);
         view.tileSeats[t] = seat;
         ClassifyTile(view, t);
-        // The edges of its corners run along the tile.
-        for (std::size_t k = 0; k < 6; ++k) {
-            const std::int32_t corner = shape.tileCorners[t * 6 + k];
-            if (corner >= 0) ClassifyCornerEdges(view, shape, static_cast<std::size_t>(corner));
-        }
         statSeats_ |= bit(before) | bit(seat);
         // A type outside the catalogue throws in the walks, as in the whole update.
         const bool listed = (!(oldClass & Typed) || retyped.oldPosition >= 0) &&
@@ -876,7 +854,6 @@ std::vector<RoadArea> AreaManager::FindPlayerRoadAreas(const Player& player) con
     ReadBoard(Board(), words);
     BoardView view;
     Classify(Board(), words.data(), view);
-    ClassifyEdges(view, ShapeOf(Board()));
     std::vector<RoadArea> result;
     FloodScratch scratch;
     scratch.state = view.cornerSeats;
@@ -890,13 +867,14 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
     const Shape& shape = ShapeOf(grid);
     const auto& corners = grid.Corners();
     const PlayerResearchInfo research(player);
-    // The classes of which a tile stops a road for this player, as the edge codes hold them for one tile.
-    const std::uint8_t blocked = static_cast<std::uint8_t>(
-        ((research.CanCrossForest ? 0 : ForestClass) | (research.CanCrossMountains ? 0 : MountainClass)) >> 2);
-    const std::uint8_t* edges = view.edges.data();
+    // The classes of which a tile stops a road for this player.
+    const std::uint8_t blocked = (research.CanCrossForest ? 0 : ForestClass) |
+                                 (research.CanCrossMountains ? 0 : MountainClass);
     const std::uintptr_t me = Word(&player);
     const std::uint8_t* classes = view.classes.data();
     const std::int32_t* others = shape.cornerOthers.data();
+    const std::int32_t* north = shape.cornerEdgeNorth.data();
+    const std::int32_t* south = shape.cornerEdgeSouth.data();
     auto allWater = [&](std::size_t corner) {
         for (std::size_t k = 0; k < 3; ++k) {
             const std::int32_t tile = shape.cornerTiles[corner * 3 + k];
@@ -928,10 +906,11 @@ void AreaManager::FindPlayerRoadAreas(const Player& player, const BoardView& vie
             for (std::size_t k = 0; k < 3; ++k) {
                 const std::size_t slot = corner * 3 + k;
                 const auto other = static_cast<std::size_t>(others[slot]);
-                const std::uint8_t edge = edges[slot];
-                bool take = (state[other] == seat) & (!(edge & blocked) | !(edge >> 2 & blocked));
+                const std::uint8_t n = classes[north[slot]];
+                const std::uint8_t s = classes[south[slot]];
+                bool take = (state[other] == seat) & (!(n & blocked) | !(s & blocked));
                 // Open sea: a water edge serves only where land touches one of its ends.
-                if (take && (edge & WaterEdge) &&
+                if (take && (n & s & WaterClass) &&
                     (!research.CanBuildShips || (allWater(corner) && allWater(other))))
                     take = false;
                 state[other] = take ? Taken : state[other];

@@ -194,11 +194,7 @@ class AreaManager {
         // Per tile and corner, and one more for the padding: the owner's SeatCode, NoSeat for any other.
         std::vector<std::uint8_t> tileSeats;
         std::vector<std::uint8_t> cornerSeats;
-        // Per corner slot of Shape::cornerOthers, where ClassifyEdges set them: the forest and mountain bits of
-        // the edge's north tile in bits 0-1, of its south tile in bits 2-3, and WaterEdge where both are water.
-        std::vector<std::uint8_t> edges;
     };
-    static constexpr std::uint8_t WaterEdge = 16;
     // The position of the player in Game::Players() plus one; NoSeat for nobody and for players without a
     // seat, whose tiles no flood takes.
     static constexpr std::uint8_t NoSeat = 0;
@@ -229,9 +225,6 @@ class AreaManager {
     bool UpdateChanged();
     // The tile's class, catalogue position and road class from view.types.
     static void ClassifyTile(BoardView& view, std::size_t tile);
-    // view.edges from view.classes, for every corner or for the three edges of one.
-    static void ClassifyEdges(BoardView& view, const Shape& shape);
-    static void ClassifyCornerEdges(BoardView& view, const Shape& shape, std::size_t corner);
     // The class of the type `word` points at, with its catalogue position and road class.
     static std::uint8_t ClassOf(const BoardView& view, std::uintptr_t word, std::int16_t& position,
                                 std::uint8_t& road);
