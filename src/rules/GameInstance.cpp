@@ -336,14 +336,16 @@ void GameInstance::ResumeTurn() {
     // The state came from the backend: it is not submitted again.
     if (auto* remote = dynamic_cast<NetworkPlayerController*>(player.Controller.get()))
         remote->PassedControl = false;
-    UpdateFloatingInfo();
     if (player.Defeated) {
+        UpdateFloatingInfo();
         EndTurn();
         return;
     }
     // For display only: the gain was applied and the progress made before the save. The population the
-    // load counted stays, as the gains move no owner, type or pause.
+    // load counted stays, as the gains move no owner, type or pause. The overlays read the flags the gains
+    // set, which a load cleared.
     DoGains(player);
+    UpdateFloatingInfo();
     SetCurrentController(player);
     TurnStarted.Raise(*this);
 }

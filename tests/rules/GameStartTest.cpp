@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/GridController.h"
+#include "board/InfoManager.h"
 #include "board/TileInfo.h"
 #include "board/TileTypeProvider.h"
 #include "core/DataFormatError.h"
@@ -165,6 +166,45 @@ TEST_F(GameFlowTest, ASavedGameResumesAtItsPlayerWithoutProgress) {
     Game::EndTurn();
     Game::EndTurn();
     EXPECT_LT(game.GridController->Grid()->GetTileAt(column, row)->RemainingWork(), Decimal(25, 1));
+}
+
+// Hands every tile that shows something an overlay, as the screen does.
+class OverlayInfoManager final : public UI::InGame::InfoManager {
+  public:
+    OverlayInfoManager() { Install(this); }
+    ~OverlayInfoManager() override { Install(nullptr); }
+    void AddInfo(UI::InGame::Info& info) override {
+        info.InfoElement = std::make_unique<UI::InGame::FloatingInfo>();
+        InfoManager::AddInfo(info);
+    }
+};
+
+// A load clears the gains' flags and the resumed turn sets them again: the overlays show the state after that.
+TEST_F(GameFlowTest, AResumedTurnShowsItsBuildingsAsItsTurnStartShowedThem) {
+    OverlayInfoManager overlays;
+    GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
+    TileInfo* farm = nullptr;
+    for (TileInfo* tile : game.GridController->Grid()->Tiles())
+        if (tile->Owner() == game.Players[0].get() && tile->TileType()->IsGrassland) {
+            farm = tile;
+            break;
+        }
+    ASSERT_NE(farm, nullptr);
+    farm->SetTileType(&Tiles::TileTypeProvider::Get(Tiles::TileTypeId::Farm));
+    Game::EndTurn();
+    Game::EndTurn();  // round 2, seat 0
+    ASSERT_TRUE(farm->IsPopulated);
+    ASSERT_NE(farm->FloatingInfo, nullptr);
+    const bool productionShown = farm->FloatingInfo->IsProductionVisible;
+    const auto state = farm->FloatingInfo->ProductionState;
+    const int column = farm->Column, row = farm->Row;
+
+    Game::Start(Game::Serialize());
+    const TileInfo& loaded = *game.GridController->Grid()->GetTileAt(column, row);
+    EXPECT_TRUE(loaded.IsPopulated);
+    ASSERT_NE(loaded.FloatingInfo, nullptr);
+    EXPECT_EQ(loaded.FloatingInfo->IsProductionVisible, productionShown);
+    EXPECT_EQ(loaded.FloatingInfo->ProductionState, state);
 }
 
 TEST_F(GameFlowTest, DefeatedPlayersAreSkippedWithinTheSameCall) {
