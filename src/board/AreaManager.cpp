@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 
 #include "board/GameState.h"
 #include "board/GridController.h"
+#include "board/GridHelper.h"
 #include "board/TileChangeLog.h"
 #include "board/TileTypeProvider.h"
 
@@ -206,10 +206,9 @@ const AreaManager::Shape& AreaManager::ShapeOf(const MapGrid& grid) const {
             shape.southWestCorner[t] = corner->Index;
         for (std::size_t k = 0; k < 6; ++k)
             if (const MapCorner* corner = tiles[t]->Corners()[k]) shape.tileCorners[t * 6 + k] = corner->Index;
-        // As GridHelper::GetDistance places a tile.
-        const int column = tiles[t]->Column;
-        shape.cubeX[t] = column;
-        shape.cubeZ[t] = tiles[t]->Row - (column + column % 2) / 2;
+        const Grid::GridHelper::CubePosition cube = Grid::GridHelper::CubeOf(tiles[t]->Column, tiles[t]->Row);
+        shape.cubeX[t] = cube.X;
+        shape.cubeZ[t] = cube.Z;
     }
     const auto padCorner = static_cast<std::int32_t>(corners.size());
     shape.cornerOthers.assign(corners.size() * 3, padCorner);
@@ -1403,15 +1402,12 @@ void AreaManager::UpdateAreaDistances(const Area& area, std::uint8_t seat, const
             any = true;
         }
     }
-    // GridHelper::GetDistance from the reference, inline over the tiles' cube coordinates.
+    // The hex distance from the reference, over the tiles' cube coordinates.
     const std::int32_t x = shape.cubeX[reference];
     const std::int32_t z = shape.cubeZ[reference];
     for (const std::int32_t index : area.Indexes) {
         const auto i = static_cast<std::size_t>(index);
-        const std::int32_t dx = std::abs(shape.cubeX[i] - x);
-        const std::int32_t dz = std::abs(shape.cubeZ[i] - z);
-        const std::int32_t dy = std::abs(shape.cubeX[i] + shape.cubeZ[i] - x - z);
-        headquarter[i] = std::max(dx, std::max(dy, dz));
+        headquarter[i] = Grid::GridHelper::CubeDistance(shape.cubeX[i] - x, shape.cubeZ[i] - z);
     }
 
     std::uint8_t* state = scratchMarks_.data();

@@ -221,9 +221,9 @@ void MilitaryReach::MatchLayout(const MapGrid& grid) {
     tileRecords_.assign(tiles.size(), {});
     tileStart_.resize(tiles.size());
     for (std::size_t t = 0; t < tiles.size(); ++t) {
-        const std::int32_t column = tiles[t]->Column;
-        tileRecords_[t].X = static_cast<std::int16_t>(column);
-        tileRecords_[t].Z = static_cast<std::int16_t>(tiles[t]->Row - (column + column % 2) / 2);
+        const Grid::GridHelper::CubePosition cube = Grid::GridHelper::CubeOf(tiles[t]->Column, tiles[t]->Row);
+        tileRecords_[t].X = static_cast<std::int16_t>(cube.X);
+        tileRecords_[t].Z = static_cast<std::int16_t>(cube.Z);
         tileStart_[t] = tiles[t]->GetCorner(GridCornerDirection::SouthEast)->Index;
     }
     columns_ = grid.Columns();

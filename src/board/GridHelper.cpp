@@ -51,14 +51,9 @@ float AngleFromDirection(GridCornerDirection direction) {
 }
 
 int GetDistance(int fromColumn, int fromRow, int toColumn, int toRow) {
-    const auto cube = [](int column, int row) {
-        const int x = column;
-        const int z = row - (column + column % 2) / 2;
-        return std::array<int, 3>{x, -x - z, z};
-    };
-    const auto a = cube(fromColumn, fromRow);
-    const auto b = cube(toColumn, toRow);
-    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    const CubePosition from = CubeOf(fromColumn, fromRow);
+    const CubePosition to = CubeOf(toColumn, toRow);
+    return CubeDistance(from.X - to.X, from.Z - to.Z);
 }
 
 const std::array<GridCornerDirection, 6>& GetGridCornerDirections() {

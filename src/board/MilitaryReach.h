@@ -12,6 +12,7 @@
 
 #include "board/AreaManager.h"
 #include "board/BoardTables.h"
+#include "board/GridHelper.h"
 
 namespace Tremvoll::Kestrune::Logic {
 
@@ -198,9 +199,7 @@ class MilitaryReach {
         std::uint8_t Flags = 0;
     };
     static std::int32_t CubeDistance(const TileRecord& from, const TileRecord& to) {
-        const std::int32_t x = from.X - to.X;
-        const std::int32_t z = from.Z - to.Z;
-        return std::max({std::abs(x), std::abs(x + z), std::abs(z)});
+        return Grid::GridHelper::CubeDistance(from.X - to.X, from.Z - to.Z);
     }
 
     // For a board of Columns x Rows, built once per size. Per corner three slots, in ConnectedEdges order:
