@@ -128,6 +128,13 @@ TEST_F(GameFlowTest, ANewGameStartsRoundOneWithTheFirstSeatAndAddsNoGainUntilRou
     EXPECT_EQ(events.lines.back(), "TurnStarted 2/0");
 }
 
+// The first grassland tile the player owns, or none.
+TileInfo* GrasslandOf(const GameInstance& game, const Player& player) {
+    for (TileInfo* tile : game.GridController->Grid()->Tiles())
+        if (tile->Owner() == &player && tile->TileType()->IsGrassland) return tile;
+    return nullptr;
+}
+
 TEST_F(GameFlowTest, ASavedGameResumesAtItsPlayerWithoutProgress) {
     GameInstance& game = Start({PlayerType::Local, PlayerType::Local, PlayerType::Local});
     Game::EndTurn();
@@ -135,12 +142,7 @@ TEST_F(GameFlowTest, ASavedGameResumesAtItsPlayerWithoutProgress) {
     Game::EndTurn();
     Game::EndTurn();  // round 2, seat 1
     // A construction under way on a tile of seat 1.
-    TileInfo* site = nullptr;
-    for (TileInfo* tile : game.GridController->Grid()->Tiles())
-        if (tile->Owner() == game.Players[1].get() && tile->TileType()->IsGrassland) {
-            site = tile;
-            break;
-        }
+    TileInfo* site = GrasslandOf(game, *game.Players[1]);
     ASSERT_NE(site, nullptr);
     site->SetTileType(&Tiles::TileTypeProvider::Get(Tiles::TileTypeId::FarmConstructing));
     site->SetRemainingWork(Decimal(25, 1));
@@ -183,12 +185,7 @@ class OverlayInfoManager final : public UI::InGame::InfoManager {
 TEST_F(GameFlowTest, AResumedTurnShowsItsBuildingsAsItsTurnStartShowedThem) {
     OverlayInfoManager overlays;
     GameInstance& game = Start({PlayerType::Local, PlayerType::Local});
-    TileInfo* farm = nullptr;
-    for (TileInfo* tile : game.GridController->Grid()->Tiles())
-        if (tile->Owner() == game.Players[0].get() && tile->TileType()->IsGrassland) {
-            farm = tile;
-            break;
-        }
+    TileInfo* farm = GrasslandOf(game, *game.Players[0]);
     ASSERT_NE(farm, nullptr);
     farm->SetTileType(&Tiles::TileTypeProvider::Get(Tiles::TileTypeId::Farm));
     Game::EndTurn();
